@@ -1,0 +1,44 @@
+#include "app/ErrorHandler.h"
+#include "app/Program.h"
+#include "app/Screens.h"
+#include "files/AnaFlows.h"
+#include "list/ResultScreen.h"
+#include "phrase/NewPhraseScreen.h"
+#include "phrase/PhraseEditor.h"
+#include "workbench/Workbench.h"
+
+namespace {
+
+ScreenId Run(Program& p, ScreenId id) {
+  switch (id) {
+    case ScreenId::MainMenu: return MainMenu(p);
+    case ScreenId::NewPhrase: return NewPhraseScreen(p);
+    case ScreenId::PhraseScreen: return PhraseScreen(p);
+    case ScreenId::LoadAnaFile: return LoadAnaFile(p);
+    case ScreenId::LoadedFileScreen: return LoadedFileScreen(p);
+    case ScreenId::PhraseEditor: return PhraseEditor(p);
+    case ScreenId::EnterWorkbench: return EnterWorkbench(p);
+    case ScreenId::RedrawWorkbench: return RedrawWorkbench(p);
+    case ScreenId::ResultScreen: return ResultScreen(p);
+    case ScreenId::StartOverSamePhrase: return StartOverSamePhrase(p);
+    case ScreenId::Goodbye: return GoodbyeScreen(p);
+    case ScreenId::Restart: return RestartProgram(p);
+    case ScreenId::End: break;
+  }
+  return ScreenId::End;
+}
+
+}  // namespace
+
+void RunProgram(Program& p) { RunScreens(p, ScreenId::Restart); }
+
+void RunScreens(Program& p, ScreenId first) {
+  try {
+    // The first start-up runs on a state that is already at its start values.
+    ScreenId next = first == ScreenId::Restart ? StartUp(p) : first;
+    while (next != ScreenId::End) next = Run(p, next);
+  } catch (const FatalError& e) {
+    p.shellLine = FatalErrorLine(e.number);
+    p.exitStatus = 1;
+  }
+}

@@ -1,0 +1,134 @@
+#include "app/Constants.h"
+#include "app/Program.h"
+#include "app/Screens.h"
+#include "app/TextOps.h"
+#include "files/AnaFlows.h"
+#include "files/TextExport.h"
+#include "help/HelpPages.h"
+#include "list/ListViewer.h"
+#include "list/Warnings.h"
+#include "screen/Kit.h"
+#include "screen/MenuChooser.h"
+
+namespace {
+
+// "La frase da anagrammare ( 25 lettere) è:" and the end of the line.
+void WriteLetterCount(TextScreen& s, std::string_view phrase) {
+  s.SetColor(colors::kYellow, colors::kBlack);
+  s.Write("La frase da anagrammare (");
+  s.SetColor(colors::kWhite, colors::kBlack);
+  s.WriteNumber(static_cast<long long>(StripSpaces(phrase).size()));
+  s.SetColor(colors::kYellow, colors::kBlack);
+  s.Write("lettere) \x8A:");
+  s.NewLine();
+}
+
+}  // namespace
+
+ScreenId PhraseScreen(Program& p) {
+  Console& con = p.con;
+  ProgramState& st = p.state;
+  TextScreen& s = con.screen;
+  for (;;) {
+    s.NewLine();
+    WriteLetterCount(s, st.sourcePhrase);
+    s.ShowCursor(false);
+    s.Locate(11, 1);
+    s.NewLine();
+    p.list.SetPhrase(st.sourcePhrase);
+    s.SetColor(colors::kWhite, colors::kBlack);
+    s.WriteLine(st.sourcePhrase);
+    if (static_cast<int>(st.sourcePhrase.size()) > kMaxPhraseLength) {
+      ShowMessage(con, 17, "Troppo LUNGA (> 120 caratteri) ! Premi un tasto");
+      KeyReader(con);
+      return ScreenId::MainMenu;
+    }
+    st.editorReturn = EditorReturn::PhraseScreen;
+    std::vector<std::string_view> items = {kMenuLabels[5], kMenuLabels[13], kMenuLabels[14]};
+    if (st.fileState == FileState::NotSaved && !st.folderFull) items.push_back(kMenuLabels[4]);
+    int selection = 1;
+    MenuChooser(con, items, 17, selection);
+    if (con.f1Pressed) {
+      ShowHelpPage(con, st.fileState == FileState::NotSaved ? 2 : 3);
+      NewScreen(con);
+      continue;
+    }
+    switch (selection) {
+      case 1:
+        if (p.list.IsFull()) {
+          // The workbench never starts on a full list: the phrase and its
+          // new list will go to a new file.
+          p.list.Clear();
+          st.fileState = FileState::NotSaved;
+          NewScreen(con);
+          continue;
+        }
+        return ScreenId::EnterWorkbench;
+      case 2: return ScreenId::MainMenu;
+      case 3: return ScreenId::PhraseEditor;
+      default:
+        SavePhraseToFile(p);
+        continue;
+    }
+  }
+}
+
+ScreenId LoadedFileScreen(Program& p) {
+  Console& con = p.con;
+  ProgramState& st = p.state;
+  TextScreen& s = con.screen;
+  for (;;) {
+    NewScreen(con);
+    s.SetColor(colors::kYellow, colors::kBlack);
+    s.Write("E' stato caricato il file ");
+    s.SetColor(colors::kWhite, colors::kBlack);
+    s.Write(ToUpperAscii(st.fileName));
+    s.NewLine();
+    s.NewLine();
+    WriteLetterCount(s, p.list.Phrase());
+    s.NewLine();
+    s.SetColor(colors::kWhite, colors::kBlack);
+    s.WriteLine(p.list.Phrase());
+    s.SetColor(colors::kYellow, colors::kBlack);
+    s.NewLine();
+    s.NewLine();
+    st.sourcePhrase = p.list.Phrase();
+    if (st.listState == ListState::NoList) {
+      s.SetColor(colors::kYellow, colors::kBlack);
+      s.Write("Non \x8A stato registrato alcun anagramma !");
+    } else {
+      s.SetColor(colors::kYellow, colors::kBlack);
+      s.Write(" Il file contiene");
+      s.SetColor(colors::kWhite, colors::kBlack);
+      s.WriteNumber(p.list.Count());
+      s.SetColor(colors::kYellow, colors::kBlack);
+      s.Write("anagrammi");
+    }
+    s.NewLine();
+    st.editorReturn = EditorReturn::PhraseScreen;
+    std::vector<std::string_view> items = {kMenuLabels[5], kMenuLabels[13], kMenuLabels[14]};
+    if (p.list.Count() > 0) {
+      items.push_back(kMenuLabels[6]);
+      items.push_back(kMenuLabels[7]);
+    }
+    if (p.list.IsFull()) ShowFullListWarning(p, FullListKind::LoadedFile);
+    int selection = 1;
+    MenuChooser(con, items, 12, selection);
+    if (con.f1Pressed) {
+      ShowHelpPage(con, p.list.Count() == 0 ? 4 : 5);
+      continue;
+    }
+    switch (selection) {
+      case 1: return ScreenId::StartOverSamePhrase;
+      case 2: return ScreenId::MainMenu;
+      case 3: return ScreenId::PhraseEditor;
+      case 4:
+        ShowListViewer(p);
+        if (st.resumePartial) return ScreenId::StartOverSamePhrase;
+        continue;
+      default:
+        ExportListAsText(p);
+        continue;
+    }
+  }
+}

@@ -1,0 +1,19 @@
+// The full screens the dispatcher runs. Each screen function returns the
+// id of the next one.
+#pragma once
+
+enum class ScreenId {
+  MainMenu,
+  NewPhrase,
+  PhraseScreen,
+  LoadAnaFile,
+  LoadedFileScreen,
+  PhraseEditor,
+  EnterWorkbench,   // a fresh workbench, or the partial that resumePartial names
+  RedrawWorkbench,  // the workbench as it stood (after the editor is left unchanged)
+  ResultScreen,
+  StartOverSamePhrase,
+  Goodbye,
+  Restart,
+  End,
+};

@@ -1,0 +1,22 @@
+// The screens that frame the work: start-up, the main menu, the two phrase
+// screens, the goodbye screen and the whole-program restart.
+#pragma once
+
+#include "app/ScreenId.h"
+
+struct Program;
+
+// The start-up sequence: counts the .ANA files, seeds the random source,
+// clears the screen and sets the blanking width; then the main menu.
+ScreenId StartUp(Program& p);
+ScreenId MainMenu(Program& p);
+ScreenId PhraseScreen(Program& p);
+ScreenId LoadedFileScreen(Program& p);
+ScreenId GoodbyeScreen(Program& p);
+// Resets the whole program state and runs the start-up sequence again.
+ScreenId RestartProgram(Program& p);
+
+// Runs the program from start-up until it ends.
+void RunProgram(Program& p);
+// Runs the screens from the given one on (tests start from any screen).
+void RunScreens(Program& p, ScreenId first);

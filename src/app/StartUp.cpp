@@ -1,0 +1,42 @@
+#include "app/ErrorHandler.h"
+#include "app/Program.h"
+#include "app/Screens.h"
+#include "files/AnaNames.h"
+#include "screen/Kit.h"
+
+ScreenId StartUp(Program& p) {
+  int count = 0;
+  if (const int err = CountAnaFiles(p.folder, count)) ErrorHandler(p, err);
+  p.state.fileCount = count;
+  p.random.Seed(p.clock.SecondsSinceMidnight());
+  p.con.screen.Clear();
+  p.con.clearWidth = 1;
+  return ScreenId::MainMenu;
+}
+
+ScreenId RestartProgram(Program& p) {
+  p.con.screen.Clear();
+  p.state = ProgramState{};
+  p.list = AnagramList{};
+  p.pending = PendingAnagram{};
+  p.bench = WorkbenchState{};
+  p.con.keyText.clear();
+  p.con.f1Pressed = false;
+  p.con.statusLineCovered = false;
+  p.con.clearWidth = 1;
+  return StartUp(p);
+}
+
+ScreenId GoodbyeScreen(Program& p) {
+  TextScreen& s = p.con.screen;
+  s.SetColor(colors::kWhite, colors::kBlack);
+  s.Clear();
+  const std::string_view goodbye = "     Grazie da Zelmo per aver usato PERMUTAPAROLE !!     ";
+  s.SetColor(colors::kWhite + colors::kBlink, colors::kBlue);
+  s.WriteLine(goodbye);
+  s.SetColor(colors::kWhite, colors::kBlack);
+  s.Beep();
+  p.shellLine = goodbye;
+  p.exitStatus = 0;
+  return ScreenId::End;
+}

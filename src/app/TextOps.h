@@ -1,0 +1,15 @@
+// Text operations shared by the phrase, the workbench and the list.
+#pragma once
+
+#include <string>
+#include <string_view>
+
+// The text with every space removed.
+std::string StripSpaces(std::string_view text);
+// The text with every run of two or more c shortened to a single c.
+std::string CollapseRuns(std::string_view text, char c);
+// The text with its leading and trailing spaces removed.
+std::string TrimSpaces(std::string_view text);
+// The text with a-z turned to A-Z (other characters unchanged).
+std::string ToUpperAscii(std::string_view text);
+std::string ToLowerAscii(std::string_view text);

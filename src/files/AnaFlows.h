@@ -1,0 +1,19 @@
+// Saving and loading .ANA files: the flows the menus call.
+#pragma once
+
+#include "app/ScreenId.h"
+
+struct Program;
+
+// "Carica un file": the name entry (or the browser), then the loaded-file
+// screen, or the main menu when cancelled.
+ScreenId LoadAnaFile(Program& p);
+void SavePhraseToFile(Program& p);
+void SaveListToFile(Program& p);
+// The save of the unsaved-work warning: the list or the phrase, by unsavedSubject.
+void SaveUnsavedWork(Program& p);
+// "Aggiungi alla lista e al file".
+void AppendToListAndFile(Program& p);
+// After a delete in the list viewer: the file is written again with slot 0
+// and the remaining entries.
+void RewriteAnaFile(Program& p);

@@ -1,0 +1,13 @@
+// The result screen that follows the workbench, with its menus.
+#pragma once
+
+#include "app/ScreenId.h"
+
+struct Program;
+
+// Shows the PendingAnagram (complete or partial) and the result menu for
+// the current list and file state.
+ScreenId ResultScreen(Program& p);
+// Work starts over on the phrase of slot 0: a full list is dropped first
+// (then the phrase screen), otherwise the workbench.
+ScreenId StartOverSamePhrase(Program& p);

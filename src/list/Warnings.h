@@ -1,0 +1,12 @@
+// The warnings the result menus and the workbench share.
+#pragma once
+
+struct Program;
+
+enum class FullListKind { UnsavedList, ListAndFile, LoadedFile };
+
+// "ATTENZIONE !!": the phrase or list (unsavedSubject) is in no file; Enter
+// saves it now, Esc goes on without saving.
+void ShowUnsavedWorkWarning(Program& p);
+// The list holds 100 anagrams; draws only, no key wait.
+void ShowFullListWarning(Program& p, FullListKind kind);

@@ -1,0 +1,26 @@
+// The folder on disk (the current folder for the program, a temporary one
+// in tests). Names are converted between code page 850 and UTF-8 here.
+#pragma once
+
+#include <string>
+
+#include "platform/Folder.h"
+
+class DiskFolder : public Folder {
+ public:
+  // path: the folder, as the file system names it (UTF-8).
+  explicit DiskFolder(std::string path);
+
+  int List(std::vector<FolderEntry>& out) override;
+  std::string Path() override;
+  int Read(const std::string& name, std::string& bytes, std::size_t limit) override;
+  int WriteSynced(const std::string& name, std::string_view bytes) override;
+  int AppendSynced(const std::string& name, std::string_view bytes) override;
+  int RenameNoReplace(const std::string& from, const std::string& to) override;
+  int RenameReplace(const std::string& from, const std::string& to) override;
+  int Remove(const std::string& name) override;
+
+ private:
+  std::string FullPath(const std::string& name) const;
+  std::string path_;
+};

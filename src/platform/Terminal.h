@@ -1,0 +1,21 @@
+// The real terminal, or a scripted one in tests.
+#pragma once
+
+#include <string>
+
+class TextScreen;
+
+class Terminal {
+ public:
+  virtual ~Terminal() = default;
+  // Shows the screen as it stands (only the cells that changed, the cursor,
+  // any beeps sounded since the last call), then waits for one key and
+  // returns it in the KeyCodes form.
+  virtual std::string ReadKey(const TextScreen& screen) = 0;
+};
+
+// Thrown by ReadKey when SIGINT, SIGTERM or SIGHUP arrived: the program
+// closes the terminal and exits with 128 + the signal.
+struct TerminalInterrupted {
+  int signal;
+};

@@ -1,0 +1,26 @@
+// Code page 850: the program's character set. Text inside the program is
+// code page 850 bytes; only the platform layer converts to and from Unicode.
+#pragma once
+
+#include <optional>
+#include <string>
+#include <string_view>
+
+namespace cp850 {
+
+// The Unicode character shown for a code page 850 byte (0-31 show the
+// classic PC glyphs: 16 is the right-pointing triangle, 24 the up arrow ...).
+char32_t ToUnicode(unsigned char byte);
+// The code page 850 byte for a Unicode character, if the code page has it.
+// Control characters below 32 map to themselves.
+std::optional<unsigned char> FromUnicode(char32_t ch);
+// A plain ASCII stand-in for a byte, for terminals without UTF-8.
+char ToAscii(unsigned char byte);
+
+// Whole strings, for file names and tests (bytes below 32 become their PC
+// glyphs). Characters the code page lacks
+// are dropped by FromUtf8 (and reported through ok when given).
+std::string ToUtf8(std::string_view text);
+std::string FromUtf8(std::string_view utf8, bool* ok = nullptr);
+
+}  // namespace cp850

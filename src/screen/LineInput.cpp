@@ -1,0 +1,38 @@
+#include "screen/LineInput.h"
+
+#include "platform/KeyCodes.h"
+#include "screen/Kit.h"
+
+std::string ReadLine(Console& con, std::size_t maxLength) {
+  TextScreen& s = con.screen;
+  s.Write("? ");
+  // Where the typed text begins; it moves up when typing scrolls the screen.
+  int startRow = s.CursorRow();
+  const int startCol = s.CursorCol() > TextScreen::kCols ? 1 : s.CursorCol();
+  if (s.CursorCol() > TextScreen::kCols) startRow = std::min(startRow + 1, TextScreen::kScrollRows);
+  std::string line;
+  for (;;) {
+    const std::string& key = KeyReader(con);
+    if (key == keys::kEnter || key == keys::kCtrlEnter) {
+      s.NewLine();
+      return line;
+    }
+    if (key == keys::kBackspace) {
+      if (line.empty()) continue;
+      line.pop_back();
+      const int index = startCol - 1 + static_cast<int>(line.size());
+      const int row = startRow + index / TextScreen::kCols;
+      const int col = index % TextScreen::kCols + 1;
+      s.Locate(row, col);
+      s.Write(" ");
+      s.Locate(row, col);
+      continue;
+    }
+    if (key.size() != 1 || static_cast<unsigned char>(key[0]) < 32 || key[0] == 127) continue;
+    if (line.size() >= maxLength) continue;
+    const bool scrolls = s.CursorRow() == TextScreen::kScrollRows && s.CursorCol() > TextScreen::kCols;
+    s.Write(key);
+    if (scrolls) --startRow;
+    line += key;
+  }
+}
