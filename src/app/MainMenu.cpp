@@ -3,6 +3,7 @@
 #include "app/Screens.h"
 #include "files/FileNameEntry.h"
 #include "help/HelpPages.h"
+#include "list/ListLifecycle.h"
 #include "screen/Kit.h"
 #include "screen/MenuChooser.h"
 
@@ -11,9 +12,7 @@ ScreenId MainMenu(Program& p) {
   ProgramState& st = p.state;
   for (;;) {
     NewScreen(con);
-    p.list.Clear();
-    st.listState = ListState::NoList;
-    st.fileState = FileState::NotSaved;
+    lifecycle::ListDropped(p);
     st.resumePartial = false;
     con.screen.SetColor(colors::kWhite + colors::kBlink, colors::kBlue);
     con.screen.WriteLine("        P E R M U T A P A R O L E  V 1.3.5          ");

@@ -5,6 +5,7 @@
 #include "files/AnaFlows.h"
 #include "files/TextExport.h"
 #include "help/HelpPages.h"
+#include "list/ListLifecycle.h"
 #include "list/ListViewer.h"
 #include "list/Warnings.h"
 #include "screen/Kit.h"
@@ -58,8 +59,7 @@ ScreenId PhraseScreen(Program& p) {
         if (p.list.IsFull()) {
           // The workbench never starts on a full list: the phrase and its
           // new list will go to a new file.
-          p.list.Clear();
-          st.fileState = FileState::NotSaved;
+          lifecycle::FullListStartedOver(p);
           NewScreen(con);
           continue;
         }

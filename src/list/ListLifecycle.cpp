@@ -1,0 +1,60 @@
+#include "list/ListLifecycle.h"
+
+#include "app/Program.h"
+
+namespace lifecycle {
+namespace {
+
+void UnchangedOrNone(Program& p) {
+  p.state.listState = p.list.Count() == 0 ? ListState::NoList : ListState::ListUnchanged;
+}
+
+// The anagram that PhraseAndListSaved spoke of is no longer the one shown.
+void LeaveJustAppended(Program& p) {
+  if (p.state.fileState == FileState::PhraseAndListSaved) p.state.fileState = FileState::PhraseSaved;
+}
+
+}  // namespace
+
+void ListDropped(Program& p) {
+  p.list.Clear();
+  p.state.listState = ListState::NoList;
+  p.state.fileState = FileState::NotSaved;
+}
+
+void FileLoaded(Program& p) {
+  UnchangedOrNone(p);
+  p.state.fileState = FileState::PhraseSaved;
+}
+
+void WorkbenchEntered(Program& p) {
+  UnchangedOrNone(p);
+  LeaveJustAppended(p);
+}
+
+void AnagramAdded(Program& p) { p.state.listState = ListState::ListChanged; }
+
+void AnagramAddedToFile(Program& p) { p.state.fileState = FileState::PhraseAndListSaved; }
+
+void Saved(Program& p) {
+  if (p.list.IsFull()) {
+    // A full list is closed by its save: work goes on with a new, empty
+    // list that belongs to no file.
+    ListDropped(p);
+    p.state.restartSamePhrase = true;
+    return;
+  }
+  p.state.fileState = p.state.listState == ListState::ListChanged ? FileState::PhraseAndListSaved
+                                                                   : FileState::PhraseSaved;
+}
+
+void RestartedWithFile(Program& p) { p.state.fileState = FileState::PhraseSaved; }
+
+void FullListStartedOver(Program& p) {
+  p.list.Clear();
+  p.state.fileState = FileState::NotSaved;
+}
+
+void PartialTakenBack(Program& p) { LeaveJustAppended(p); }
+
+}  // namespace lifecycle
