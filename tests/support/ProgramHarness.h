@@ -52,7 +52,7 @@ class ProgramHarness {
   }
   // Runs the program from start-up until the keys run out. Returns false
   // when the program ended by itself before that.
-  bool Run() { return RunFrom(ScreenId::Restart); }
+  bool Run() { return RunFrom(ScreenId::StartUp); }
   // Runs from the given screen with the state as the test set it.
   bool RunFrom(ScreenId first);
 
