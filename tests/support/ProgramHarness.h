@@ -57,6 +57,7 @@ class ProgramHarness {
   bool RunFrom(ScreenId first);
 
   ProgramState& state() { return program.state; }
+  AnagramList& list() { return program.list; }
   TextScreen& screen() { return program.con.screen; }
   // Row r of the screen as UTF-8 without trailing blanks.
   std::string Row(int r) const;
