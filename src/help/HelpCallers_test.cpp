@@ -114,4 +114,27 @@ TEST(HelpFromLoadedFileScreen, PageFollowsTheListAndTheScreenComesBackWhole) {
   }
 }
 
+TEST(HelpFromPhraseEditor, F1ShowsPage13AndTheEditorComesBackWithItsEdit) {
+  const std::vector<std::string> edit = {keys::kRight, keys::kRight, "z"};
+  const auto open = [&](ProgramHarness& h, std::vector<std::string> more) {
+    h.state().sourcePhrase = "CIAO";
+    h.state().editorReturn = EditorReturn::PhraseScreen;
+    h.Keys(edit).Keys(std::move(more));
+    return h.RunFrom(ScreenId::PhraseEditor);
+  };
+  ProgramHarness onPage;
+  ASSERT_TRUE(open(onPage, {keys::kF1}));
+  EXPECT_TRUE(ShowsHelpPage(onPage.terminal.Shown(), 13));
+
+  ProgramHarness fresh;
+  ASSERT_TRUE(open(fresh, {}));
+  for (const std::string& key : kClosingKeys) {
+    SCOPED_TRACE(cp850::ToUtf8(key));
+    ProgramHarness h;
+    ASSERT_TRUE(open(h, {keys::kF1, key}));
+    EXPECT_TRUE(SameScreen(h.terminal.Shown(), fresh.terminal.Shown()));
+    EXPECT_EQ(h.Row(6), "CIZAO");
+  }
+}
+
 }  // namespace
