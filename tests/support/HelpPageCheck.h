@@ -56,14 +56,15 @@ inline ::testing::AssertionResult ShowsHelpPage(const TextScreen& s, int page) {
   return failure << "but page " << shown << " is shown";
 }
 
-// Every cell (character and colours) the same, and the cursor the same when
-// it is shown. Names the first cell that differs.
+// Every cell the same as the user sees it (character and background, and the
+// foreground where the character is not a blank), and the cursor the same
+// when it is shown. Names the first cell that differs.
 inline ::testing::AssertionResult SameScreen(const TextScreen& actual, const TextScreen& expected) {
   for (int row = 1; row <= TextScreen::kRows; ++row) {
     for (int col = 1; col <= TextScreen::kCols; ++col) {
       const TextScreen::Cell& a = actual.At(row, col);
       const TextScreen::Cell& e = expected.At(row, col);
-      if (a == e) continue;
+      if (a.ch == e.ch && a.bg == e.bg && (a.fg == e.fg || a.ch == ' ')) continue;
       return ::testing::AssertionFailure()
              << "row " << row << ", column " << col << ": '"
              << cp850::ToUtf8(std::string(1, static_cast<char>(a.ch))) << "' " << int{a.fg}
