@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "platform/KeyCodes.h"
+#include "support/HelpPageCheck.h"
 #include "support/ProgramHarness.h"
 
 namespace {
@@ -224,6 +225,8 @@ TEST(Workbench, EscHandsOverAPartialAnagram) {
     h.state().unsavedSubject = UnsavedSubject::List;
     h.Type("casa ");
     h.Keys({keys::kEsc});
+    // The unsaved-work warning, when it comes, is left with Esc: not saved.
+    if (fileState == FileState::NotSaved) h.Keys({keys::kEsc});
     EXPECT_EQ(RunWorkbench(h), ScreenId::ResultScreen);
     EXPECT_EQ(h.bench().workLine, "CASA_");
     EXPECT_EQ(h.bench().residue, "  B E ");
@@ -241,7 +244,10 @@ TEST(Workbench, EscHandsOverAPartialAnagram) {
 TEST(Workbench, EscOnAnEmptyLineRestartsTheProgram) {
   Bench h("CASA");
   h.Keys({"c", keys::kBackspace, keys::kEsc});
+  h.Keys({keys::kEsc});  // the unsaved-work warning: go on without saving
   EXPECT_EQ(RunWorkbench(h), ScreenId::Restart);
+  EXPECT_EQ(h.Row(1), "            ATTENZIONE !!");
+  EXPECT_EQ(h.Row(3), "Ricorda che questa frase NON è stata salvata");
   EXPECT_EQ(h.state().unsavedSubject, UnsavedSubject::Phrase);
 }
 
@@ -286,6 +292,7 @@ TEST(Workbench, EnterWithAFileStartsAFreshWorkbenchAtOnce) {
 TEST(Workbench, CtrlEnterOpensTheEditorAndComesBackUnchanged) {
   Bench h("CANE");
   h.Keys({"c", "a", keys::kIns, keys::kCtrlEnter});
+  h.Keys({keys::kEsc});  // the unsaved-work warning: go on without saving
   EXPECT_EQ(RunWorkbench(h), ScreenId::PhraseEditor);
   EXPECT_EQ(h.state().unsavedSubject, UnsavedSubject::Phrase);
   EXPECT_EQ(h.state().editorReturn, EditorReturn::WorkbenchScreen);
@@ -316,6 +323,26 @@ TEST(Workbench, F1ShowsHelpThenRebuildsTheWholeScreen) {
   EXPECT_EQ(h.screen().GetCursorShape(), CursorShape::Block);
   EXPECT_EQ(h.Row(10), "Tasti in modo SCAMBIA/SPOSTA");
   EXPECT_EQ(h.Row(25), "PERMUTAPAROLE V 1.3.5                  (F1=HELP)");
+}
+
+TEST(Workbench, F1ShowsThePageOfTheMode) {
+  Bench insert("CANE");
+  insert.Keys({"c", keys::kF1});
+  RunWorkbench(insert);
+  EXPECT_TRUE(ShowsHelpPage(insert.terminal.Shown(), 9));
+
+  Bench swap("CANE");
+  swap.Keys({"c", keys::kIns, keys::kF1});
+  RunWorkbench(swap);
+  EXPECT_TRUE(ShowsHelpPage(swap.terminal.Shown(), 8));
+
+  // After the page's key the workbench stands again as it was.
+  Bench before("CANE"), after("CANE");
+  before.Keys({"c", "a", keys::kIns, keys::kLeft});
+  after.Keys({"c", "a", keys::kIns, keys::kLeft, keys::kF1, "x"});
+  RunWorkbench(before);
+  RunWorkbench(after);
+  EXPECT_TRUE(SameScreen(after.terminal.Shown(), before.terminal.Shown()));
 }
 
 TEST(Workbench, AfterHelpTheFlagsToggleFromTheirKeptValues) {
