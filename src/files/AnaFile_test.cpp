@@ -85,11 +85,13 @@ TEST(ParseAnaFile, AcceptsWhatThisProgramWritesAndItsLineEndVariants) {
       {"no last line end", "\"ROMA\"\r\n\"AMOR\"", 2},
       {"partial entry", "\"ROMA E CITTA\"\r\n\"CIAO + RTTAME\"\r\n", 2},
       {"blanks moved", "\"ROMA E CITTA\"\r\n\"AMICATORTE\"\r\n\"A M I C A T O R T E\"\r\n", 3},
-      {"100 entries", "\"AB\"\r\n" + [] {
-         std::string s;
-         for (int i = 0; i < 100; ++i) s += "\"BA\"\r\n";
-         return s;
-       }(),
+      {"100 entries",
+       "\"AB\"\r\n" +
+           [] {
+             std::string s;
+             for (int i = 0; i < 100; ++i) s += "\"BA\"\r\n";
+             return s;
+           }(),
        101},
   };
   for (const auto& c : cases) {

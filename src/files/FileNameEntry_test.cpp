@@ -12,14 +12,22 @@ TEST(CheckFileName, LengthIsCheckedBeforeCharacters) {
     std::string name;
     NameCheck want;
   } cases[] = {
-      {"abcdefgh", NameCheck::Ok},         {"abcdefghi", NameCheck::TooLong},
-      {"abcdefg.i", NameCheck::TooLong},   {"a.b", NameCheck::BadChar},
-      {"x:y", NameCheck::BadChar},         {"ab,c", NameCheck::BadChar},
-      {"a b", NameCheck::Ok},              {"a$b", NameCheck::Ok},
-      {"caff\x8A", NameCheck::Ok},         {"\x87", NameCheck::BadChar},
-      {"a\x9C", NameCheck::BadChar},       {"\xF5x", NameCheck::BadChar},
-      {"\"", NameCheck::BadChar},          {"a\\b", NameCheck::BadChar},
-      {"a/b", NameCheck::BadChar},         {"~tmp", NameCheck::Ok},
+      {"abcdefgh", NameCheck::Ok},
+      {"abcdefghi", NameCheck::TooLong},
+      {"abcdefg.i", NameCheck::TooLong},
+      {"a.b", NameCheck::BadChar},
+      {"x:y", NameCheck::BadChar},
+      {"ab,c", NameCheck::BadChar},
+      {"a b", NameCheck::Ok},
+      {"a$b", NameCheck::Ok},
+      {"caff\x8A", NameCheck::Ok},
+      {"\x87", NameCheck::BadChar},
+      {"a\x9C", NameCheck::BadChar},
+      {"\xF5x", NameCheck::BadChar},
+      {"\"", NameCheck::BadChar},
+      {"a\\b", NameCheck::BadChar},
+      {"a/b", NameCheck::BadChar},
+      {"~tmp", NameCheck::Ok},
   };
   for (const auto& c : cases) EXPECT_EQ(CheckFileName(c.name), c.want) << c.name;
   for (const char c : std::string_view("\".+*<>|?=\\/\x87\x9C,;:\xF5")) {
@@ -35,9 +43,7 @@ struct NameEntryTest : ::testing::Test {
     rig.state().noFiles = fileCount == 0;
     rig.state().folderFull = fileCount == 90;
   }
-  bool Run() {
-    return rig.Call(FileNameEntry);
-  }
+  bool Run() { return rig.Call(FileNameEntry); }
 };
 
 TEST_F(NameEntryTest, LoadScreenRowsAndColours) {
@@ -103,9 +109,11 @@ TEST_F(NameEntryTest, AnswersReturnedAtOnce) {
     int files;
     std::string typed;
   } cases[] = {
-      {BrowseMode::Load, 5, ""},     {BrowseMode::Save, 5, ""},         {BrowseMode::Save, 0, ""},
-      {BrowseMode::Load, 5, "$"},    {BrowseMode::Save, 5, "$$"},       {BrowseMode::Load, 5, "abcdefgh"},
-      {BrowseMode::Save, 5, "a b"},  {BrowseMode::Save, 90, "troppolungo"}, {BrowseMode::Save, 90, "$"},
+      {BrowseMode::Load, 5, ""},    {BrowseMode::Save, 5, ""},
+      {BrowseMode::Save, 0, ""},    {BrowseMode::Load, 5, "$"},
+      {BrowseMode::Save, 5, "$$"},  {BrowseMode::Load, 5, "abcdefgh"},
+      {BrowseMode::Save, 5, "a b"}, {BrowseMode::Save, 90, "troppolungo"},
+      {BrowseMode::Save, 90, "$"},
   };
   for (const auto& c : cases) {
     FolderRig r;

@@ -40,4 +40,6 @@ bool FolderRig::RunFrom(ScreenId first) {
   return false;
 }
 
-std::string FolderRig::Row(int r) const { return cp850::ToUtf8(program.con.screen.RowTrimmed(r)); }
+std::string FolderRig::Row(int r) const {
+  return cp850::ToUtf8(program.con.screen.RowTrimmed(r));
+}

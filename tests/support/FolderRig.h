@@ -54,7 +54,9 @@ class FolderRig {
   int Fg(int row, int col) const { return program.con.screen.At(row, col).fg; }
   int Bg(int row, int col) const { return program.con.screen.At(row, col).bg; }
   std::string Read(const std::string& name) const { return dir.Read(Sub(name)); }
-  void Write(const std::string& name, const std::string& bytes) const { dir.Write(Sub(name), bytes); }
+  void Write(const std::string& name, const std::string& bytes) const {
+    dir.Write(Sub(name), bytes);
+  }
   bool Exists(const std::string& name) const { return dir.Exists(Sub(name)); }
 
  private:
