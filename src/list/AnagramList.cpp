@@ -11,7 +11,9 @@ void AnagramList::RemoveAt(int k) {
   slots_.erase(slots_.begin() + k);
 }
 
-bool IsPartial(std::string_view entry) { return entry.find('+') != std::string_view::npos; }
+bool IsPartial(std::string_view entry) {
+  return entry.find('+') != std::string_view::npos;
+}
 
 PartialParts SplitPartial(std::string_view entry) {
   const std::size_t plus = entry.find('+');

@@ -11,7 +11,8 @@ void UnchangedOrNone(Program& p) {
 
 // The anagram that PhraseAndListSaved spoke of is no longer the one shown.
 void LeaveJustAppended(Program& p) {
-  if (p.state.fileState == FileState::PhraseAndListSaved) p.state.fileState = FileState::PhraseSaved;
+  if (p.state.fileState == FileState::PhraseAndListSaved)
+    p.state.fileState = FileState::PhraseSaved;
 }
 
 }  // namespace
@@ -32,9 +33,15 @@ void WorkbenchEntered(Program& p) {
   LeaveJustAppended(p);
 }
 
-void AnagramAdded(Program& p) { p.state.listState = ListState::ListChanged; }
+bool AnagramAdded(Program& p) {
+  if (!p.list.Add(p.pending.text)) return false;
+  p.state.listState = ListState::ListChanged;
+  return true;
+}
 
-void AnagramAddedToFile(Program& p) { p.state.fileState = FileState::PhraseAndListSaved; }
+void AnagramAddedToFile(Program& p) {
+  p.state.fileState = FileState::PhraseAndListSaved;
+}
 
 void Saved(Program& p) {
   if (p.list.IsFull()) {
@@ -45,16 +52,24 @@ void Saved(Program& p) {
     return;
   }
   p.state.fileState = p.state.listState == ListState::ListChanged ? FileState::PhraseAndListSaved
-                                                                   : FileState::PhraseSaved;
+                                                                  : FileState::PhraseSaved;
 }
 
-void RestartedWithFile(Program& p) { p.state.fileState = FileState::PhraseSaved; }
+void RestartedWithFile(Program& p) {
+  p.state.fileState = FileState::PhraseSaved;
+}
 
 void FullListStartedOver(Program& p) {
   p.list.Clear();
   p.state.fileState = FileState::NotSaved;
 }
 
-void PartialTakenBack(Program& p) { LeaveJustAppended(p); }
+void PartialTakenBack(Program& p) {
+  LeaveJustAppended(p);
+}
+
+void EntryDeleted(Program& p, int k) {
+  p.list.RemoveAt(k);
+}
 
 }  // namespace lifecycle

@@ -1,21 +1,23 @@
 // How the list and the two states (listState, fileState) change, in one
 // place: every screen that moves them calls the event it stands for.
 //
-// | event                          | list      | listState                 | fileState                         |
+// | event                          | list      | listState                 | fileState |
 // |--------------------------------|-----------|---------------------------|-----------------------------------|
-// | main menu shown, edit confirmed| emptied   | NoList                    | NotSaved                          |
-// | file loaded                    | as read   | NoList if empty, else     | PhraseSaved                       |
-// |                                |           | ListUnchanged             |                                   |
-// | workbench entered              | -         | NoList if empty, else     | PhraseAndListSaved -> PhraseSaved |
-// |                                |           | ListUnchanged             |                                   |
-// | anagram added to the list      | +1        | ListChanged               | -                                 |
-// | anagram added to list and file | +1        | ListChanged               | PhraseAndListSaved                |
-// | saved, under 100 entries       | -         | -                         | PhraseAndListSaved if ListChanged,|
-// |                                |           |                           | else PhraseSaved                  |
-// | saved with 100 entries         | emptied   | NoList                    | NotSaved (+ restartSamePhrase)    |
-// | restart same phrase, with file | -         | -                         | PhraseSaved                       |
-// | start over on a full list      | emptied   | -                         | NotSaved                          |
-// | partial taken back             | -         | -                         | PhraseAndListSaved -> PhraseSaved |
+// | main menu shown, edit confirmed| emptied   | NoList                    | NotSaved | | file
+// loaded                    | as read   | NoList if empty, else     | PhraseSaved | | |           |
+// ListUnchanged             |                                   | | workbench entered | -         |
+// NoList if empty, else     | PhraseAndListSaved -> PhraseSaved | | |           | ListUnchanged | |
+// | anagram added to the list      | +1        | ListChanged               | - | |   (refused on a
+// full list: nothing changes)                                                            | |
+// anagram added to list and file | +1        | ListChanged               | PhraseAndListSaved | |
+// saved, under 100 entries       | -         | -                         | PhraseAndListSaved if
+// ListChanged,| |                                |           |                           | else
+// PhraseSaved                  | | saved with 100 entries         | emptied   | NoList | NotSaved
+// (+ restartSamePhrase)    | | restart same phrase, with file | -         | - | PhraseSaved | |
+// start over on a full list      | emptied   | -                         | NotSaved | | partial
+// taken back             | -         | -                         | PhraseAndListSaved ->
+// PhraseSaved | | entry deleted in the viewer    | -1        | -                         | - (the
+// file is written again)     |
 #pragma once
 
 struct Program;
@@ -25,11 +27,16 @@ namespace lifecycle {
 void ListDropped(Program& p);  // main menu shown, or an edited phrase confirmed
 void FileLoaded(Program& p);   // the list was read from fileName
 void WorkbenchEntered(Program& p);
-void AnagramAdded(Program& p);           // the pending anagram joined the list
-void AnagramAddedToFile(Program& p);     // ... and the file: call before adding
-void Saved(Program& p);                  // phrase or list written to a new file
-void RestartedWithFile(Program& p);      // "Riparti con la stessa frase" with a file
-void FullListStartedOver(Program& p);    // a full list dropped before new work
+// The pending anagram's text joins the list as its last entry. Returns
+// false, and changes nothing, when the list is full.
+bool AnagramAdded(Program& p);
+void AnagramAddedToFile(Program& p);   // ... and the file: call before adding
+void Saved(Program& p);                // phrase or list written to a new file
+void RestartedWithFile(Program& p);    // "Riparti con la stessa frase" with a file
+void FullListStartedOver(Program& p);  // a full list dropped before new work
 void PartialTakenBack(Program& p);
+// Entry k leaves the list; the later entries move one number down. The
+// states stay: a list that lost the anagram just added is still ListChanged.
+void EntryDeleted(Program& p, int k);
 
 }  // namespace lifecycle

@@ -1,10 +1,95 @@
 #include "list/ResultScreen.h"
 
 #include "app/Program.h"
+#include "help/HelpPages.h"
+#include "list/ListFileFlows.h"
+#include "list/ListLifecycle.h"
+#include "list/ResultActions.h"
+#include "screen/Kit.h"
+#include "screen/MenuChooser.h"
+#include "workbench/WorkLineText.h"
 
-// Placeholder: replaced by the result screen.
-ScreenId ResultScreen(Program&) { return ScreenId::MainMenu; }
+namespace {
+
+constexpr int kMenuFirstRow = 12;
+
+// Row 6 on: the anagram, piece by piece, so that a piece that does not fit
+// in the rest of row 6 starts on row 7. The PendingAnagram gets its list
+// text here.
+void DrawAnagram(Program& p) {
+  TextScreen& s = p.screen();
+  PendingAnagram& a = p.pending;
+  s.ShowCursor(false);
+  s.Locate(6, 1);
+  s.SetColor(colors::kYellow, colors::kBlack);
+  if (a.isPartial) {
+    s.Write(a.workText);
+    s.Write(" + ");
+    s.SetColor(colors::kRed, colors::kBlack);
+    s.Write(a.residueText);
+    a.text = JoinPartial(a.workText, a.residueText);
+    ShowMessage(p.con, 1, "       Anagramma PARZIALE !!       ");
+  } else {
+    a.text = ToAnagramText(a.text);
+    s.Write(a.text);
+    ShowMessage(p.con, 1, "       Anagramma completato !!       ");
+  }
+}
+
+void DrawResultScreen(Program& p) {
+  TextScreen& s = p.screen();
+  p.con.clearWidth = 1;
+  NewScreen(p.con);
+  ClearRows(p.con, 3, 2, 1);
+  s.Locate(3, 1);
+  s.SetColor(colors::kWhite, colors::kBlack);
+  s.Write(p.state.sourcePhrase);
+  DrawAnagram(p);
+  s.Locate(9, 1);
+  s.SetColor(colors::kYellow, colors::kBlack);
+  s.Write("La lista contiene ");
+  s.SetColor(colors::kWhite, colors::kBlack);
+  s.WriteNumber(p.list.Count());
+  s.SetColor(colors::kYellow, colors::kBlack);
+  s.Write(" anagrammi");
+  s.SetColor(colors::kWhite, colors::kBlack);
+}
+
+}  // namespace
+
+ScreenId ResultScreen(Program& p) {
+  return ResultScreen(p, ProgramFileFlows());
+}
+
+ScreenId ResultScreen(Program& p, const ListFileFlows& flows) {
+  ProgramState& st = p.state;
+  for (;;) {
+    DrawResultScreen(p);
+    st.editorReturn = EditorReturn::ResultScreen;
+    st.restartSamePhrase = false;
+    const FileState menuFileState = st.fileState;
+    const ResultMenu menu = BuildResultMenu(st.listState, st.fileState, p.list.IsFull());
+    std::vector<std::string_view> labels;
+    for (const ResultItem item : menu.items) labels.push_back(ResultItemLabel(item));
+    if (menu.warning) ShowFullListWarning(p, *menu.warning);
+    int selection = 1;
+    MenuChooser(p.con, labels, kMenuFirstRow, selection);
+    if (p.con.f1Pressed) {
+      ShowHelpPage(p.con, 6);
+      continue;
+    }
+    return CarryOutResultItem(p, menu.items[static_cast<std::size_t>(selection - 1)], menuFileState,
+                              flows);
+  }
+}
+
 ScreenId StartOverSamePhrase(Program& p) {
   p.state.sourcePhrase = p.list.Phrase();
+  if (p.list.IsFull()) {
+    // The next anagram starts a new list, which can only go to a new file.
+    lifecycle::FullListStartedOver(p);
+    NewScreen(p.con);
+    return ScreenId::PhraseScreen;
+  }
   return ScreenId::EnterWorkbench;
 }

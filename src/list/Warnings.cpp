@@ -1,7 +1,107 @@
 #include "list/Warnings.h"
 
-#include "app/Program.h"
+#include <string>
 
-// Placeholder: replaced by the warnings.
-void ShowUnsavedWorkWarning(Program&) {}
-void ShowFullListWarning(Program&, FullListKind) {}
+#include "app/Program.h"
+#include "app/TextOps.h"
+#include "help/HelpPages.h"
+#include "list/ListFileFlows.h"
+#include "platform/KeyCodes.h"
+#include "screen/Kit.h"
+
+namespace {
+
+void DrawUnsavedWorkWarning(Program& p) {
+  TextScreen& s = p.screen();
+  NewScreen(p.con);
+  ShowMessage(p.con, 1, "            ATTENZIONE !!          ");
+  s.SetColor(colors::kYellow, colors::kBlack);
+  s.Locate(3, 1);
+  s.Write(p.state.unsavedSubject == UnsavedSubject::List
+              ? "Ricorda che questa lista NON \x8A stata salvata"
+              : "Ricorda che questa frase NON \x8A stata salvata");
+  s.Locate(4, 1);
+  s.Write("in un file ! Premi [INVIO] per salvarla adesso,");
+  s.Locate(5, 1);
+  s.Write("oppure premi [ESC] per NON salvarla e proseguire");
+  s.SetColor(colors::kWhite, colors::kBlack);
+}
+
+void WriteYellow(TextScreen& s, std::string_view text) {
+  s.SetColor(colors::kYellow, colors::kBlack);
+  s.Write(text);
+}
+
+void WriteName(Program& p) {
+  p.screen().SetColor(colors::kWhite, colors::kBlack);
+  p.screen().Write(ToUpperAscii(p.state.fileName));
+}
+
+// Rows 21 and 22 of the warnings about a list that belongs to a file.
+void WriteNewFileLines(Program& p) {
+  TextScreen& s = p.screen();
+  s.Locate(21, 1);
+  WriteYellow(s, "Ripartendo con l'anagramma della STESSA frase, verr\x85");
+  WriteYellow(s, " creata una NUOVA lista,");
+  s.Locate(22, 1);
+  WriteYellow(s, "che non potr\x85 essere salvata in ");
+  WriteName(p);
+  WriteYellow(s, ", ma in un NUOVO file!");
+}
+
+}  // namespace
+
+void ShowUnsavedWorkWarning(Program& p) {
+  ShowUnsavedWorkWarning(p, ProgramFileFlows());
+}
+
+void ShowUnsavedWorkWarning(Program& p, const ListFileFlows& flows) {
+  DrawUnsavedWorkWarning(p);
+  for (;;) {
+    const std::string key = KeyReader(p.con);
+    if (key == keys::kEnter) {
+      flows.saveUnsavedWork(p);
+      return;
+    }
+    if (key == keys::kEsc) return;
+    if (p.con.f1Pressed) {
+      ShowHelpPage(p.con, 12);
+      DrawUnsavedWorkWarning(p);
+    }
+  }
+}
+
+void ShowFullListWarning(Program& p, FullListKind kind) {
+  TextScreen& s = p.screen();
+  switch (kind) {
+    case FullListKind::UnsavedList:
+      ShowMessage(p.con, 15, "      ATTENZIONE !!      ");
+      s.Locate(17, 1);
+      WriteYellow(s, "La lista contiene 100 anagrammi (numero massimo)");
+      s.Locate(18, 1);
+      WriteYellow(s, "ed \x8A necessario salvarla in un file !");
+      s.Locate(19, 1);
+      WriteYellow(s, "Ripartendo con l'anagramma della STESSA frase, verr\x85");
+      WriteYellow(s, " ");
+      WriteYellow(s, "creata una NUOVA lista.");
+      break;
+    case FullListKind::ListAndFile:
+      ShowMessage(p.con, 18, "      ATTENZIONE !!      ");
+      s.Locate(20, 1);
+      WriteYellow(s, "La lista e il file ");
+      WriteName(p);
+      WriteYellow(s, " contengono 100 anagrammi (numero massimo) !");
+      WriteNewFileLines(p);
+      break;
+    case FullListKind::LoadedFile:
+      ShowMessage(p.con, 18, "      ATTENZIONE !!      ");
+      s.Locate(20, 1);
+      WriteYellow(s, "Il file ");
+      WriteName(p);
+      WriteYellow(s, " contiene 100 anagrammi (numero massimo) !");
+      WriteNewFileLines(p);
+      break;
+  }
+  s.ShowCursor(false);
+  s.SetColor(colors::kWhite, colors::kBlack);
+}

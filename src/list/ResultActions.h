@@ -1,0 +1,55 @@
+// What the result menus offer and what their items do, apart from drawing
+// the result screen.
+#pragma once
+
+#include <optional>
+#include <string_view>
+#include <vector>
+
+#include "app/ProgramState.h"
+#include "app/ScreenId.h"
+#include "list/Warnings.h"
+
+struct Program;
+struct ListFileFlows;
+
+// "Crea lista anagrammi" and "Aggiungi alla lista", and the list half of
+// "Aggiungi alla lista e al file": the PendingAnagram's text becomes the last
+// entry and listState is ListChanged. Then, unless fileState is
+// PhraseAndListSaved (the append shows its own message), "Lista aggiornata !"
+// on row 20 and a wait for one key. On a full list nothing happens.
+void AddPendingToList(Program& p);
+
+enum class ResultItem {
+  CreateList,         // "Crea lista anagrammi"
+  AddToList,          // "Aggiungi alla lista"
+  AddToListAndFile,   // "Aggiungi alla lista e al file"
+  SaveList,           // "Salva la lista in un file"
+  ViewList,           // "Visualizza la lista"
+  ExportList,         // "Esporta la lista in un file di testo"
+  RestartSamePhrase,  // "Riparti con la stessa frase"
+  RestartFromStart,   // "Riparti dall'inizio"
+  EditPhrase,         // "Modifica la frase iniziale"
+};
+
+std::string_view ResultItemLabel(ResultItem item);
+
+struct ResultMenu {
+  std::vector<ResultItem> items;
+  std::optional<FullListKind> warning;  // drawn before the menu
+};
+
+// The menu for the list and file state. A full list is never offered an
+// add: without a file the menu is cut to save, view and export; with one,
+// only viewing, export and the restarts stay.
+ResultMenu BuildResultMenu(ListState listState, FileState fileState, bool listFull);
+
+// Carries out the chosen item and names the next screen. menuFileState is
+// the fileState the menu was built for: the routing goes by it, not by what
+// the item made of it.
+ScreenId CarryOutResultItem(Program& p, ResultItem item, FileState menuFileState,
+                            const ListFileFlows& flows);
+
+// The routing after every item but the two that leave for the main menu and
+// the phrase editor.
+ScreenId RouteAfterResultItem(const ProgramState& st, FileState menuFileState);

@@ -1,0 +1,272 @@
+// The result menus, item by item, for every list and file state: the next
+// screen and the states each item leaves behind.
+#include <gtest/gtest.h>
+
+#include <map>
+#include <utility>
+
+#include "app/Constants.h"
+#include "list/FakeFileFlows.h"
+#include "list/ResultScreen.h"
+#include "platform/KeyCodes.h"
+#include "support/ProgramHarness.h"
+
+namespace {
+
+using LS = ListState;
+using FS = FileState;
+using Labels = std::vector<std::string_view>;
+
+const std::string_view kCreate = kMenuLabels[8], kSave = kMenuLabels[9], kAdd = kMenuLabels[10],
+                       kAddFile = kMenuLabels[11], kView = kMenuLabels[6], kExport = kMenuLabels[7],
+                       kSame = kMenuLabels[12], kStart = kMenuLabels[13], kEdit = kMenuLabels[14];
+
+// The six result menus, and the two cut by a full list.
+struct MenuCase {
+  LS listState;
+  FS fileState;
+  int count;
+  Labels labels;
+};
+const MenuCase kMenus[] = {
+    {LS::NoList, FS::NotSaved, 0, {kCreate, kSame, kStart, kEdit}},
+    {LS::ListUnchanged, FS::NotSaved, 3, {kAdd, kSave, kView, kExport, kSame, kStart, kEdit}},
+    {LS::ListChanged, FS::NotSaved, 4, {kSave, kView, kExport, kSame, kStart, kEdit}},
+    {LS::ListChanged, FS::NotSaved, 100, {kSave, kView, kExport}},
+    {LS::NoList, FS::PhraseSaved, 0, {kAddFile, kSame, kStart, kEdit}},
+    {LS::ListUnchanged, FS::PhraseSaved, 3, {kAddFile, kView, kExport, kSame, kStart, kEdit}},
+    {LS::ListChanged, FS::PhraseAndListSaved, 4, {kView, kExport, kSame, kStart, kEdit}},
+    {LS::ListChanged, FS::PhraseAndListSaved, 100, {kView, kExport, kSame, kStart, kEdit}},
+};
+
+const Labels& MenuFor(LS ls, FS fs, int count) {
+  for (const auto& m : kMenus) {
+    if (m.listState == ls && m.fileState == fs && (m.count == 100) == (count == 100))
+      return m.labels;
+  }
+  throw std::logic_error("no such menu");
+}
+
+// A result screen over a list of count entries, the first of them partial,
+// with the complete anagram AMOR_ pending.
+void Prepare(ProgramHarness& h, LS ls, FS fs, int count) {
+  Program& p = h.program;
+  p.state.sourcePhrase = "ROMA";
+  p.list.SetPhrase("ROMA");
+  for (int i = 1; i <= count; ++i) p.list.Add(i == 1 ? "MO + AR" : "ORAM");
+  p.state.listState = ls;
+  p.state.fileState = fs;
+  p.state.fileName = "prova.ana";
+  p.pending = {false, "AMOR_", "", ""};
+}
+
+TEST(ResultRouting, EachMenuShowsItsItemsInOrder) {
+  for (const auto& m : kMenus) {
+    SCOPED_TRACE(testing::Message() << static_cast<int>(m.listState) << "/"
+                                    << static_cast<int>(m.fileState) << " count " << m.count);
+    ProgramHarness h;
+    Prepare(h, m.listState, m.fileState, m.count);
+    EXPECT_TRUE(h.RunFrom(ScreenId::ResultScreen));
+    for (std::size_t i = 0; i < m.labels.size(); ++i) {
+      EXPECT_EQ(h.Row(12 + static_cast<int>(i)), "   " + std::string(m.labels[i]));
+    }
+    // The row after the last item is no item: blank, or a full-list warning.
+    const std::string after = h.Row(12 + static_cast<int>(m.labels.size()));
+    EXPECT_TRUE(after.empty() || after.find("ATTENZIONE") != std::string::npos) << after;
+  }
+}
+
+struct Expect {
+  ScreenId next;
+  LS listState;
+  FS fileState;
+  int count;
+  bool restartSamePhrase = false;
+  bool resumePartial = false;
+};
+
+struct RouteCase {
+  LS listState;
+  FS fileState;
+  int count;
+  std::string_view item;
+  std::vector<std::string> keys;  // what the item itself reads
+  Expect expect;
+};
+
+const std::string kAnyKey = "x";
+const std::vector<std::string> kNone;
+const std::vector<std::string> kEsc = {keys::kEsc};
+// In the viewer: Enter on entry 1, a partial one.
+const std::vector<std::string> kTakeBack = {keys::kEnter};
+
+using enum ListState;
+using enum FileState;
+constexpr ScreenId kToResult = ScreenId::ResultScreen, kToPhrase = ScreenId::PhraseScreen,
+                   kToMain = ScreenId::MainMenu, kToEditor = ScreenId::PhraseEditor,
+                   kToStartOver = ScreenId::StartOverSamePhrase;
+
+// clang-format off
+const RouteCase kRoutes[] = {
+    // NoList / NotSaved
+    {NoList, NotSaved, 0, kCreate, {kAnyKey}, {kToResult, ListChanged, NotSaved, 1}},
+    {NoList, NotSaved, 0, kSame, kNone,       {kToPhrase, NoList, NotSaved, 0, true}},
+    {NoList, NotSaved, 0, kStart, kEsc,       {kToMain, NoList, NotSaved, 0}},
+    {NoList, NotSaved, 0, kEdit, kEsc,        {kToEditor, NoList, NotSaved, 0}},
+    // ListUnchanged / NotSaved
+    {ListUnchanged, NotSaved, 3, kAdd, {kAnyKey},   {kToResult, ListChanged, NotSaved, 4}},
+    {ListUnchanged, NotSaved, 3, kSave, kNone,      {kToResult, ListUnchanged, PhraseSaved, 3}},
+    {ListUnchanged, NotSaved, 3, kView, kEsc,       {kToResult, ListUnchanged, NotSaved, 3}},
+    {ListUnchanged, NotSaved, 3, kView, kTakeBack,  {kToStartOver, ListUnchanged, NotSaved, 3, false, true}},
+    {ListUnchanged, NotSaved, 3, kExport, kNone,    {kToResult, ListUnchanged, NotSaved, 3}},
+    {ListUnchanged, NotSaved, 3, kSame, kNone,      {kToPhrase, ListUnchanged, NotSaved, 3, true}},
+    {ListUnchanged, NotSaved, 3, kStart, kEsc,      {kToMain, ListUnchanged, NotSaved, 3}},
+    {ListUnchanged, NotSaved, 3, kEdit, kEsc,       {kToEditor, ListUnchanged, NotSaved, 3}},
+    // ListChanged / NotSaved
+    {ListChanged, NotSaved, 4, kSave, kNone,        {kToResult, ListChanged, PhraseAndListSaved, 4}},
+    {ListChanged, NotSaved, 4, kView, kEsc,         {kToResult, ListChanged, NotSaved, 4}},
+    {ListChanged, NotSaved, 4, kView, kTakeBack,    {kToStartOver, ListChanged, NotSaved, 4, false, true}},
+    {ListChanged, NotSaved, 4, kExport, kNone,      {kToResult, ListChanged, NotSaved, 4}},
+    {ListChanged, NotSaved, 4, kSame, kNone,        {kToPhrase, ListChanged, NotSaved, 4, true}},
+    {ListChanged, NotSaved, 4, kStart, kEsc,        {kToMain, ListChanged, NotSaved, 4}},
+    {ListChanged, NotSaved, 4, kEdit, kEsc,         {kToEditor, ListChanged, NotSaved, 4}},
+    // ListChanged / NotSaved with 100 entries: saving closes the list.
+    {ListChanged, NotSaved, 100, kSave, kNone,      {kToPhrase, NoList, NotSaved, 0, true}},
+    {ListChanged, NotSaved, 100, kView, kEsc,       {kToResult, ListChanged, NotSaved, 100}},
+    {ListChanged, NotSaved, 100, kView, kTakeBack,  {kToStartOver, ListChanged, NotSaved, 100, false, true}},
+    {ListChanged, NotSaved, 100, kExport, kNone,    {kToResult, ListChanged, NotSaved, 100}},
+    // NoList / PhraseSaved
+    {NoList, PhraseSaved, 0, kAddFile, kNone,       {kToResult, ListChanged, PhraseAndListSaved, 1}},
+    {NoList, PhraseSaved, 0, kSame, kNone,          {kToStartOver, NoList, PhraseSaved, 0, true}},
+    {NoList, PhraseSaved, 0, kStart, kNone,         {kToMain, NoList, PhraseSaved, 0}},
+    {NoList, PhraseSaved, 0, kEdit, kNone,          {kToEditor, NoList, PhraseSaved, 0}},
+    // ListUnchanged / PhraseSaved
+    {ListUnchanged, PhraseSaved, 3, kAddFile, kNone,    {kToResult, ListChanged, PhraseAndListSaved, 4}},
+    {ListUnchanged, PhraseSaved, 3, kView, kEsc,        {kToResult, ListUnchanged, PhraseSaved, 3}},
+    {ListUnchanged, PhraseSaved, 3, kView, kTakeBack,   {kToStartOver, ListUnchanged, PhraseSaved, 3, false, true}},
+    {ListUnchanged, PhraseSaved, 3, kExport, kNone,     {kToResult, ListUnchanged, PhraseSaved, 3}},
+    {ListUnchanged, PhraseSaved, 3, kSame, kNone,       {kToStartOver, ListUnchanged, PhraseSaved, 3, true}},
+    {ListUnchanged, PhraseSaved, 3, kStart, kNone,      {kToMain, ListUnchanged, PhraseSaved, 3}},
+    {ListUnchanged, PhraseSaved, 3, kEdit, kNone,       {kToEditor, ListUnchanged, PhraseSaved, 3}},
+    // ListChanged / PhraseAndListSaved
+    {ListChanged, PhraseAndListSaved, 4, kView, kEsc,       {kToResult, ListChanged, PhraseAndListSaved, 4}},
+    {ListChanged, PhraseAndListSaved, 4, kView, kTakeBack,  {kToStartOver, ListChanged, PhraseSaved, 4, false, true}},
+    {ListChanged, PhraseAndListSaved, 4, kExport, kNone,    {kToResult, ListChanged, PhraseAndListSaved, 4}},
+    {ListChanged, PhraseAndListSaved, 4, kSame, kNone,      {kToStartOver, ListChanged, PhraseSaved, 4, true}},
+    {ListChanged, PhraseAndListSaved, 4, kStart, kNone,     {kToMain, ListChanged, PhraseAndListSaved, 4}},
+    {ListChanged, PhraseAndListSaved, 4, kEdit, kNone,      {kToEditor, ListChanged, PhraseAndListSaved, 4}},
+    // ListChanged / PhraseAndListSaved with 100 entries: all five items stay.
+    {ListChanged, PhraseAndListSaved, 100, kView, kEsc,     {kToResult, ListChanged, PhraseAndListSaved, 100}},
+    {ListChanged, PhraseAndListSaved, 100, kExport, kNone,  {kToResult, ListChanged, PhraseAndListSaved, 100}},
+    {ListChanged, PhraseAndListSaved, 100, kSame, kNone,    {kToStartOver, ListChanged, PhraseSaved, 100, true}},
+    {ListChanged, PhraseAndListSaved, 100, kStart, kNone,   {kToMain, ListChanged, PhraseAndListSaved, 100}},
+    {ListChanged, PhraseAndListSaved, 100, kEdit, kNone,    {kToEditor, ListChanged, PhraseAndListSaved, 100}},
+};
+// clang-format on
+
+TEST(ResultRouting, EveryItemOfEveryMenuLeadsOnWithItsStates) {
+  for (const auto& c : kRoutes) {
+    SCOPED_TRACE(testing::Message()
+                 << static_cast<int>(c.listState) << "/" << static_cast<int>(c.fileState)
+                 << " count " << c.count << ": " << c.item);
+    ProgramHarness h;
+    Prepare(h, c.listState, c.fileState, c.count);
+    const Labels& labels = MenuFor(c.listState, c.fileState, c.count);
+    const auto at = std::find(labels.begin(), labels.end(), c.item);
+    ASSERT_NE(at, labels.end());
+    for (auto i = labels.begin(); i != at; ++i) h.Keys({keys::kDown});
+    h.Keys({keys::kEnter}).Keys(c.keys);
+    FakeFileFlows fakes;
+    ScreenId next = ScreenId::End;
+    try {
+      next = ResultScreen(h.program, fakes.Flows());
+    } catch (const KeysExhausted&) {
+      FAIL() << "the item waited for more keys";
+    }
+    const ProgramState& st = h.state();
+    EXPECT_EQ(next, c.expect.next);
+    EXPECT_EQ(st.listState, c.expect.listState);
+    EXPECT_EQ(st.fileState, c.expect.fileState);
+    EXPECT_EQ(h.program.list.Count(), c.expect.count);
+    EXPECT_EQ(st.restartSamePhrase, c.expect.restartSamePhrase);
+    EXPECT_EQ(st.resumePartial, c.expect.resumePartial);
+    EXPECT_EQ(h.terminal.Pending(), 0u) << "keys left unread";
+    EXPECT_EQ(st.editorReturn, EditorReturn::ResultScreen);
+    // Only the two file items call their flows; nothing is saved behind the user's back.
+    EXPECT_EQ(fakes.saves, c.item == kSave ? 1 : 0);
+    EXPECT_EQ(fakes.appends, c.item == kAddFile ? 1 : 0);
+    EXPECT_EQ(fakes.exports, c.item == kExport ? 1 : 0);
+    EXPECT_EQ(fakes.unsavedSaves, 0);
+    if (c.expect.count > c.count) {
+      EXPECT_EQ(h.program.list.Entry(c.expect.count), "AMOR");
+    }
+    if (c.expect.resumePartial) {
+      EXPECT_EQ(h.program.pending.workText, "MO");
+      EXPECT_EQ(h.program.pending.residueText, "AR");
+    }
+  }
+}
+
+// The unsaved-work warning before leaving for the main menu or the editor:
+// it speaks of the phrase without a list, of the list with one, and Enter
+// saves before the item goes ahead.
+TEST(ResultRouting, LeavingUnsavedWorkWarnsAndEnterSavesFirst) {
+  const struct {
+    LS listState;
+    int count;
+    std::string_view item;
+    std::string key;
+    ScreenId next;
+    UnsavedSubject subject;
+    int unsavedSaves;
+  } cases[] = {
+      {LS::NoList, 0, kStart, keys::kEsc, ScreenId::MainMenu, UnsavedSubject::Phrase, 0},
+      {LS::NoList, 0, kEdit, keys::kEnter, ScreenId::PhraseEditor, UnsavedSubject::Phrase, 1},
+      {LS::ListUnchanged, 3, kStart, keys::kEnter, ScreenId::MainMenu, UnsavedSubject::List, 1},
+      {LS::ListChanged, 4, kEdit, keys::kEsc, ScreenId::PhraseEditor, UnsavedSubject::List, 0},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.item);
+    ProgramHarness h;
+    Prepare(h, c.listState, FS::NotSaved, c.count);
+    const Labels& labels = MenuFor(c.listState, FS::NotSaved, c.count);
+    const auto at = std::find(labels.begin(), labels.end(), c.item);
+    for (auto i = labels.begin(); i != at; ++i) h.Keys({keys::kDown});
+    h.Keys({keys::kEnter, c.key});
+    FakeFileFlows fakes;
+    EXPECT_EQ(ResultScreen(h.program, fakes.Flows()), c.next);
+    EXPECT_EQ(h.state().unsavedSubject, c.subject);
+    EXPECT_EQ(fakes.unsavedSaves, c.unsavedSaves);
+  }
+}
+
+TEST(ResultRouting, StartOverSamePhraseDropsOnlyAFullList) {
+  const struct {
+    int count;
+    FS fileState;
+    ScreenId next;
+    int countAfter;
+    FS fileAfter;
+  } cases[] = {
+      {0, FS::NotSaved, ScreenId::EnterWorkbench, 0, FS::NotSaved},
+      {99, FS::PhraseSaved, ScreenId::EnterWorkbench, 99, FS::PhraseSaved},
+      {100, FS::PhraseSaved, ScreenId::PhraseScreen, 0, FS::NotSaved},
+      {100, FS::NotSaved, ScreenId::PhraseScreen, 0, FS::NotSaved},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.count);
+    ProgramHarness h;
+    Prepare(h, LS::ListChanged, c.fileState, c.count);
+    h.state().sourcePhrase = "ALTRA";
+    h.state().resumePartial = true;
+    EXPECT_EQ(StartOverSamePhrase(h.program), c.next);
+    EXPECT_EQ(h.state().sourcePhrase, "ROMA");
+    EXPECT_EQ(h.program.list.Count(), c.countAfter);
+    EXPECT_EQ(h.state().fileState, c.fileAfter);
+    // A partial taken back survives the drop: the workbench started from
+    // the phrase screen takes it up.
+    EXPECT_TRUE(h.state().resumePartial);
+  }
+}
+
+}  // namespace
