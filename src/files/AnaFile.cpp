@@ -105,7 +105,7 @@ int WriteAnaFile(Folder& folder, const std::string& name, const std::vector<std:
   return WriteNewFile(folder, name, AnaFileBytes(slots));
 }
 
-int RewriteAnaFile(Folder& folder, const std::string& name, const std::vector<std::string>& slots) {
+int ReplaceAnaFile(Folder& folder, const std::string& name, const std::vector<std::string>& slots) {
   return ReplaceFile(folder, name, AnaFileBytes(slots));
 }
 

@@ -41,7 +41,7 @@ bool ParseAnaFile(std::string_view bytes, std::vector<std::string>& slots);
 int WriteAnaFile(Folder& folder, const std::string& name, const std::vector<std::string>& slots);
 // Writes the file again in one step: the old content stays until the new
 // one is complete on disk.
-int RewriteAnaFile(Folder& folder, const std::string& name, const std::vector<std::string>& slots);
+int ReplaceAnaFile(Folder& folder, const std::string& name, const std::vector<std::string>& slots);
 // Adds one entry line at the end of the file.
 int AppendAnaEntry(Folder& folder, const std::string& name, std::string_view text);
 // Reads the file into slots 0..n; 53 when it does not exist, kNotAnAnaFile

@@ -50,9 +50,9 @@ TEST_F(AnaFileTest, AppendToAMissingFileCreatesNothing) {
   EXPECT_TRUE(dir.Names().empty());
 }
 
-TEST_F(AnaFileTest, RewriteReplacesTheFileUnderItsOwnSpelling) {
+TEST_F(AnaFileTest, ReplaceReplacesTheFileUnderItsOwnSpelling) {
   dir.Write("PROVA.ANA", "\"ROMA E CITTA\"\r\n\"AMICA TORTE\"\r\n\"TERMA ACITO\"\r\n");
-  ASSERT_EQ(RewriteAnaFile(folder, "prova.ana", {"ROMA E CITTA", "TERMA ACITO"}), 0);
+  ASSERT_EQ(ReplaceAnaFile(folder, "prova.ana", {"ROMA E CITTA", "TERMA ACITO"}), 0);
   EXPECT_EQ(dir.Names(), std::vector<std::string>{"PROVA.ANA"});
   EXPECT_EQ(dir.Read("PROVA.ANA"), "\"ROMA E CITTA\"\r\n\"TERMA ACITO\"\r\n");
 }

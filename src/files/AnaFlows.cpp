@@ -10,6 +10,7 @@
 #include "files/FolderBrowser.h"
 #include "help/HelpPages.h"
 #include "list/ListLifecycle.h"
+#include "list/ResultActions.h"
 #include "platform/ErrorNumbers.h"
 #include "screen/Kit.h"
 
@@ -17,14 +18,6 @@ namespace {
 
 bool IsBrowseRequest(const std::string& answer) {
   return answer == "$" || answer == "$$";
-}
-
-// The list's own step of "Aggiungi alla lista e al file": the pending
-// anagram joins the list. (The result screen's AddPendingToList does the
-// same; with fileState PhraseAndListSaved it shows no message.)
-void AddPendingAfterFile(Program& p) {
-  p.list.Add(p.pending.text);
-  lifecycle::AnagramAdded(p);
 }
 
 // The browser opened from a name entry, again after each help page. True
@@ -148,14 +141,14 @@ void AppendToListAndFile(Program& p) {
     return;
   }
   lifecycle::AnagramAddedToFile(p);
-  AddPendingAfterFile(p);
+  AddPendingToList(p);  // with fileState PhraseAndListSaved: no message of its own
   ShowMessage(p.con, 20,
               "Lista e file " + ToUpperAscii(st.fileName) + " aggiornati ! Premi un tasto.");
   KeyReader(p.con);
 }
 
 bool RewriteAnaFile(Program& p) {
-  if (const int err = RewriteAnaFile(p.folder, p.state.fileName, p.list.Slots())) {
+  if (const int err = ReplaceAnaFile(p.folder, p.state.fileName, p.list.Slots())) {
     ShowFileError(p, err);
     return false;
   }
