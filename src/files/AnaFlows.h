@@ -15,5 +15,6 @@ void SaveUnsavedWork(Program& p);
 // "Aggiungi alla lista e al file".
 void AppendToListAndFile(Program& p);
 // After a delete in the list viewer: the file is written again with slot 0
-// and the remaining entries.
-void RewriteAnaFile(Program& p);
+// and the remaining entries, in one step. False when it could not be (the
+// error was shown and the file is as it was).
+bool RewriteAnaFile(Program& p);

@@ -1,11 +1,97 @@
 #include "files/FileNameEntry.h"
 
+#include "app/Constants.h"
 #include "app/Program.h"
 #include "screen/Kit.h"
+#include "screen/LineInput.h"
 
-void FileNameEntry(Program& p) { p.state.fileName.clear(); }
+namespace {
 
-NameCheck CheckFileName(std::string_view) { return NameCheck::Ok; }
+// The answer fits on row 10 after the prompt, so a cleared row 10 always
+// takes the whole of the last answer away.
+constexpr std::size_t kMaxAnswer = TextScreen::kCols - 2;
+
+void DrawEntryScreen(Program& p) {
+  Console& con = p.con;
+  TextScreen& s = con.screen;
+  const bool save = p.state.browseMode == BrowseMode::Save;
+  const auto yellow = [&s] { s.SetColor(colors::kYellow, colors::kBlack); };
+  const auto white = [&s] { s.SetColor(colors::kWhite, colors::kBlack); };
+  NewScreen(con);
+  s.SetColor(colors::kWhite + colors::kBlink, colors::kBlue);
+  s.WriteLine(save ? "     SALVA LA FRASE O LA LISTA IN UN FILE     "
+                   : "    CARICA LA FRASE O LA LISTA DA UN FILE     ");
+  yellow();
+  s.NewLine();
+  s.NewLine();
+  s.Write("Inserisci il nome del file ( <= 8 lettere, e senza");
+  s.WriteLine(" estensione .ANA !)");
+  s.WriteLine("  Per visualizzare i files *.ANA gi\x85 presenti nella cartella");
+  s.Write("(attualmente sono");
+  white();
+  s.WriteNumber(p.state.fileCount);
+  yellow();
+  s.WriteLine(") inserisci :");
+  s.Write("--un segno $ (");
+  white();
+  s.Write("$");
+  yellow();
+  s.WriteLine(") se li vuoi in ordine ALFABETICO");
+  s.Write("--due segni $ (");
+  white();
+  s.Write("$$");
+  yellow();
+  s.WriteLine(") se li vuoi in ordine CRONOLOGICO (dal pi\x97 recente)");
+  s.Write("  Per annullare l'operazione e tornare al menu precedente,");
+  s.WriteLine(" premi solo [INVIO].");
+  white();
+  if (save && p.state.folderFull) FolderFullWarning(p);
+}
+
+}  // namespace
+
+void FileNameEntry(Program& p) {
+  Console& con = p.con;
+  TextScreen& s = con.screen;
+  ProgramState& st = p.state;
+  DrawEntryScreen(p);
+  st.fileName.clear();
+  for (;;) {
+    ClearRows(con, 10, 1, 1);
+    s.Locate(10, 1);
+    s.SetCursorShape(CursorShape::Underline);
+    s.ShowCursor(true);
+    s.SetColor(colors::kWhite, colors::kBlack);
+    st.fileName = ReadLine(con, kMaxAnswer);
+    const std::string& answer = st.fileName;
+    const bool browse = answer == "$" || answer == "$$";
+    if (browse || answer.empty() || (st.browseMode == BrowseMode::Save && st.folderFull)) {
+      if (st.noFiles && browse) {
+        NoFilesWarning(p);
+        continue;
+      }
+      return;
+    }
+    switch (CheckFileName(answer)) {
+      case NameCheck::TooLong:
+        ShowMessage(con, 15, kNameTooLongText);
+        continue;
+      case NameCheck::BadChar:
+        ShowMessage(con, 15, kNameBadCharText);
+        continue;
+      case NameCheck::Ok:
+        return;
+    }
+  }
+}
+
+NameCheck CheckFileName(std::string_view name) {
+  if (name.size() > 8) return NameCheck::TooLong;
+  for (const char c : name) {
+    if (kForbiddenNameChars.find(c) != std::string_view::npos) return NameCheck::BadChar;
+  }
+  return NameCheck::Ok;
+}
 
 void FolderFullWarning(Program& p) {
   TextScreen& s = p.con.screen;

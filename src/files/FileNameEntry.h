@@ -7,6 +7,12 @@ struct Program;
 
 enum class NameCheck { Ok = 0, TooLong = 1, BadChar = 2 };
 
+// The two messages of a refused name (the entry shows them on row 15, the
+// browser's rename on row 24).
+inline constexpr std::string_view kNameTooLongText = "    Il nome \x8A troppo lungo (> 8) !!    ";
+inline constexpr std::string_view kNameBadCharText =
+    "     Il nome contiene caratteri non consentiti !     ";
+
 // Asks for a file name in browseMode; leaves the answer in fileName: "",
 // "$", "$$" or a checked base name without extension.
 void FileNameEntry(Program& p);

@@ -22,5 +22,7 @@ class DiskFolder : public Folder {
 
  private:
   std::string FullPath(const std::string& name) const;
+  // Makes the folder's own entries (a rename, a delete) durable; always 0.
+  int SyncFolder();
   std::string path_;
 };

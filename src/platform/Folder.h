@@ -23,7 +23,8 @@ class Folder {
   // Reads at most limit bytes of a file into bytes (a longer file gives
   // limit + 1 bytes, so the caller can tell it is too long).
   virtual int Read(const std::string& name, std::string& bytes, std::size_t limit) = 0;
-  // Creates or truncates a file, writes bytes and flushes them to disk.
+  // Creates a file (a new one in place of any older file of that name),
+  // writes bytes and flushes them to disk.
   virtual int WriteSynced(const std::string& name, std::string_view bytes) = 0;
   // Appends bytes to an existing file and flushes them to disk.
   virtual int AppendSynced(const std::string& name, std::string_view bytes) = 0;

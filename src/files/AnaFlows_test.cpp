@@ -1,0 +1,238 @@
+#include "files/AnaFlows.h"
+
+#include <gtest/gtest.h>
+
+#include "platform/KeyCodes.h"
+#include "support/FolderRig.h"
+
+namespace {
+
+const std::string kPhrase = "ROMA E CITTA";
+
+// A phrase on screen with a list of n entries, in no file.
+void Prepare(FolderRig& rig, int entries, int fileCount = 0) {
+  rig.state().sourcePhrase = kPhrase;
+  rig.program.list.SetPhrase(kPhrase);
+  for (int i = 0; i < entries; ++i) rig.program.list.Add("AMICA TORTE");
+  rig.state().listState = entries ? ListState::ListChanged : ListState::NoList;
+  rig.state().fileCount = fileCount;
+  rig.state().noFiles = fileCount == 0;
+  rig.state().folderFull = fileCount == 90;
+}
+
+std::string Lines(int entries) {
+  std::string bytes = "\"ROMA E CITTA\"\r\n";
+  for (int i = 0; i < entries; ++i) bytes += "\"AMICA TORTE\"\r\n";
+  return bytes;
+}
+
+TEST(SaveFlows, SavingWritesTheFileAndNamesItInCapitals) {
+  const struct {
+    void (*flow)(Program&);
+    UnsavedSubject subject;
+    int entries;
+    const char* message;
+    FileState after;
+  } cases[] = {
+      {SavePhraseToFile, UnsavedSubject::Phrase, 0,
+       "  La frase è salvata in PROVA.ANA. Premi un tasto", FileState::PhraseSaved},
+      {SaveListToFile, UnsavedSubject::List, 3, "  La lista è salvata in PROVA.ANA. Premi un tasto",
+       FileState::PhraseAndListSaved},
+      {SaveUnsavedWork, UnsavedSubject::Phrase, 0,
+       "  La frase è salvata in PROVA.ANA. Premi un tasto", FileState::PhraseSaved},
+      {SaveUnsavedWork, UnsavedSubject::List, 2,
+       "  La lista è salvata in PROVA.ANA. Premi un tasto", FileState::PhraseAndListSaved},
+  };
+  for (const auto& c : cases) {
+    FolderRig rig;
+    Prepare(rig, c.entries);
+    rig.state().unsavedSubject = c.subject;
+    rig.Type("prova").Keys({keys::kEnter, "x"});
+    ASSERT_TRUE(rig.Call(c.flow)) << c.message;
+    EXPECT_EQ(rig.Read("prova.ana"), Lines(c.entries));
+    EXPECT_TRUE(rig.terminal.EverShowed(13, c.message)) << c.message;
+    EXPECT_EQ(rig.state().fileName, "prova.ana");
+    EXPECT_EQ(rig.state().fileState, c.after);
+    EXPECT_EQ(rig.state().fileCount, 1);
+    EXPECT_FALSE(rig.state().noFiles);
+    EXPECT_EQ(rig.dir.Names(), std::vector<std::string>{"prova.ana"});
+    EXPECT_EQ(rig.Row(1), "");  // a new screen follows the key
+  }
+}
+
+TEST(SaveFlows, ATakenNameInAnyCaseIsRefusedAndAskedAgain) {
+  FolderRig rig;
+  Prepare(rig, 2, 1);
+  rig.Write("Prova.ANA", "\"CIAO\"\r\n");
+  rig.Type("prova").Keys({keys::kEnter, "x", keys::kEnter});
+  ASSERT_TRUE(rig.Call(SaveListToFile));
+  EXPECT_TRUE(rig.terminal.EverShowed(1, "Questo file ESISTE GIA' !! Premi un tasto"));
+  // After the key the name is asked again; the empty answer cancels.
+  EXPECT_EQ(rig.terminal.shown.back().RowTrimmed(1), "     SALVA LA FRASE O LA LISTA IN UN FILE");
+  EXPECT_EQ(rig.Read("Prova.ANA"), "\"CIAO\"\r\n");
+  EXPECT_EQ(rig.dir.Names(), std::vector<std::string>{"Prova.ANA"});
+  EXPECT_EQ(rig.state().fileState, FileState::NotSaved);
+  EXPECT_EQ(rig.state().fileName, "");
+  EXPECT_EQ(rig.state().lastError, 0);
+  EXPECT_EQ(rig.state().fileCount, 1);
+  EXPECT_EQ(rig.program.list.Count(), 2);
+}
+
+TEST(SaveFlows, ATypedAccentedNameIsAUtf8NameOnDisk) {
+  FolderRig rig;
+  Prepare(rig, 0);
+  rig.Type("caff\x8A").Keys({keys::kEnter, "x"});
+  ASSERT_TRUE(rig.Call(SavePhraseToFile));
+  EXPECT_EQ(rig.dir.Names(), std::vector<std::string>{"caffè.ana"});
+  EXPECT_TRUE(rig.terminal.EverShowed(13, "  La frase è salvata in CAFFè.ANA. Premi un tasto"));
+}
+
+TEST(SaveFlows, TheNinetiethFileIsWarnedOfAndNoFurtherFileIsWritten) {
+  FolderRig rig;
+  Prepare(rig, 0, 89);
+  rig.Type("ultimo").Keys({keys::kEnter, "x"});
+  ASSERT_TRUE(rig.Call(SavePhraseToFile));
+  EXPECT_TRUE(rig.state().folderFull);
+  EXPECT_EQ(rig.state().fileCount, 90);
+  const TextScreen& atMessage = rig.terminal.shown.back();
+  EXPECT_EQ(atMessage.RowTrimmed(15), "          ATTENZIONE !!");
+  EXPECT_EQ(atMessage.RowTrimmed(17), "La cartella contiene attualmente 90 files di anagrammi");
+  // Every later answer comes back to the name entry, until it is empty.
+  rig.state().fileState = FileState::NotSaved;
+  rig.terminal.shown.clear();
+  rig.Type("altro").Keys({keys::kEnter}).Type("troppolungo").Keys({keys::kEnter, keys::kEnter});
+  ASSERT_TRUE(rig.Call(SavePhraseToFile));
+  // Only the typed keys were waited for: no message asked for one.
+  EXPECT_EQ(rig.terminal.shown.size(), 6u + 12u + 1u);
+  EXPECT_EQ(rig.terminal.shown.back().RowTrimmed(17),
+            "La cartella contiene attualmente 90 files di anagrammi");
+  EXPECT_EQ(rig.dir.Names(), std::vector<std::string>{"ultimo.ana"});
+  EXPECT_EQ(rig.state().fileState, FileState::NotSaved);
+}
+
+TEST(SaveFlows, SavingAFullListClosesIt) {
+  FolderRig rig;
+  Prepare(rig, 100);
+  rig.Type("piena").Keys({keys::kEnter, "x"});
+  ASSERT_TRUE(rig.Call(SaveListToFile));
+  EXPECT_EQ(rig.Read("piena.ana"), Lines(100));
+  EXPECT_EQ(rig.program.list.Count(), 0);
+  EXPECT_EQ(rig.state().listState, ListState::NoList);
+  EXPECT_EQ(rig.state().fileState, FileState::NotSaved);
+  EXPECT_TRUE(rig.state().restartSamePhrase);
+}
+
+TEST(SaveFlows, ACancelledEntrySavesNothing) {
+  FolderRig rig;
+  Prepare(rig, 1);
+  rig.Keys({keys::kEnter});
+  ASSERT_TRUE(rig.Call(SaveListToFile));
+  EXPECT_TRUE(rig.dir.Names().empty());
+  EXPECT_EQ(rig.state().fileState, FileState::NotSaved);
+  EXPECT_EQ(rig.Row(1), "");
+}
+
+struct LoadTest : ::testing::Test {
+  FolderRig rig;
+  void SetUp() override {
+    rig.Write("PROVA.ANA",
+              "\"ROMA E CITTA\"\r\n\"AMICA TORTE\"\r\n\"CIAO + RTTAME\"\r\n\"TERMA ACITO\"\r\n");
+    rig.state().fileCount = 1;
+  }
+};
+
+TEST_F(LoadTest, ATypedNameLoadsTheFileWhateverItsCase) {
+  rig.Type("prova").Keys({keys::kEnter});
+  ASSERT_TRUE(rig.RunFrom(ScreenId::LoadAnaFile));
+  EXPECT_EQ(rig.Row(1), "E' stato caricato il file PROVA.ANA");
+  EXPECT_EQ(rig.Row(5), "ROMA E CITTA");
+  EXPECT_EQ(rig.program.list.Count(), 3);
+  EXPECT_EQ(rig.program.list.Entry(2), "CIAO + RTTAME");
+  EXPECT_EQ(rig.state().listState, ListState::ListUnchanged);
+  EXPECT_EQ(rig.state().fileState, FileState::PhraseSaved);
+  EXPECT_EQ(rig.state().fileName, "prova.ana");
+}
+
+TEST_F(LoadTest, APhraseAloneLoadsWithoutAList) {
+  rig.Write("sola.ana", "\"CIAO\"\r\n");
+  rig.Type("sola").Keys({keys::kEnter});
+  ASSERT_TRUE(rig.RunFrom(ScreenId::LoadAnaFile));
+  EXPECT_EQ(rig.program.list.Count(), 0);
+  EXPECT_EQ(rig.state().listState, ListState::NoList);
+  EXPECT_EQ(rig.state().fileState, FileState::PhraseSaved);
+  EXPECT_EQ(rig.Row(8), "Non è stato registrato alcun anagramma !");
+}
+
+TEST_F(LoadTest, AMissingOrForeignFileIsReportedAndTheNameAskedAgain) {
+  rig.Write("rotto.ana", "\"ROMA E CITTA\"\r\n\"NON VA\"\r\n");
+  const struct {
+    const char* typed;
+    const char* message;
+  } cases[] = {
+      {"manca", "File non trovato !! Premi un tasto"},
+      {"rotto", "File non valido !! Premi un tasto"},
+  };
+  for (const auto& c : cases) {
+    rig.terminal.shown.clear();
+    rig.Type(c.typed).Keys({keys::kEnter, "x"});
+    ASSERT_TRUE(rig.RunFrom(ScreenId::LoadAnaFile));
+    EXPECT_TRUE(rig.terminal.EverShowed(1, c.message)) << c.typed;
+    EXPECT_EQ(rig.Row(1), "    CARICA LA FRASE O LA LISTA DA UN FILE") << c.typed;
+    EXPECT_EQ(rig.state().lastError, 0);
+    EXPECT_EQ(rig.state().fileState, FileState::NotSaved);
+  }
+  EXPECT_EQ(rig.Read("rotto.ana"), "\"ROMA E CITTA\"\r\n\"NON VA\"\r\n");
+}
+
+TEST_F(LoadTest, AnEmptyAnswerGoesBackToTheMainMenu) {
+  rig.Keys({keys::kEnter});
+  ASSERT_TRUE(rig.RunFrom(ScreenId::LoadAnaFile));
+  EXPECT_EQ(rig.Row(1), "        P E R M U T A P A R O L E  V 1.3.5");
+}
+
+// A list loaded from prova.ana (on disk as PROVA.ANA) with an anagram waiting.
+struct AppendTest : ::testing::Test {
+  FolderRig rig;
+  void SetUp() override {
+    rig.Write("PROVA.ANA", "\"ROMA E CITTA\"\r\n\"AMICA TORTE\"\r\n");
+    rig.program.list.SetPhrase(kPhrase);
+    rig.program.list.Add("AMICA TORTE");
+    rig.state().fileName = "prova.ana";
+    rig.state().fileState = FileState::PhraseSaved;
+    rig.state().listState = ListState::ListUnchanged;
+    rig.program.pending.text = "TERMA ACITO";
+  }
+};
+
+TEST_F(AppendTest, AppendAddsTheEntryToListAndFile) {
+  rig.Keys({"x"});
+  ASSERT_TRUE(rig.Call(AppendToListAndFile));
+  EXPECT_EQ(rig.Read("PROVA.ANA"), "\"ROMA E CITTA\"\r\n\"AMICA TORTE\"\r\n\"TERMA ACITO\"\r\n");
+  EXPECT_TRUE(rig.terminal.EverShowed(20, "Lista e file PROVA.ANA aggiornati ! Premi un tasto."));
+  EXPECT_EQ(rig.terminal.shown.size(), 1u);  // no list message of its own
+  EXPECT_EQ(rig.program.list.Count(), 2);
+  EXPECT_EQ(rig.program.list.Entry(2), "TERMA ACITO");
+  EXPECT_EQ(rig.state().listState, ListState::ListChanged);
+  EXPECT_EQ(rig.state().fileState, FileState::PhraseAndListSaved);
+}
+
+TEST_F(AppendTest, RewriteLeavesThePhraseAndTheRemainingEntries) {
+  rig.program.list.Add("TERMA ACITO");
+  rig.program.list.RemoveAt(1);
+  EXPECT_TRUE(RewriteAnaFile(rig.program));
+  EXPECT_EQ(rig.dir.Names(), std::vector<std::string>{"PROVA.ANA"});
+  EXPECT_EQ(rig.Read("PROVA.ANA"), "\"ROMA E CITTA\"\r\n\"TERMA ACITO\"\r\n");
+}
+
+TEST_F(AppendTest, AFileGoneMissingIsReportedAndTheListKept) {
+  std::filesystem::remove(rig.dir.path() + "/PROVA.ANA");
+  rig.Keys({"x"});
+  ASSERT_TRUE(rig.Call(AppendToListAndFile));
+  EXPECT_TRUE(rig.terminal.EverShowed(1, "File non trovato !! Premi un tasto"));
+  EXPECT_TRUE(rig.dir.Names().empty());
+  EXPECT_EQ(rig.program.list.Count(), 1);
+  EXPECT_EQ(rig.state().fileState, FileState::PhraseSaved);
+  EXPECT_EQ(rig.state().lastError, 0);
+}
+
+}  // namespace

@@ -1,0 +1,134 @@
+// A full disk, a write-protected folder and a refused name while saving,
+// appending, rewriting and exporting: the failure is shown, every file
+// stays as it was, no "~tmp" is left, the list stays in memory and the
+// program goes on.
+#include <gtest/gtest.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <map>
+
+#include "files/AnaFlows.h"
+#include "files/TextExport.h"
+#include "platform/KeyCodes.h"
+#include "support/FolderRig.h"
+
+namespace {
+
+const std::string kFile = "\"ROMA E CITTA\"\r\n\"AMICA TORTE\"\r\n\"TERMA ACITO\"\r\n";
+
+std::map<std::string, std::string> Contents(const FolderRig& rig) {
+  std::map<std::string, std::string> all;
+  for (const std::string& name : rig.dir.Names()) all[name] = rig.dir.Read(name);
+  return all;
+}
+
+// A list of two entries that belongs to PROVA.ANA, beside another file.
+void Prepare(FolderRig& rig) {
+  rig.Write("PROVA.ANA", kFile);
+  rig.Write("altro.ana", "\"CIAO\"\r\n");
+  rig.program.list.SetPhrase("ROMA E CITTA");
+  rig.program.list.Add("AMICA TORTE");
+  rig.program.list.Add("TERMA ACITO");
+  rig.state().sourcePhrase = "ROMA E CITTA";
+  rig.state().fileCount = 2;
+  rig.state().fileName = "prova.ana";
+  rig.state().fileState = FileState::PhraseSaved;
+  rig.state().listState = ListState::ListUnchanged;
+  rig.program.pending.text = "CIAO + RTTAME";
+}
+
+enum class Operation { Save, Append, Rewrite, Export };
+
+// Runs the operation; true when the program was still running at the end.
+bool Perform(FolderRig& rig, Operation op) {
+  switch (op) {
+    case Operation::Save:
+      // "Salva la frase in un file" on the phrase screen, with a phrase in no file.
+      rig.state().fileState = FileState::NotSaved;
+      rig.Keys({keys::kDown, keys::kDown, keys::kDown, keys::kEnter});
+      rig.Type("nuovo").Keys({keys::kEnter, "x"});
+      return rig.RunFrom(ScreenId::PhraseScreen);
+    case Operation::Append:
+      rig.Keys({"x"});
+      return rig.Call(AppendToListAndFile);
+    case Operation::Rewrite:
+      rig.program.list.RemoveAt(1);
+      rig.Keys({"x"});
+      return rig.Call([](Program& p) { EXPECT_FALSE(RewriteAnaFile(p)); });
+    case Operation::Export:
+      rig.Keys({"x"});
+      return rig.Call(ExportListAsText);
+  }
+  return false;
+}
+
+TEST(FileFaults, AFailedWriteLosesNothingAndTheProgramGoesOn) {
+  const struct {
+    Fault fault;
+    Operation op;
+    const char* message;
+  } cases[] = {
+      {Fault::DiskFull, Operation::Save, "ERRORE n. 61  !! Premi un tasto"},
+      {Fault::DiskFull, Operation::Append, "ERRORE n. 61  !! Premi un tasto"},
+      {Fault::DiskFull, Operation::Rewrite, "ERRORE n. 61  !! Premi un tasto"},
+      {Fault::DiskFull, Operation::Export, "ERRORE n. 61  !! Premi un tasto"},
+      {Fault::ReadOnly, Operation::Save, "ERRORE n. 70  !! Premi un tasto"},
+      {Fault::ReadOnly, Operation::Append, "ERRORE n. 70  !! Premi un tasto"},
+      {Fault::ReadOnly, Operation::Rewrite, "ERRORE n. 70  !! Premi un tasto"},
+      {Fault::ReadOnly, Operation::Export, "ERRORE n. 70  !! Premi un tasto"},
+      {Fault::BadName, Operation::Save, "ERRORE n. 64  !! Premi un tasto"},
+      {Fault::BadName, Operation::Rewrite, "ERRORE n. 64  !! Premi un tasto"},
+      {Fault::BadName, Operation::Export, "ERRORE n. 64  !! Premi un tasto"},
+  };
+  for (const auto& c : cases) {
+    const std::string what =
+        std::string(c.message) + " in operation " + std::to_string(static_cast<int>(c.op));
+    FolderRig rig;
+    Prepare(rig);
+    const auto before = Contents(rig);
+    rig.folder.fault = c.fault;
+    const bool running = Perform(rig, c.op);
+    const std::vector<std::string> slots = rig.program.list.Slots();
+    const FileState fileState = rig.state().fileState;
+    EXPECT_TRUE(running) << what;
+    EXPECT_TRUE(rig.terminal.EverShowed(1, c.message)) << what;
+    EXPECT_EQ(Contents(rig), before) << what;
+    EXPECT_FALSE(rig.Exists("~tmp")) << what;
+    EXPECT_EQ(rig.program.list.Count(), c.op == Operation::Rewrite ? 1 : 2) << what;
+    EXPECT_EQ(slots[1], c.op == Operation::Rewrite ? "TERMA ACITO" : "AMICA TORTE") << what;
+    EXPECT_EQ(rig.state().listState, ListState::ListUnchanged) << what;
+    EXPECT_EQ(rig.state().fileCount, 2) << what;
+    EXPECT_EQ(fileState, c.op == Operation::Save ? FileState::NotSaved : FileState::PhraseSaved)
+        << what;
+    EXPECT_EQ(rig.program.shellLine, "") << what;
+    if (c.op == Operation::Save) {
+      // As after a cancelled name entry: the phrase screen again, still
+      // offering the save.
+      EXPECT_EQ(rig.Row(20), "   Salva la frase in un file") << what;
+    }
+  }
+}
+
+}  // namespace
+
+namespace {
+
+// The same on a real write-protected folder (root writes into one anyway).
+TEST(FileFaults, ARealWriteProtectedFolder) {
+  if (geteuid() == 0) GTEST_SKIP() << "root writes into a read-only folder";
+  FolderRig rig;
+  Prepare(rig);
+  const auto before = Contents(rig);
+  ASSERT_EQ(chmod(rig.dir.path().c_str(), 0555), 0);
+  for (const Operation op : {Operation::Save, Operation::Export}) {
+    rig.terminal.shown.clear();
+    EXPECT_TRUE(Perform(rig, op));
+    EXPECT_TRUE(rig.terminal.EverShowed(1, "ERRORE n. 70  !! Premi un tasto"));
+  }
+  chmod(rig.dir.path().c_str(), 0755);
+  EXPECT_EQ(Contents(rig), before);
+  EXPECT_EQ(rig.program.list.Count(), 2);
+}
+
+}  // namespace

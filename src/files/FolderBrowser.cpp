@@ -1,0 +1,288 @@
+#include "files/FolderBrowser.h"
+
+#include <algorithm>
+
+#include "app/Program.h"
+#include "app/TextOps.h"
+#include "files/AnaNames.h"
+#include "files/FileErrors.h"
+#include "files/FileNameEntry.h"
+#include "files/FolderOps.h"
+#include "platform/ErrorNumbers.h"
+#include "platform/KeyCodes.h"
+#include "screen/Kit.h"
+#include "screen/LineInput.h"
+
+namespace {
+
+// One opening of the grid: the names are taken from the folder's listing,
+// never read back from the screen, so a long name or one with blanks is
+// still acted on whole.
+struct Grid {
+  std::vector<FolderEntry> names;
+  std::vector<std::string> rows;  // the 80 columns of grid row r at r - 1
+  int lastRow = 1;
+  int lastRowNames = 1;
+  int selRow = 1;
+  int selCol = 1;
+  int prevRow = 1;
+
+  const std::string& Selected() const {
+    return names[static_cast<std::size_t>((selRow - 1) * kGridCols + selCol - 1)].name;
+  }
+  // On the last row a column beyond its names becomes its last name.
+  void ClampToLastRow() {
+    if (selRow == lastRow) selCol = std::min(selCol, lastRowNames);
+  }
+};
+
+std::string CellText(const std::string& name) {
+  return PadTo(ToUpperAscii(name).substr(0, kCellNameWidth), kCellWidth);
+}
+
+// Row 1 holds at most 80 columns, so a long path never pushes the grid
+// down: its end, the folder's own name, is what is kept.
+std::string PathLine(const std::string& path) {
+  if (path.size() <= TextScreen::kCols) return path;
+  return "..." + path.substr(path.size() - (TextScreen::kCols - 3));
+}
+
+void DrawKeyHelp(Program& p) {
+  TextScreen& s = p.con.screen;
+  const bool load = p.state.browseMode == BrowseMode::Load;
+  ClearRows(p.con, 24, 1, 1);
+  s.ShowCursor(false);
+  s.Locate(load ? 20 : 21, 1);
+  s.SetColor(colors::kYellow, colors::kBlack);
+  s.WriteLine("Usa i tasti-cursore \x11 \x10 \x18 \x19 per spostare la selezione, poi:");
+  if (load) s.WriteLine("---> Premi [INVIO] per caricare il file");
+  s.WriteLine("---> Premi [CANC] per cancellare il file dal disco");
+  s.WriteLine("---> Premi [HOME] per rinominare il file");
+  s.Write("      oppure premi [ESC] per tornare al menu precedente.");
+  s.SetColor(colors::kWhite, colors::kBlack);
+}
+
+void DrawHighlight(Program& p, const Grid& g) {
+  TextScreen& s = p.con.screen;
+  ClearRows(p.con, g.selRow + 1, 1, 2);
+  ClearRows(p.con, g.prevRow + 1, 1, 2);
+  s.Locate(g.prevRow + 1, 1);
+  s.SetColor(colors::kWhite, colors::kBlack);
+  s.Write(g.rows[static_cast<std::size_t>(g.prevRow - 1)]);
+  const std::string& row = g.rows[static_cast<std::size_t>(g.selRow - 1)];
+  const std::size_t cellStart = static_cast<std::size_t>((g.selCol - 1) * kCellWidth);
+  s.Locate(g.selRow + 1, 1);
+  s.Write(row.substr(0, cellStart));
+  s.SetColor(colors::kRed, colors::kGrey);
+  s.Write(row.substr(cellStart, kCellWidth));
+  s.SetColor(colors::kWhite, colors::kBlack);
+  s.Write(row.substr(cellStart + kCellWidth));
+  s.ShowCursor(false);
+}
+
+enum class GridBuilt { Shown, Failed, Empty };
+
+// Builds and draws the grid from a fresh listing.
+GridBuilt BuildGrid(Program& p, ListingOrder order, Grid& g) {
+  TextScreen& s = p.con.screen;
+  NewScreen(p.con);
+  g = Grid{};
+  if (const int err = BrowserListing(p.folder, order, g.names)) {
+    ShowFileError(p, err);
+    return GridBuilt::Failed;
+  }
+  if (g.names.empty()) return GridBuilt::Empty;
+  for (std::size_t i = 0; i < g.names.size(); i += kGridCols) {
+    std::string row;
+    for (std::size_t k = i; k < std::min(i + kGridCols, g.names.size()); ++k) {
+      row += CellText(g.names[k].name);
+    }
+    g.rows.push_back(PadTo(row, TextScreen::kCols));
+  }
+  const int count = static_cast<int>(g.names.size());
+  g.lastRow = (count + kGridCols - 1) / kGridCols;
+  g.lastRowNames = count - (g.lastRow - 1) * kGridCols;
+  s.SetColor(colors::kWhite, colors::kBlack);
+  s.Locate(1, 1);
+  s.Write(PathLine(p.folder.Path()));
+  for (std::size_t r = 0; r < g.rows.size(); ++r) {
+    s.Locate(static_cast<int>(r) + 2, 1);
+    s.Write(g.rows[r]);
+  }
+  DrawKeyHelp(p);
+  DrawHighlight(p, g);
+  return GridBuilt::Shown;
+}
+
+void WaitForEnterOrEsc(Console& con) {
+  for (;;) {
+    const std::string& key = KeyReader(con);
+    if (key == keys::kEnter || key == keys::kEsc) return;
+  }
+}
+
+void DeleteConfirm(Program& p, const std::string& name) {
+  Console& con = p.con;
+  TextScreen& s = con.screen;
+  ProgramState& st = p.state;
+  ClearRows(con, 19, 6, 2);
+  s.Locate(20, 1);
+  s.SetColor(colors::kYellow + colors::kBlink, colors::kBlack);
+  s.Write("IL FILE ");
+  s.SetColor(colors::kWhite + colors::kBlink, colors::kBlack);
+  s.Write(ToUpperAscii(name));
+  s.SetColor(colors::kYellow + colors::kBlink, colors::kBlack);
+  s.Write(" STA PER ESSERE CANCELLATO DAL DISCO !");
+  s.Locate(21, 1);
+  s.SetColor(colors::kYellow, colors::kBlack);
+  s.Write("Premi [INVIO] per conferma, o [ESC] per annullare.");
+  s.SetColor(colors::kWhite, colors::kBlack);
+  s.Beep();
+  WaitForEnterOrEsc(con);
+  if (con.keyText != keys::kEnter) return;
+  if (const int err = p.folder.Remove(name)) {
+    ReportFileError(p, err);
+    st.lastError = 0;
+    return;
+  }
+  st.fileCount = std::max(0, st.fileCount - 1);
+  st.folderFull = false;
+  if (st.fileCount == 0) st.noFiles = true;
+}
+
+// The new name is refused with 58 when any file of the folder already has
+// it in any case, other than the file being renamed (a change of case only).
+int RenameFile(Folder& folder, const std::string& from, const std::string& to) {
+  std::vector<FolderEntry> entries;
+  if (const int err = folder.List(entries)) return err;
+  for (const FolderEntry& e : entries) {
+    if (e.name != from && SameFileName(e.name, to)) return errors::kFileExists;
+  }
+  return folder.RenameNoReplace(from, to);
+}
+
+void RenamePrompt(Program& p, const std::string& name) {
+  Console& con = p.con;
+  TextScreen& s = con.screen;
+  ClearRows(con, 19, 6, 2);
+  s.Locate(20, 1);
+  s.SetColor(colors::kYellow, colors::kBlack);
+  s.Write("Inserisci un nuovo nome per il file ");
+  s.SetColor(colors::kWhite, colors::kBlack);
+  s.Write(ToUpperAscii(name));
+  s.Locate(21, 1);
+  s.SetColor(colors::kYellow, colors::kBlack);
+  s.Write(" (<= 8 caratteri, e SENZA estensione .ANA !)");
+  s.Locate(22, 1);
+  s.Write("oppure premi solo [INVIO] per tornare al menu precedente");
+  for (;;) {
+    ClearRows(con, 23, 1, 1);
+    s.Locate(23, 1);
+    s.SetCursorShape(CursorShape::Underline);
+    s.ShowCursor(true);
+    s.SetColor(colors::kWhite, colors::kBlack);
+    const std::string answer = ReadLine(con, TextScreen::kCols - 2);
+    if (answer.empty()) return;
+    switch (CheckFileName(answer)) {
+      case NameCheck::TooLong:
+        ShowMessage(con, 24, kNameTooLongText);
+        continue;
+      case NameCheck::BadChar:
+        ShowMessage(con, 24, kNameBadCharText);
+        continue;
+      case NameCheck::Ok:
+        break;
+    }
+    const int err = RenameFile(p.folder, name, answer + ".ana");
+    if (err == 0) return;
+    // A taken name, or one the file system refuses: say so and ask again.
+    ReportFileError(p, err);
+    p.state.lastError = 0;
+    ClearRows(con, 24, 1, 1);
+  }
+}
+
+}  // namespace
+
+int BrowserListing(Folder& folder, ListingOrder order, std::vector<FolderEntry>& names) {
+  std::vector<FolderEntry> all;
+  names.clear();
+  if (const int err = folder.List(all)) return err;
+  std::erase_if(all, [](const FolderEntry& e) { return !IsAnaFileName(e.name); });
+  const auto byName = [](const FolderEntry& a, const FolderEntry& b) {
+    const std::string ua = ToUpperAscii(a.name);
+    const std::string ub = ToUpperAscii(b.name);
+    return ua != ub ? ua < ub : a.name < b.name;
+  };
+  if (order == ListingOrder::ByName) {
+    std::sort(all.begin(), all.end(), byName);
+  } else {
+    std::sort(all.begin(), all.end(), [&](const FolderEntry& a, const FolderEntry& b) {
+      return a.modified != b.modified ? a.modified > b.modified : byName(a, b);
+    });
+  }
+  if (all.size() > kMaxGridNames) all.resize(kMaxGridNames);
+  names = std::move(all);
+  return 0;
+}
+
+BrowserEnd FolderBrowser(Program& p) {
+  Console& con = p.con;
+  ProgramState& st = p.state;
+  const std::string asked = st.fileName;
+  const ListingOrder order = asked == "$$" ? ListingOrder::NewestFirst : ListingOrder::ByName;
+  Grid g;
+  for (;;) {
+    st.fileName = asked;
+    const GridBuilt built = BuildGrid(p, order, g);
+    if (built == GridBuilt::Failed) return BrowserEnd::Escaped;
+    if (built == GridBuilt::Empty) {
+      // Emptied by another program: as after deleting the last file.
+      st.fileCount = 0;
+      st.folderFull = false;
+      st.noFiles = true;
+      return BrowserEnd::Emptied;
+    }
+    for (bool rebuild = false; !rebuild;) {
+      const std::string key = KeyReader(con);
+      if (key == keys::kLeft) {
+        g.selCol = g.selCol == 1 ? kGridCols : g.selCol - 1;
+        g.ClampToLastRow();
+      } else if (key == keys::kRight) {
+        ++g.selCol;
+        if (g.selCol > kGridCols || (g.selRow == g.lastRow && g.selCol > g.lastRowNames))
+          g.selCol = 1;
+      } else if (key == keys::kDown) {
+        if (g.selRow >= g.lastRow) continue;
+        g.prevRow = g.selRow++;
+        g.ClampToLastRow();
+      } else if (key == keys::kUp) {
+        if (g.selRow <= 1) continue;
+        g.prevRow = g.selRow--;
+      } else if (key == keys::kEnter && st.browseMode == BrowseMode::Load) {
+        st.fileName = ToLowerAscii(g.Selected());
+        return BrowserEnd::Chosen;
+      } else if (key == keys::kDel || key == keys::kHome) {
+        const std::string name = g.Selected();
+        if (key == keys::kDel) {
+          DeleteConfirm(p, name);
+        } else {
+          RenamePrompt(p, name);
+        }
+        if (st.noFiles) {
+          st.fileName = asked;
+          return BrowserEnd::Emptied;
+        }
+        rebuild = true;
+        continue;
+      } else if (key == keys::kF1) {
+        return BrowserEnd::Help;
+      } else if (key == keys::kEsc) {
+        return BrowserEnd::Escaped;
+      } else {
+        continue;
+      }
+      DrawHighlight(p, g);
+    }
+  }
+}
