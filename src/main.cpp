@@ -2,30 +2,48 @@
 #include <unistd.h>
 
 #include <cstdio>
+#include <exception>
+#include <optional>
 #include <string>
 
 #include "app/Program.h"
 #include "app/Screens.h"
 #include "platform/DiskFolder.h"
 #include "platform/NcursesTerminal.h"
-#include "screen/Cp850.h"
 
 int main() {
   char cwd[4096];
-  if (!getcwd(cwd, sizeof cwd)) return 1;
+  if (!getcwd(cwd, sizeof cwd)) {
+    std::perror("PERMUTAPAROLE: cartella corrente");
+    return 1;
+  }
+  std::optional<NcursesTerminal> terminal;
+  try {
+    terminal.emplace();
+  } catch (const std::exception& e) {
+    std::fprintf(stderr, "%s\n", e.what());
+    return 1;
+  }
   DiskFolder folder(cwd);
   SystemClock clock;
-  NcursesTerminal terminal;
-  Program program(terminal, folder, clock);
-  int status = 0;
+  Program program(*terminal, folder, clock);
   try {
     RunProgram(program);
-    status = program.exitStatus;
   } catch (const TerminalInterrupted& e) {
-    terminal.Close(program.con.screen);
+    terminal->Close(program.con.screen);
     return 128 + e.signal;
+  } catch (const std::exception& e) {
+    terminal->Close(program.con.screen);
+    std::fprintf(stderr, "PERMUTAPAROLE: errore inatteso: %s\n", e.what());
+    return 1;
   }
-  terminal.Close(program.con.screen);
-  if (!program.shellLine.empty()) std::printf("%s\n", cp850::ToUtf8(program.shellLine).c_str());
-  return status;
+  terminal->Close(program.con.screen);
+  // The goodbye line in its colours (blinking bright white on blue), or the
+  // line of a fatal error, stays on the shell.
+  if (!program.shellLine.empty()) {
+    const std::string line = program.exitStatus == 0 ? terminal->ForShell(program.shellLine, 31, 1)
+                                                     : terminal->ForShell(program.shellLine);
+    std::printf("%s\n", line.c_str());
+  }
+  return program.exitStatus;
 }

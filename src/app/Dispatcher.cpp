@@ -11,6 +11,7 @@ namespace {
 
 ScreenId Run(Program& p, ScreenId id) {
   switch (id) {
+    case ScreenId::StartUp: return StartUp(p);
     case ScreenId::MainMenu: return MainMenu(p);
     case ScreenId::NewPhrase: return NewPhraseScreen(p);
     case ScreenId::PhraseScreen: return PhraseScreen(p);
@@ -30,12 +31,11 @@ ScreenId Run(Program& p, ScreenId id) {
 
 }  // namespace
 
-void RunProgram(Program& p) { RunScreens(p, ScreenId::Restart); }
+void RunProgram(Program& p) { RunScreens(p, ScreenId::StartUp); }
 
 void RunScreens(Program& p, ScreenId first) {
   try {
-    // The first start-up runs on a state that is already at its start values.
-    ScreenId next = first == ScreenId::Restart ? StartUp(p) : first;
+    ScreenId next = first;
     while (next != ScreenId::End) next = Run(p, next);
   } catch (const FatalError& e) {
     p.shellLine = FatalErrorLine(e.number);

@@ -36,3 +36,66 @@ TEST(MainMenu, GoodbyeEndsTheProgram) {
 }
 
 }  // namespace
+
+namespace {
+
+void WriteAnaFiles(ProgramHarness& h, int n) {
+  for (int i = 0; i < n; ++i) h.dir.Write("f" + std::to_string(i) + ".ana", "\"A\"\r\n");
+}
+
+TEST(MainMenu, FolderWarningsFollowTheFileCount) {
+  struct Case {
+    int files;
+    bool noFiles, folderFull;
+  };
+  for (const Case c : {Case{0, true, false}, Case{89, false, false}, Case{90, false, true},
+                       Case{91, false, false}}) {
+    ProgramHarness h;
+    WriteAnaFiles(h, c.files);
+    ASSERT_TRUE(h.Run());
+    EXPECT_EQ(h.state().noFiles, c.noFiles) << c.files;
+    EXPECT_EQ(h.state().folderFull, c.folderFull) << c.files;
+    const bool warned = c.noFiles || c.folderFull;
+    EXPECT_EQ(h.Row(15), warned ? "          ATTENZIONE !!" : "") << c.files;
+    EXPECT_EQ(h.Row(17), c.noFiles      ? "La cartella NON contiene alcun file di anagrammi (*.ANA) !"
+                         : c.folderFull ? "La cartella contiene attualmente 90 files di anagrammi"
+                                        : "")
+        << c.files;
+    EXPECT_EQ(h.Row(20), c.folderFull ? "nuovi files !!!" : "") << c.files;
+  }
+}
+
+TEST(MainMenu, LoadWithoutFilesShowsTheMenuAgain) {
+  ProgramHarness h;
+  h.Keys({keys::kDown, keys::kEnter});
+  ASSERT_TRUE(h.Run());
+  EXPECT_EQ(h.Row(1), "        P E R M U T A P A R O L E  V 1.3.5");
+  EXPECT_EQ(h.Row(17), "La cartella NON contiene alcun file di anagrammi (*.ANA) !");
+  EXPECT_EQ(h.Bg(7, 1), 7);  // item 1 selected again
+}
+
+TEST(MainMenu, F1ShowsPageOneThenTheMenuWithItemOne) {
+  ProgramHarness h;
+  h.Keys({keys::kDown, keys::kF1});
+  ASSERT_TRUE(h.Run());
+  EXPECT_EQ(h.Bg(1, 1), 7);  // the help page covers the screen
+  h.Keys({"x"});
+  ASSERT_TRUE(h.Run());
+}
+
+TEST(MainMenu, ComingBackDropsTheListAndTheFileState) {
+  ProgramHarness h;
+  h.state().fileCount = 4;
+  h.list().Add("CASA");
+  h.state().listState = ListState::ListChanged;
+  h.state().fileState = FileState::PhraseAndListSaved;
+  h.state().resumePartial = true;
+  ASSERT_TRUE(h.RunFrom(ScreenId::MainMenu));
+  EXPECT_EQ(h.list().Count(), 0);
+  EXPECT_EQ(h.state().listState, ListState::NoList);
+  EXPECT_EQ(h.state().fileState, FileState::NotSaved);
+  EXPECT_FALSE(h.state().resumePartial);
+  EXPECT_EQ(h.state().fileCount, 4);
+}
+
+}  // namespace

@@ -3,6 +3,7 @@
 #pragma once
 
 enum class ScreenId {
+  StartUp,
   MainMenu,
   NewPhrase,
   PhraseScreen,

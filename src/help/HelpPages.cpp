@@ -1,13 +1,77 @@
 #include "help/HelpPages.h"
 
+#include <string>
+
+#include "help/HelpPageTable.h"
 #include "screen/Console.h"
 #include "screen/Kit.h"
 
-// Placeholder: replaced by the help pages.
+namespace {
+
+constexpr std::string_view kFooterText = "Premi un tasto per tornare al programma !";
+
+// Writes the runs of a page by the writing rule. A line is ended only when
+// more text follows, so the last line of a page that fills row 24 never
+// scrolls the screen.
+class PageWriter {
+ public:
+  explicit PageWriter(TextScreen& screen) : s_(screen) {}
+
+  void Write(const HelpRun& run) {
+    std::string_view text = run.text;
+    if (lineEndPending_) {
+      s_.NewLine();
+      lineEndPending_ = false;
+    }
+    if (text.ends_with('\n')) {
+      text.remove_suffix(1);
+      lineEndPending_ = true;
+    }
+    s_.SetColor(run.color, colors::kGrey);
+    if (!text.empty()) s_.Write(text);
+  }
+  void Write(HelpBlock block) {
+    for (const HelpRun& run : block) Write(run);
+  }
+  void EndLine() { lineEndPending_ = true; }
+
+ private:
+  TextScreen& s_;
+  bool lineEndPending_ = false;
+};
+
+// Row 25, columns 2 to 79, blinking red on cyan; columns 1 and 80 stay grey.
+void WriteFooter(TextScreen& s) {
+  s.ShowCursor(false);
+  s.Locate(25, 2);
+  s.SetColor(colors::kRed + colors::kBlink, colors::kCyan);
+  s.Write(std::string(18, ' ') + std::string(kFooterText) + std::string(19, ' '));
+}
+
+}  // namespace
+
 void ShowHelpPage(Console& con, int page) {
-  con.screen.SetColor(0, 7);
-  con.screen.Clear();
-  con.screen.WriteNumber(page);
+  TextScreen& s = con.screen;
+  const HelpPage& help = HelpPageAt(page);
+
+  s.ShowCursor(false);
+  s.SetColor(colors::kBlack, colors::kGrey);
+  s.Clear();
+  PageWriter writer(s);
+  writer.Write(help.title);
+  writer.EndLine();
+  for (const HelpBlock block : help.body) writer.Write(block);
+  WriteFooter(s);
+
+  // The page covers row 25: the status line is not to be brought back by the
+  // key read below (the caller redraws everything). The key itself has no
+  // effect, so the key state stays as the caller left it.
+  con.statusLineCovered = false;
+  const std::string keyText = con.keyText;
+  const bool f1Pressed = con.f1Pressed;
   KeyReader(con);
-  con.screen.SetColor(15, 0);
+  con.keyText = keyText;
+  con.f1Pressed = f1Pressed;
+
+  s.SetColor(colors::kWhite, colors::kBlack);
 }

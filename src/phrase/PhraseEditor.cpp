@@ -1,6 +1,146 @@
 #include "phrase/PhraseEditor.h"
 
-#include "app/Program.h"
+#include <algorithm>
+#include <string>
 
-// Placeholder: replaced by the phrase editor.
-ScreenId PhraseEditor(Program&) { return ScreenId::MainMenu; }
+#include "app/Program.h"
+#include "app/TextOps.h"
+#include "help/HelpPages.h"
+#include "list/ListLifecycle.h"
+#include "platform/KeyCodes.h"
+#include "screen/Kit.h"
+
+namespace {
+
+constexpr int kPhraseRow = 6;
+constexpr int kPhraseRows = 2;  // rows 6 and 7
+// Every cursor position, up to the length plus one, must stand on rows 6
+// and 7: so the working copy grows to one character less than they hold.
+constexpr int kMaxLength = kPhraseRows * TextScreen::kCols - 1;
+
+// The working copy of the phrase and the cursor on it. The position runs
+// from 1 to the length plus one; text is inserted before the cursor.
+struct EditLine {
+  std::string text;
+  int pos = 1;
+
+  int Length() const { return static_cast<int>(text.size()); }
+};
+
+void DrawFrame(Console& con) {
+  TextScreen& s = con.screen;
+  con.clearWidth = 1;
+  NewScreen(con);
+  s.SetColor(colors::kWhite + colors::kBlink, colors::kBlue);
+  s.WriteLine("      MODIFICA LA FRASE !     ");
+  s.ShowCursor(false);
+  s.Locate(15, 1);
+  s.SetColor(colors::kYellow, colors::kBlack);
+  s.WriteLine("---- Usa i tasti-cursore per spostarti lungo la frase");
+  s.WriteLine("---- [HOME] --> inizio frase; [END] --> fine frase");
+  s.WriteLine("---- [BACKSPACE] cancella PRIMA del cursore");
+  s.WriteLine("---- [CANC] cancella SOTTO il cursore");
+  s.WriteLine("---- Inserisci solo LETTERE o SPAZI (PRIMA del cursore)");
+  s.NewLine();
+  s.WriteLine("Infine: premi [INVIO] per confermare la modifica,");
+  s.WriteLine("o [ESC] per annullarla e tornare al menu precedente");
+}
+
+void DrawPhrase(Console& con, const EditLine& line) {
+  TextScreen& s = con.screen;
+  // A phrase from a file this program did not write may be longer than the
+  // two rows; blank whatever rows it takes so that no leftovers stay.
+  const int rows =
+      std::max(kPhraseRows, (line.Length() + TextScreen::kCols - 1) / TextScreen::kCols);
+  ClearRows(con, kPhraseRow, std::min(rows, 15 - kPhraseRow), 1);
+  s.ShowCursor(false);
+  s.Locate(kPhraseRow, 1);
+  s.SetColor(colors::kWhite, colors::kBlack);
+  s.WriteLine(line.text);
+  const int index = line.pos - 1;
+  s.Locate(kPhraseRow + index / TextScreen::kCols, index % TextScreen::kCols + 1);
+  s.SetCursorShape(CursorShape::LowerHalf);
+  s.ShowCursor(true);
+}
+
+// Applies one editing key. Returns whether the phrase must be drawn again.
+bool ApplyKey(Console& con, EditLine& line, const std::string& key) {
+  if (key == keys::kLeft) {
+    line.pos = std::max(1, line.pos - 1);
+  } else if (key == keys::kRight) {
+    line.pos = std::min(line.Length() + 1, line.pos + 1);
+  } else if (key == keys::kHome) {
+    line.pos = 1;
+  } else if (key == keys::kEnd) {
+    line.pos = std::max(1, line.Length());
+  } else if (key == keys::kBackspace) {
+    if (line.pos <= 1) return false;
+    line.text.erase(static_cast<std::size_t>(line.pos - 2), 1);
+    --line.pos;
+  } else if (key == keys::kDel) {
+    // Del does not work at the start of the line, nor after its end.
+    if (line.pos <= 1 || line.pos > line.Length()) return false;
+    const bool wasLast = line.pos == line.Length();
+    line.text.erase(static_cast<std::size_t>(line.pos - 1), 1);
+    if (wasLast) --line.pos;
+  } else {
+    if (key.size() != 1) return false;
+    const char c = ToUpperAscii(key)[0];
+    if (c != ' ' && (c < 'A' || c > 'Z')) return false;
+    if (line.Length() >= kMaxLength) {
+      con.screen.Beep();
+      return false;
+    }
+    line.text.insert(static_cast<std::size_t>(line.pos - 1), 1, c);
+    ++line.pos;
+  }
+  return true;
+}
+
+ScreenId Confirm(Program& p, const EditLine& line) {
+  ProgramState& st = p.state;
+  st.editorReturn = EditorReturn::EditedPhrase;
+  lifecycle::ListDropped(p);
+  st.resumePartial = false;
+  st.sourcePhrase = CollapseRuns(line.text, ' ');
+  NewScreen(p.con);
+  const std::string trimmed = TrimSpaces(st.sourcePhrase);
+  if (trimmed.empty()) return ScreenId::MainMenu;
+  st.sourcePhrase = CollapseRuns(trimmed, ' ');
+  return ScreenId::PhraseScreen;
+}
+
+ScreenId Cancel(Program& p) {
+  NewScreen(p.con);
+  switch (p.state.editorReturn) {
+    case EditorReturn::WorkbenchScreen:
+      return ScreenId::RedrawWorkbench;
+    case EditorReturn::ResultScreen:
+      return ScreenId::ResultScreen;
+    default:
+      return ScreenId::PhraseScreen;
+  }
+}
+
+}  // namespace
+
+ScreenId PhraseEditor(Program& p) {
+  Console& con = p.con;
+  EditLine line{p.state.sourcePhrase, 1};
+  DrawFrame(con);
+  DrawPhrase(con, line);
+  for (;;) {
+    const std::string key = KeyReader(con);
+    if (con.f1Pressed) {
+      ShowHelpPage(con, 13);
+      DrawFrame(con);
+      DrawPhrase(con, line);
+    } else if (key == keys::kEnter) {
+      return Confirm(p, line);
+    } else if (key == keys::kEsc) {
+      return Cancel(p);
+    } else if (ApplyKey(con, line, key)) {
+      DrawPhrase(con, line);
+    }
+  }
+}

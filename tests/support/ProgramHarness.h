@@ -52,11 +52,12 @@ class ProgramHarness {
   }
   // Runs the program from start-up until the keys run out. Returns false
   // when the program ended by itself before that.
-  bool Run() { return RunFrom(ScreenId::Restart); }
+  bool Run() { return RunFrom(ScreenId::StartUp); }
   // Runs from the given screen with the state as the test set it.
   bool RunFrom(ScreenId first);
 
   ProgramState& state() { return program.state; }
+  AnagramList& list() { return program.list; }
   TextScreen& screen() { return program.con.screen; }
   // Row r of the screen as UTF-8 without trailing blanks.
   std::string Row(int r) const;

@@ -1,0 +1,162 @@
+#include <gtest/gtest.h>
+
+#include "platform/KeyCodes.h"
+#include "support/ProgramHarness.h"
+
+namespace {
+
+// The phrase screen as the phrase entry leaves it: the phrase was typed on
+// row 7 and the cursor stands at the start of row 8.
+void ShowPhrase(ProgramHarness& h, const std::string& phrase) {
+  h.state().sourcePhrase = phrase;
+  h.screen().Locate(8, 1);
+}
+
+TEST(PhraseScreen, CountLineOnRow9AndPhraseOnRow12) {
+  ProgramHarness h;
+  ShowPhrase(h, "ROMA E CITTA");
+  ASSERT_TRUE(h.RunFrom(ScreenId::PhraseScreen));
+  EXPECT_EQ(h.Row(9), "La frase da anagrammare ( 10 lettere) è:");
+  EXPECT_EQ(h.Fg(9, 1), 14);
+  EXPECT_EQ(h.Fg(9, 27), 15);
+  EXPECT_EQ(h.Fg(9, 30), 14);
+  EXPECT_EQ(h.Row(12), "ROMA E CITTA");
+  EXPECT_EQ(h.Fg(12, 1), 15);
+  EXPECT_EQ(h.list().Phrase(), "ROMA E CITTA");
+  EXPECT_EQ(h.Row(15), "Sposta con i cursori ↓ ↑ e scegli con INVIO");
+  EXPECT_EQ(h.Row(17), "   Anagramma la frase");
+  EXPECT_EQ(h.Row(18), "   Riparti dall'inizio");
+  EXPECT_EQ(h.Row(19), "   Modifica la frase iniziale");
+  EXPECT_EQ(h.Row(20), "   Salva la frase in un file");
+  EXPECT_EQ(h.state().editorReturn, EditorReturn::PhraseScreen);
+}
+
+TEST(PhraseScreen, SaveIsOfferedOnlyWhileThePhraseIsInNoFileAndTheFolderHasRoom) {
+  struct Case {
+    FileState fileState;
+    bool folderFull;
+    bool offered;
+  };
+  for (const Case c : {Case{FileState::NotSaved, false, true}, Case{FileState::NotSaved, true, false},
+                       Case{FileState::PhraseSaved, false, false}}) {
+    ProgramHarness h;
+    ShowPhrase(h, "CASA");
+    h.state().fileState = c.fileState;
+    h.state().folderFull = c.folderFull;
+    ASSERT_TRUE(h.RunFrom(ScreenId::PhraseScreen));
+    EXPECT_EQ(h.Row(20), c.offered ? "   Salva la frase in un file" : "");
+  }
+}
+
+TEST(PhraseScreen, LongPhraseTakesTwoRows) {
+  ProgramHarness h;
+  const std::string phrase = std::string(60, 'A') + " " + std::string(40, 'B');
+  ShowPhrase(h, phrase);
+  ASSERT_TRUE(h.RunFrom(ScreenId::PhraseScreen));
+  EXPECT_EQ(h.Row(12), phrase.substr(0, 80));
+  EXPECT_EQ(h.Row(13), phrase.substr(80));
+  EXPECT_EQ(h.Row(9), "La frase da anagrammare ( 100 lettere) è:");
+}
+
+TEST(PhraseScreen, PhraseOver120CharactersIsRefused) {
+  ProgramHarness h;
+  ShowPhrase(h, std::string(121, 'A'));
+  ASSERT_TRUE(h.RunFrom(ScreenId::PhraseScreen));
+  EXPECT_EQ(h.Row(17), "Troppo LUNGA (> 120 caratteri) ! Premi un tasto");
+  EXPECT_EQ(h.Fg(17, 1), 26);
+  h.Keys({"x"});
+  ASSERT_TRUE(h.RunFrom(ScreenId::PhraseScreen));
+  EXPECT_EQ(h.Row(7), "   Nuova frase da anagrammare");
+}
+
+TEST(PhraseScreen, PhraseOf120CharactersIsAccepted) {
+  ProgramHarness h;
+  ShowPhrase(h, std::string(120, 'A'));
+  ASSERT_TRUE(h.RunFrom(ScreenId::PhraseScreen));
+  EXPECT_EQ(h.Row(17), "   Anagramma la frase");
+}
+
+TEST(PhraseScreen, AfterHelpTheCountLineIsOnRow2) {
+  ProgramHarness h;
+  ShowPhrase(h, "CASA");
+  h.Keys({keys::kF1, "x"});
+  ASSERT_TRUE(h.RunFrom(ScreenId::PhraseScreen));
+  EXPECT_EQ(h.Row(2), "La frase da anagrammare ( 4 lettere) è:");
+  EXPECT_EQ(h.Row(12), "CASA");
+  EXPECT_EQ(h.Bg(17, 1), 7);
+}
+
+TEST(PhraseScreen, AnagrammingAFullListDropsItFirst) {
+  ProgramHarness h;
+  ShowPhrase(h, "CASA");
+  for (int i = 0; i < 100; ++i) h.list().Add("SACA");
+  h.state().fileState = FileState::PhraseSaved;
+  h.state().listState = ListState::ListUnchanged;
+  h.Keys({keys::kEnter});
+  ASSERT_TRUE(h.RunFrom(ScreenId::PhraseScreen));
+  EXPECT_EQ(h.list().Count(), 0);
+  EXPECT_EQ(h.state().fileState, FileState::NotSaved);
+  EXPECT_EQ(h.Row(2), "La frase da anagrammare ( 4 lettere) è:");
+  EXPECT_EQ(h.Row(20), "   Salva la frase in un file");
+}
+
+TEST(PhraseScreen, RestartFromTheBeginningGoesToTheMainMenu) {
+  ProgramHarness h;
+  ShowPhrase(h, "CASA");
+  h.list().Add("SACA");
+  h.Keys({keys::kDown, keys::kEnter});
+  ASSERT_TRUE(h.RunFrom(ScreenId::PhraseScreen));
+  EXPECT_EQ(h.Row(1), "        P E R M U T A P A R O L E  V 1.3.5");
+  EXPECT_EQ(h.list().Count(), 0);
+}
+
+// The loaded-file screen, with the list as the load left it.
+void Loaded(ProgramHarness& h, const std::string& phrase, int entries) {
+  h.state().fileName = "prova.ana";
+  h.list().SetPhrase(phrase);
+  for (int i = 0; i < entries; ++i) h.list().Add("ANAGRAMMA");
+  h.state().listState = entries ? ListState::ListUnchanged : ListState::NoList;
+  h.state().fileState = FileState::PhraseSaved;
+}
+
+TEST(LoadedFileScreen, WithoutAnagrams) {
+  ProgramHarness h;
+  Loaded(h, "CIAO MONDO", 0);
+  ASSERT_TRUE(h.RunFrom(ScreenId::LoadedFileScreen));
+  EXPECT_EQ(h.Row(1), "E' stato caricato il file PROVA.ANA");
+  EXPECT_EQ(h.Fg(1, 1), 14);
+  EXPECT_EQ(h.Fg(1, 27), 15);
+  EXPECT_EQ(h.Row(3), "La frase da anagrammare ( 9 lettere) è:");
+  EXPECT_EQ(h.Row(5), "CIAO MONDO");
+  EXPECT_EQ(h.Row(8), "Non è stato registrato alcun anagramma !");
+  EXPECT_EQ(h.Row(12), "   Anagramma la frase");
+  EXPECT_EQ(h.Row(14), "   Modifica la frase iniziale");
+  EXPECT_EQ(h.Row(15), "");
+  EXPECT_EQ(h.state().sourcePhrase, "CIAO MONDO");
+  EXPECT_EQ(h.state().editorReturn, EditorReturn::PhraseScreen);
+}
+
+TEST(LoadedFileScreen, WithAnagramsAndALongPhrase) {
+  ProgramHarness h;
+  const std::string phrase = std::string(50, 'A') + " " + std::string(40, 'B');
+  Loaded(h, phrase, 12);
+  ASSERT_TRUE(h.RunFrom(ScreenId::LoadedFileScreen));
+  EXPECT_EQ(h.Row(5), phrase.substr(0, 80));
+  EXPECT_EQ(h.Row(6), phrase.substr(80));
+  EXPECT_EQ(h.Row(9), " Il file contiene 12 anagrammi");
+  EXPECT_EQ(h.Fg(9, 19), 15);
+  // The menu keeps its rows; only the phrase and the count line move down.
+  EXPECT_EQ(h.Row(12), "   Anagramma la frase");
+  EXPECT_EQ(h.Row(15), "   Visualizza la lista");
+  EXPECT_EQ(h.Row(16), "   Esporta la lista in un file di testo");
+}
+
+TEST(LoadedFileScreen, EditorCancelLeadsToThePhraseScreen) {
+  ProgramHarness h;
+  Loaded(h, "CIAO", 2);
+  h.Keys({keys::kDown, keys::kDown, keys::kEnter});
+  ASSERT_TRUE(h.RunFrom(ScreenId::LoadedFileScreen));
+  EXPECT_EQ(h.state().editorReturn, EditorReturn::PhraseScreen);
+}
+
+}  // namespace

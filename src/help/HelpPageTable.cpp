@@ -1,0 +1,566 @@
+#include "help/HelpPageTable.h"
+
+// Code page 850 in the texts: \x85 a grave, \x8A e grave, \x82 e acute,
+// \x8D i grave, \x95 o grave, \x97 u grave, \xAE and \xAF the angle quotes,
+// \x18 \x19 the arrows up and down, \x11 \x10 the triangles left and right.
+
+namespace {
+
+constexpr int kBlack = 0, kBlue = 1, kRed = 4;
+
+// Plain text, key and option names, and the mode name INSERT/CANC.
+constexpr HelpRun K(std::string_view text) {
+  return {text, kBlack};
+}
+constexpr HelpRun R(std::string_view text) {
+  return {text, kRed};
+}
+constexpr HelpRun B(std::string_view text) {
+  return {text, kBlue};
+}
+
+// --- Page 1: the main menu -------------------------------------------------
+
+constexpr HelpRun kTitle1[] = {B("1                              MENU' INIZIALE")};
+
+constexpr HelpRun kMainMenu[] = {
+    K("\n"),
+    K("Il programma comincia "),
+    K("con la scelta della frase "),
+    K("da anagrammare: "),
+    K("puoi scriverne una nuova "),
+    K("oppure caricarla dal file "),
+    K("in cui l'avevi salvata.\n"),
+    K("\n"),
+    R("   Nuova frase da anagrammare "),
+    K("chiede la frase "),
+    K("e la prepara cos\x8D:\n"),
+    K("   - le vocali accentate (\x85\x8A\x82\x8D\x95\x97) "),
+    K("diventano vocali semplici;\n"),
+    K("   - i caratteri che non sono lettere "),
+    K("vengono tolti "),
+    K("(gli spazi restano);\n"),
+    K("   - le lettere diventano maiuscole;\n"),
+    K("   - pi\x97 spazi di seguito "),
+    K("si riducono a uno solo.\n"),
+    K("   La frase \x8A accettata "),
+    K("solo fino a 120 caratteri, "),
+    K("spazi compresi.\n"),
+    K("\n"),
+    R("   Carica un file (*.ANA) dal disco "),
+    K("legge la frase "),
+    K("da un file .ANA "),
+    K("salvato in precedenza, "),
+    K("insieme alla lista "),
+    K("degli anagrammi "),
+    K("trovati fin qui, "),
+    K("compresi quelli parziali.\n"),
+    K("\n"),
+    R("   Fine programma !! "),
+    K("\x8A l'unico modo "),
+    K("per uscire dal programma.\n"),
+    K("\n"),
+    K("In caso di necessit\x85 "),
+    K("puoi interrompere il programma "),
+    K("in ogni momento "),
+    K("premendo insieme"),
+    R(" [CTRL]"),
+    K(" e "),
+    R("[PAUSA]"),
+    K(" (o BREAK), "),
+    K("oppure [CTRL] e C."),
+};
+
+// --- Pages 2 to 5: the phrase screens ---------------------------------------
+
+constexpr HelpRun kTitle2[] = {B("2                           FRASE DA ANAGRAMMARE")};
+constexpr HelpRun kTitle3[] = {B("3                           FRASE DA ANAGRAMMARE")};
+constexpr HelpRun kTitle4[] = {B("4                  CARICAMENTO DI UN FILE (*.ANA) DA DISCO")};
+constexpr HelpRun kTitle5[] = {B("5                  CARICAMENTO DI UN FILE (*.ANA) DA DISCO")};
+
+// The first three options, the same on every phrase screen.
+constexpr HelpRun kPhraseOptions[] = {
+    K("\n"),
+    R("  1) Anagramma la frase "),
+    K("porta subito "),
+    K("al banco di lavoro, "),
+    K("con la frase "),
+    K("cos\x8D come \x8A mostrata.\n"),
+    K("\n"),
+    R("  2) Riparti dall'inizio "),
+    K("abbandona la frase "),
+    K("e torna al menu iniziale.\n"),
+    K("\n"),
+    R("  3) Modifica la frase iniziale "),
+    K("apre l'editor della frase; "),
+    K("al termine "),
+    K("la frase viene mostrata di nuovo, "),
+    K("pronta da anagrammare.\n"),
+};
+
+constexpr HelpRun kNewPhraseIntro[] = {
+    K("\n"),
+    K("Questa schermata mostra "),
+    K("una frase appena scritta "),
+    K("(non ancora salvata) "),
+    K("oppure ottenuta "),
+    K("modificando una frase precedente.\n"),
+};
+
+constexpr HelpRun kSavePhrase[] = {
+    K("\n"),
+    R("  4) Salva la frase in un file "),
+    K("salva la frase "),
+    K("in un file .ANA "),
+    K("e torna qui.\n"),
+    K("\n"),
+    R(" ATTENZIONE"),
+    K(": il salvataggio funziona "),
+    K("solo finch\x82 la cartella "),
+    K("contiene meno di 90 file .ANA. "),
+    K("Quando se ne raggiungono 90 "),
+    K("il salvataggio viene disattivato, "),
+    K("come avverte un messaggio, "),
+    K("finch\x82 non cancelli "),
+    K("qualche file "),
+    K("o non lo sposti altrove."),
+};
+
+constexpr HelpRun kSavedPhraseIntro[] = {
+    K("\n"),
+    K("Questa schermata mostra "),
+    K("una frase scritta da te "),
+    K("e gi\x85 salvata in un file.\n"),
+};
+
+constexpr HelpRun kSavedPhraseNote[] = {
+    K("\n"),
+    R(" ATTENZIONE !  "),
+    K("se dopo il salvataggio "),
+    K("un messaggio ha annunciato "),
+    K("che la cartella "),
+    K("ha raggiunto il massimo "),
+    K("di 90 file, "),
+    K("ogni altro salvataggio "),
+    K("resta disattivato "),
+    K("finch\x82 non cancelli "),
+    K("qualche file "),
+    K("o non lo sposti altrove."),
+};
+
+constexpr HelpRun kLoadedPhraseOnly[] = {
+    K("\n"),
+    K("Hai appena caricato "),
+    K("un file .ANA "),
+    K("che contiene soltanto la frase, "),
+    K("senza una lista di anagrammi.\n"),
+};
+
+constexpr HelpRun kLoadedWithList[] = {
+    K("\n"),
+    K("Hai appena caricato "),
+    K("un file .ANA "),
+    K("che contiene la frase "),
+    K("e una lista di anagrammi "),
+    K("(completi o parziali).\n"),
+};
+
+constexpr HelpRun kLoadedListOptions[] = {
+    K("\n"),
+    R("  4) Visualizza la lista "),
+    K("mostra la lista "),
+    K("sullo schermo.\n"),
+    K("\n"),
+    R("  5) Esporta la lista in un file di testo "),
+    K("scrive la lista "),
+    K("in un file .txt "),
+    K("che prende il nome "),
+    K("dall'ora in cui "),
+    K("viene scritto (HHMMSS.txt).\n"),
+    K("\n"),
+    R("       ATTENZIONE ! "),
+    K("se il file caricato contiene "),
+    R("100 "),
+    K("anagrammi (il massimo), "),
+    K("come avverte un messaggio, "),
+    K("puoi ancora anagrammare la frase, "),
+    K("ma dovrai salvarla "),
+    K("in un NUOVO file "),
+    K("insieme alla NUOVA lista."),
+};
+
+// --- Page 6: the result screen ----------------------------------------------
+
+constexpr HelpRun kTitle6[] = {B("6                    ANAGRAMMA COMPLETATO, O PARZIALE")};
+
+constexpr HelpRun kResultMenu[] = {
+    K("\n"),
+    K("Quando un anagramma "),
+    K("\x8A completato, "),
+    K("o viene interrotto "),
+    K("lasciando un residuo "),
+    K("(anagramma PARZIALE), "),
+    K("il menu offre varie scelte, "),
+    K("che cambiano "),
+    K("secondo che in memoria "),
+    K("ci sia una lista "),
+    K("e che la frase (e la lista) "),
+    K("stia gi\x85 in un file:\n"),
+    K("\n"),
+    R("  1) Riparti dall'inizio "),
+    K("l'anagramma non viene registrato "),
+    K("e si riparte "),
+    K("con una nuova frase.\n"),
+    R("  2) Riparti con la stessa frase "),
+    K("l'anagramma viene scartato "),
+    K("e si ricomincia "),
+    K("sulla stessa frase.\n"),
+    R("  3) Modifica la frase iniziale "),
+    K("si modifica la frase "),
+    K("e si ricomincia da capo.\n"),
+    R("  4) Crea lista anagrammi - Aggiungi alla lista "),
+    K("\n"),
+    K("     "),
+    K("crea in memoria la lista "),
+    K("con questo anagramma, "),
+    K("o ve lo aggiunge.\n"),
+    K("     "),
+    K("La lista contiene "),
+    K("al massimo 100 anagrammi: "),
+    K("poi va salvata "),
+    K("e si comincia\n"),
+    K("     "),
+    K("una nuova lista.\n"),
+    R("  5) Visualizza la lista - Esporta la lista in un file di testo"),
+    K("\n"),
+    K("     "),
+    K("mostra la lista, "),
+    K("oppure la esporta "),
+    K("in un file di testo.\n"),
+    R("  6) Salva la lista in un file - Aggiungi alla lista e al file "),
+    K("\n"),
+    K("     "),
+    K("salva la lista "),
+    K("in un nuovo file, "),
+    K("oppure, se il file c'\x8A gi\x85, "),
+    K("aggiunge\n"),
+    K("     "),
+    K("l'anagramma "),
+    K("sia alla lista in memoria "),
+    K("sia al file."),
+};
+
+// --- Page 7: the list viewer ------------------------------------------------
+
+constexpr HelpRun kTitle7[] = {B("7                     VISUALIZZA LA LISTA SULLO SCHERMO")};
+
+constexpr HelpRun kListViewer[] = {
+    K("\n"),
+    K("La lista in memoria "),
+    K("viene mostrata "),
+    K("8 anagrammi alla volta: "),
+    R("[PAGE DOWN]"),
+    K(" e "),
+    R("[PAGE UP]"),
+    K(" passano alla pagina "),
+    K("seguente "),
+    K("e a quella precedente.\n"),
+    K("\n"),
+    R("  [CURSOR \x18\x19]"),
+    K(" sposta la selezione, "),
+    K("mostrata in negativo.\n"),
+    K("\n"),
+    R("  [CANC]"),
+    K(" cancella l'anagramma selezionato; "),
+    K("se la lista era salvata, "),
+    K("lo cancella subito "),
+    K("anche dal file.\n"),
+    K("\n"),
+    R("  [INVIO]"),
+    K(" riporta al banco di lavoro "),
+    K("l'anagramma PARZIALE selezionato "),
+    K("(il suo residuo \x8A in "),
+    R("rosso"),
+    K("), "),
+    K("per continuarlo "),
+    K("da dove si era fermato.\n"),
+    K("\n"),
+    R("  [ESC]"),
+    K(" chiude la lista "),
+    K("e torna indietro.\n"),
+    K("\n"),
+    K("Gli altri tasti "),
+    K("non hanno effetto."),
+};
+
+// --- Pages 8 and 9: the workbench -------------------------------------------
+
+constexpr HelpRun kTitle8[] = {B("8                ANAGRAMMA LA FRASE ! (Modalit\x85 "),
+                               R("SCAMBIA/SPOSTA)")};
+constexpr HelpRun kTitle9[] = {
+    B("9                 ANAGRAMMA LA FRASE ! (Modalit\x85 INSERT/CANC)")};
+
+// The keys that work the same in both modes.
+constexpr HelpRun kWorkbenchCommon[] = {
+    K("\n"),
+    K("Il banco di lavoro "),
+    K("\x8A il cuore del programma: "),
+    K("qui componi l'anagramma "),
+    K("con le lettere del residuo.\n"),
+    K("Passi dal modo "),
+    B("INSERT/CANC"),
+    K(" al modo "),
+    R("SCAMBIA/SPOSTA"),
+    K(", e viceversa, "),
+    K("premendo"),
+    R(" [INS]."),
+    K("\n"),
+    K("\n"),
+    K("Tasti validi in entrambi i modi:\n"),
+    R(" [PAGE \x18] "),
+    K("mostra o nasconde "),
+    K("la frase iniziale;\n"),
+    R("  [PAGE \x19]"),
+    K(" divide il residuo "),
+    K("in vocali e consonanti "),
+    K("su due righe, "),
+    K("e viceversa;\n"),
+    R("  [CURSOR \x11 \x10]  "),
+    K("sposta il cursore;\n"),
+    R("  [HOME]  "),
+    K("e"),
+    R("  [END]  "),
+    K("portano all'inizio "),
+    K("e alla fine dell'anagramma;\n"),
+    R("  [INVIO]  "),
+    K("cancella l'anagramma parziale "),
+    K("e ricomincia "),
+    K("sulla STESSA frase;\n"),
+    R("  [CTRL+INVIO]  "),
+    K("modifica la frase "),
+    K("e ricomincia "),
+    K("con la frase nuova;\n"),
+    R("  [ESC]  "),
+    K("interrompe: "),
+    K("con l'anagramma vuoto "),
+    K("torna all'inizio, "),
+    K("altrimenti "),
+    K("permette di salvare "),
+    K("l'anagramma PARZIALE "),
+    K("nella lista e in un file; "),
+    K("se la frase non \x8A in un file, "),
+    K("propone di salvarla;\n"),
+    R("  [CURSOR \x19]  "),
+    K("rimescola a caso il residuo "),
+    K("(pu\x95 suggerire parole);\n"),
+    R("  [CURSOR \x18]  "),
+    K("mette il residuo "),
+    K("in ordine alfabetico.\n"),
+};
+
+constexpr HelpRun kSwapMoveKeys[] = {
+    K("\n"),
+    K("Nel modo "),
+    R("SCAMBIA/SPOSTA "),
+    K("(cursore a blocco) "),
+    K("valgono inoltre:\n"),
+    R("   TASTI ALFABETICI  "),
+    K("una lettera presente nel residuo "),
+    K("viene SCAMBIATA "),
+    K("con quella sotto il cursore;\n"),
+    R("   [CTRL+ CURSOR \x11 \x10]  "),
+    K("trascina la lettera "),
+    K("sotto il cursore "),
+    K("a sinistra o a destra "),
+    K("lungo l'anagramma."),
+};
+
+constexpr HelpRun kInsertDeleteKeys[] = {
+    K("\n"),
+    K("Nel modo "),
+    B("INSERT/CANC "),
+    K("(cursore basso) "),
+    K("valgono inoltre:\n"),
+    R("   TASTI ALFABETICI  "),
+    K("una lettera presente nel residuo "),
+    K("viene SPOSTATA "),
+    K("nell'anagramma, "),
+    K("al posto del cursore;\n"),
+    R("   [SPACE BAR]  "),
+    K("inserisce uno spazio "),
+    K("(mostrato come \xAE_\xAF) "),
+    K("al posto del cursore;\n"),
+    R("   [BACKSPACE]/[CANC]  "),
+    K("cancellano il carattere "),
+    K("prima / dopo il cursore."),
+};
+
+// --- Pages 10 and 11: the folder browser ------------------------------------
+
+constexpr HelpRun kTitle10[] = {B("10             GESTIONE DELLA CARTELLA DEI FILES- CARICAMENTO")};
+constexpr HelpRun kTitle11[] = {B("11             GESTIONE DELLA CARTELLA DEI FILES- SALVATAGGIO")};
+
+constexpr HelpRun kBrowserIntro[] = {
+    K("\n"),
+    K("Sono elencati "),
+    K("tutti i file .ANA della cartella, "),
+    K("in ordine alfabetico "),
+    K("o di data. "),
+    K("Uno dei nomi \x8A evidenziato "),
+    K("in negativo: "),
+    K("lo sposti "),
+    K("con i quattro tasti cursore.\n"),
+    K("\n"),
+};
+
+constexpr HelpRun kBrowserLoad[] = {
+    K("Durante il caricamento:\n"),
+    K("\n"),
+    R("  [INVIO]  "),
+    K("carica il file evidenziato: "),
+    K("potrai anagrammarne la frase, "),
+    K("vederne o esportarne la lista "),
+    K("e riprendere "),
+    K("un anagramma parziale;\n"),
+    K("\n"),
+};
+
+constexpr HelpRun kBrowserSave[] = {
+    K("Durante il salvataggio "),
+    K("puoi fare ordine "),
+    K("tra i file "),
+    K("prima di scegliere il nome:\n"),
+    K("\n"),
+};
+
+// The entries both modes share, and the last line.
+constexpr HelpRun kBrowserEntries[] = {
+    R("  [CANC]  "),
+    K("cancella dal disco "),
+    K("il file evidenziato, "),
+    K("dopo una conferma;\n"),
+    K("\n"),
+    R("  [HOME]  "),
+    K("rinomina il file evidenziato: "),
+    K("il nuovo nome "),
+    K("si scrive "),
+    K("senza l'estensione .ANA "),
+    K("ed \x8A rifiutato "),
+    K("se esiste gi\x85 "),
+    K("un file con quel nome;\n"),
+    K("\n"),
+    R("  [ESC]  "),
+    K("annulla "),
+    K("e torna indietro.\n"),
+    K("\n"),
+    K("\n"),
+    R("  Questa routine \x8A DISABILITATA se nella cartella NON vi sono files *.ANA !"),
+};
+
+// --- Page 12: the unsaved-work warning --------------------------------------
+
+constexpr HelpRun kTitle12[] = {B("12                 VUOI SALVARE LA FRASE (O LA LISTA) ??")};
+
+constexpr HelpRun kUnsavedWork[] = {
+    K("\n"),
+    K("Questo avviso compare "),
+    K("quando chiedi di abbandonare "),
+    K("l'anagramma della frase, "),
+    K("o di modificare la frase, "),
+    K("mentre la frase o la lista "),
+    K("non sono salvate in un file.\n"),
+    K("\n"),
+    K("Se non salvi, "),
+    K("la frase e gli anagrammi "),
+    K("trovati fin qui "),
+    K("andranno perduti.\n"),
+    K("\n"),
+    R("[INVIO] "),
+    K("salva adesso;\n"),
+    K("\n"),
+    R("[ESC] "),
+    K("ignora l'avviso "),
+    K("e prosegue con la scelta fatta "),
+    K("(tornare all'inizio, "),
+    K("salvare l'anagramma parziale "),
+    K("o modificare la frase)."),
+};
+
+// --- Page 13: the phrase editor ---------------------------------------------
+
+constexpr HelpRun kTitle13[] = {B("13                     MODIFICA DELLA FRASE INIZIALE")};
+
+constexpr HelpRun kPhraseEditor[] = {
+    K("\n"),
+    K("Qui puoi ripartire "),
+    K("da una frase modificata, "),
+    K("invece che "),
+    K("da una frase tutta nuova.\n"),
+    K("\n"),
+    K("La frase \x8A mostrata "),
+    K("con un cursore lampeggiante, "),
+    K("che si sposta con:\n"),
+    R("  [CURSOR \x11 \x10]  "),
+    K("a sinistra e a destra;\n"),
+    R("  [HOME]  "),
+    K("all'inizio della frase;\n"),
+    R("  [END] "),
+    K("alla fine.\n"),
+    K("\n"),
+    R("   [BACKSPACE]  "),
+    K("cancella il carattere "),
+    K("prima del cursore;\n"),
+    R("   [CANC]  "),
+    K("cancella quello sotto il cursore "),
+    K("(non all'inizio della riga).\n"),
+    K("\n"),
+    K("Le lettere "),
+    K("e gli spazi "),
+    K("si inseriscono "),
+    K("prima del cursore; "),
+    K("gli altri tasti "),
+    K("sono ignorati.\n"),
+    K("\n"),
+    K("Infine "),
+    R("[INVIO]"),
+    K(" conferma la modifica "),
+    K("(la nuova frase "),
+    K("\x8A pronta da anagrammare), "),
+    K("mentre "),
+    R("[ESC]"),
+    K(" annulla "),
+    K("e torna indietro "),
+    K("senza cambiare nulla."),
+};
+
+// --- The table --------------------------------------------------------------
+
+constexpr HelpBlock kBody1[] = {kMainMenu};
+constexpr HelpBlock kBody2[] = {kNewPhraseIntro, kPhraseOptions, kSavePhrase};
+constexpr HelpBlock kBody3[] = {kSavedPhraseIntro, kPhraseOptions, kSavedPhraseNote};
+constexpr HelpBlock kBody4[] = {kLoadedPhraseOnly, kPhraseOptions};
+constexpr HelpBlock kBody5[] = {kLoadedWithList, kPhraseOptions, kLoadedListOptions};
+constexpr HelpBlock kBody6[] = {kResultMenu};
+constexpr HelpBlock kBody7[] = {kListViewer};
+constexpr HelpBlock kBody8[] = {kWorkbenchCommon, kSwapMoveKeys};
+constexpr HelpBlock kBody9[] = {kWorkbenchCommon, kInsertDeleteKeys};
+constexpr HelpBlock kBody10[] = {kBrowserIntro, kBrowserLoad, kBrowserEntries};
+constexpr HelpBlock kBody11[] = {kBrowserIntro, kBrowserSave, kBrowserEntries};
+constexpr HelpBlock kBody12[] = {kUnsavedWork};
+constexpr HelpBlock kBody13[] = {kPhraseEditor};
+
+constexpr HelpPage kPages[kHelpPageCount] = {
+    {kTitle1, kBody1},   {kTitle2, kBody2},   {kTitle3, kBody3},   {kTitle4, kBody4},
+    {kTitle5, kBody5},   {kTitle6, kBody6},   {kTitle7, kBody7},   {kTitle8, kBody8},
+    {kTitle9, kBody9},   {kTitle10, kBody10}, {kTitle11, kBody11}, {kTitle12, kBody12},
+    {kTitle13, kBody13},
+};
+
+constexpr HelpPage kNoPage{};
+
+}  // namespace
+
+const HelpPage& HelpPageAt(int page) {
+  if (page < 1 || page > kHelpPageCount) return kNoPage;
+  return kPages[page - 1];
+}

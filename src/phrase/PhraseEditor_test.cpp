@@ -1,0 +1,285 @@
+#include "phrase/PhraseEditor.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "platform/KeyCodes.h"
+#include "support/ProgramHarness.h"
+
+namespace {
+
+using keys::kBackspace, keys::kDel, keys::kEnd, keys::kHome, keys::kLeft, keys::kRight;
+
+// The editor opened on a phrase that has a saved list of two anagrams.
+void OpenOn(ProgramHarness& h, const std::string& phrase,
+            EditorReturn from = EditorReturn::PhraseScreen) {
+  h.state().sourcePhrase = phrase;
+  h.list().SetPhrase(phrase);
+  h.list().Add("ANAGRAMMA");
+  h.list().Add("ALTRO + RESTO");
+  h.state().listState = ListState::ListUnchanged;
+  h.state().fileState = FileState::PhraseSaved;
+  h.state().resumePartial = true;
+  h.state().editorReturn = from;
+}
+
+// Runs the editor by itself: returns the screen it hands over to.
+ScreenId RunEditor(ProgramHarness& h) {
+  return PhraseEditor(h.program);
+}
+
+TEST(PhraseEditor, Frame) {
+  ProgramHarness h;
+  OpenOn(h, "CIAO MONDO");
+  h.program.con.clearWidth = 0;
+  ASSERT_TRUE(h.RunFrom(ScreenId::PhraseEditor));
+  EXPECT_EQ(h.Row(1), "      MODIFICA LA FRASE !");
+  EXPECT_EQ(h.Fg(1, 1), 31);
+  EXPECT_EQ(h.Bg(1, 30), 1);
+  EXPECT_EQ(h.Bg(1, 31), 0);
+  EXPECT_EQ(h.Row(6), "CIAO MONDO");
+  EXPECT_EQ(h.Fg(6, 1), 15);
+  EXPECT_EQ(h.Row(7), "");
+  const std::vector<std::string> help = {
+      "---- Usa i tasti-cursore per spostarti lungo la frase",
+      "---- [HOME] --> inizio frase; [END] --> fine frase",
+      "---- [BACKSPACE] cancella PRIMA del cursore",
+      "---- [CANC] cancella SOTTO il cursore",
+      "---- Inserisci solo LETTERE o SPAZI (PRIMA del cursore)",
+      "",
+      "Infine: premi [INVIO] per confermare la modifica,",
+      "o [ESC] per annullarla e tornare al menu precedente",
+  };
+  for (int i = 0; i < 8; ++i) EXPECT_EQ(h.Row(15 + i), help[static_cast<std::size_t>(i)]);
+  EXPECT_EQ(h.Fg(15, 1), 14);
+  EXPECT_EQ(h.Fg(22, 1), 14);
+  // The editor blanks its status and message lines over the whole row.
+  EXPECT_EQ(h.program.con.clearWidth, 1);
+  EXPECT_EQ(h.Row(25), "PERMUTAPAROLE V 1.3.5                  (F1=HELP)");
+  EXPECT_EQ(h.screen().CursorRow(), 6);
+  EXPECT_EQ(h.screen().CursorCol(), 1);
+  EXPECT_TRUE(h.screen().CursorVisible());
+  EXPECT_EQ(h.screen().GetCursorShape(), CursorShape::LowerHalf);
+}
+
+struct KeyCase {
+  const char* what;
+  std::string phrase;
+  std::vector<std::string> keys;
+  std::string row6;  // the working copy as shown
+  int col;           // the cursor, on row 6
+};
+
+TEST(PhraseEditor, EditingKeys) {
+  const KeyCase cases[] = {
+      {"Left stops at 1", "CIAO", {kRight, kLeft, kLeft, kLeft}, "CIAO", 1},
+      {"Right stops after the last",
+       "CIAO",
+       {kRight, kRight, kRight, kRight, kRight, kRight},
+       "CIAO",
+       5},
+      {"End stops on the last", "CIAO", {kEnd}, "CIAO", 4},
+      {"Home goes back to 1", "CIAO", {kEnd, kHome}, "CIAO", 1},
+      {"Backspace at 1 does nothing", "CIAO", {kBackspace}, "CIAO", 1},
+      {"Backspace removes before the cursor", "CIAO", {kRight, kRight, kBackspace}, "CAO", 2},
+      {"Backspace after the end", "CIAO", {kEnd, kRight, kBackspace}, "CIA", 4},
+      {"Del at 1 does nothing", "CIAO", {kDel}, "CIAO", 1},
+      {"Del after the end does nothing", "CIAO", {kEnd, kRight, kDel}, "CIAO", 5},
+      {"Del removes under the cursor", "CIAO", {kRight, kDel}, "CAO", 2},
+      {"Del on the last moves onto the new last", "CIAO", {kEnd, kDel}, "CIA", 3},
+      {"letters go in before the cursor",
+       "CIAO",
+       {"x", kEnd, "z", kRight, " ", "M"},
+       "XCIAZO M",
+       9},
+      {"lower case goes in as capitals", "", {"m", "a", "r", "E"}, "MARE", 5},
+      {"no other key changes anything",
+       "CIAO",
+       {kRight, "1", ",", "'", "-", "\x8A", "\xB7", keys::kUp, keys::kDown, keys::kPgUp,
+        keys::kPgDn, keys::kIns, keys::kCtrlLeft, keys::kCtrlEnter, "\t", keys::kUnknown},
+       "CIAO",
+       2},
+      {"emptied: End and Home stay at 1", "AB", {kEnd, kDel, kRight, kBackspace, kEnd}, "", 1},
+      {"emptied: Home", "AB", {kRight, kRight, kBackspace, kBackspace, kHome}, "", 1},
+  };
+  for (const KeyCase& c : cases) {
+    SCOPED_TRACE(c.what);
+    ProgramHarness h;
+    OpenOn(h, c.phrase);
+    h.Keys(c.keys);
+    ASSERT_TRUE(h.RunFrom(ScreenId::PhraseEditor));
+    EXPECT_EQ(h.Row(6), c.row6);
+    EXPECT_EQ(h.Row(7), "");
+    EXPECT_EQ(h.screen().CursorRow(), 6);
+    EXPECT_EQ(h.screen().CursorCol(), c.col);
+    EXPECT_TRUE(h.screen().CursorVisible());
+    EXPECT_EQ(h.screen().BeepCount(), 0);
+    // The phrase itself changes only on confirm.
+    EXPECT_EQ(h.state().sourcePhrase, c.phrase);
+  }
+}
+
+TEST(PhraseEditor, PhraseOver80CharactersRunsOnToRow7) {
+  struct Case {
+    std::vector<std::string> keys;
+    int row, col;
+  };
+  const std::string phrase = std::string(80, 'A') + "B";
+  for (const Case& c :
+       {Case{{kEnd}, 7, 1}, Case{{kEnd, kLeft}, 6, 80}, Case{{kEnd, kRight}, 7, 2}}) {
+    ProgramHarness h;
+    OpenOn(h, phrase);
+    h.Keys(c.keys);
+    ASSERT_TRUE(h.RunFrom(ScreenId::PhraseEditor));
+    EXPECT_EQ(h.screen().RowText(6), std::string(80, 'A'));
+    EXPECT_EQ(h.Row(7), "B");
+    EXPECT_EQ(h.screen().CursorRow(), c.row);
+    EXPECT_EQ(h.screen().CursorCol(), c.col);
+  }
+}
+
+TEST(PhraseEditor, DeletingFromRow7BlanksWhatWasThere) {
+  ProgramHarness h;
+  OpenOn(h, std::string(80, 'A') + "BC");
+  h.Keys({kEnd, kDel, kDel});
+  ASSERT_TRUE(h.RunFrom(ScreenId::PhraseEditor));
+  EXPECT_EQ(h.Row(7), "");
+  EXPECT_EQ(h.screen().CursorRow(), 6);
+  EXPECT_EQ(h.screen().CursorCol(), 80);
+}
+
+TEST(PhraseEditor, InsertionBeyondTheTwoRowsIsRefusedWithABeep) {
+  ProgramHarness h;
+  OpenOn(h, std::string(158, 'A'));
+  h.Keys({"x", "y", kEnd, kRight});
+  ASSERT_TRUE(h.RunFrom(ScreenId::PhraseEditor));
+  EXPECT_EQ(h.screen().BeepCount(), 1);
+  EXPECT_EQ(h.Row(6), "X" + std::string(79, 'A'));
+  EXPECT_EQ(h.Row(7), std::string(79, 'A'));
+  // The cursor after the last character is still on the display.
+  EXPECT_EQ(h.screen().CursorRow(), 7);
+  EXPECT_EQ(h.screen().CursorCol(), 80);
+  EXPECT_EQ(h.Row(8), "");
+}
+
+TEST(PhraseEditor, HelpPage13ThenTheEditorAsItWas) {
+  ProgramHarness h;
+  OpenOn(h, "CIAO");
+  h.Keys({kRight, kRight, "z", keys::kF1});
+  ASSERT_TRUE(h.RunFrom(ScreenId::PhraseEditor));
+  EXPECT_NE(h.Row(1).find("13"), std::string::npos);
+  // The key that closes the page is not taken as an edit.
+  h.Keys({kRight, kRight, "z", keys::kF1, "k"});
+  ASSERT_TRUE(h.RunFrom(ScreenId::PhraseEditor));
+  EXPECT_EQ(h.Row(1), "      MODIFICA LA FRASE !");
+  EXPECT_EQ(h.Row(6), "CIZAO");
+  EXPECT_EQ(h.Row(15), "---- Usa i tasti-cursore per spostarti lungo la frase");
+  EXPECT_EQ(h.Row(25), "PERMUTAPAROLE V 1.3.5                  (F1=HELP)");
+  EXPECT_EQ(h.screen().CursorCol(), 4);
+  EXPECT_EQ(h.screen().GetCursorShape(), CursorShape::LowerHalf);
+}
+
+TEST(PhraseEditor, ConfirmDropsTheListAndShowsThePhraseScreen) {
+  ProgramHarness h;
+  OpenOn(h, "CIAO MONDO");
+  h.Keys({keys::kEnter});
+  EXPECT_EQ(RunEditor(h), ScreenId::PhraseScreen);
+  EXPECT_EQ(h.state().editorReturn, EditorReturn::EditedPhrase);
+  EXPECT_EQ(h.state().sourcePhrase, "CIAO MONDO");
+  EXPECT_EQ(h.list().Count(), 0);
+  EXPECT_EQ(h.state().listState, ListState::NoList);
+  EXPECT_EQ(h.state().fileState, FileState::NotSaved);
+  EXPECT_FALSE(h.state().resumePartial);
+  // The phrase screen on a new screen, offering the save again.
+  ASSERT_TRUE(h.RunFrom(ScreenId::PhraseScreen));
+  EXPECT_EQ(h.Row(1), "");
+  EXPECT_EQ(h.Row(2), "La frase da anagrammare ( 9 lettere) è:");
+  EXPECT_EQ(h.Row(12), "CIAO MONDO");
+  EXPECT_EQ(h.Row(20), "   Salva la frase in un file");
+}
+
+TEST(PhraseEditor, ConfirmRemovesExtraBlanks) {
+  ProgramHarness h;
+  OpenOn(h, "CIAO MONDO");
+  h.Keys({kRight, kRight, kRight, kRight, kRight, " ", " ", kHome, " ", " ", kEnd, kRight, " ",
+          keys::kEnter});
+  ASSERT_TRUE(h.RunFrom(ScreenId::PhraseEditor));
+  EXPECT_EQ(h.state().sourcePhrase, "CIAO MONDO");
+  EXPECT_EQ(h.Row(2), "La frase da anagrammare ( 9 lettere) è:");
+  EXPECT_EQ(h.Row(12), "CIAO MONDO");
+}
+
+TEST(PhraseEditor, ConfirmingOnlyBlanksLeadsToTheMainMenu) {
+  ProgramHarness h;
+  OpenOn(h, "AB");
+  h.Keys({kEnd, kRight, kBackspace, kBackspace, " ", " ", " ", keys::kEnter});
+  EXPECT_EQ(RunEditor(h), ScreenId::MainMenu);
+  EXPECT_EQ(h.list().Count(), 0);
+  EXPECT_EQ(h.state().fileState, FileState::NotSaved);
+}
+
+TEST(PhraseEditor, ConfirmedPhraseOver120IsRefusedByThePhraseScreen) {
+  ProgramHarness h;
+  OpenOn(h, std::string(60, 'A') + " " + std::string(59, 'B'));
+  h.Keys({"c", keys::kEnter});
+  ASSERT_TRUE(h.RunFrom(ScreenId::PhraseEditor));
+  EXPECT_EQ(h.state().sourcePhrase.size(), 121u);
+  EXPECT_EQ(h.Row(17), "Troppo LUNGA (> 120 caratteri) ! Premi un tasto");
+}
+
+TEST(PhraseEditor, CancelGoesWhereEditorReturnSaysAndChangesNothing) {
+  struct Case {
+    EditorReturn from;
+    ScreenId next;
+  };
+  for (const Case c : {Case{EditorReturn::PhraseScreen, ScreenId::PhraseScreen},
+                       Case{EditorReturn::WorkbenchScreen, ScreenId::RedrawWorkbench},
+                       Case{EditorReturn::ResultScreen, ScreenId::ResultScreen}}) {
+    ProgramHarness h;
+    OpenOn(h, "CIAO", c.from);
+    h.Keys({"x", kEnd, kBackspace, keys::kEsc});
+    EXPECT_EQ(RunEditor(h), c.next);
+    EXPECT_EQ(h.state().sourcePhrase, "CIAO");
+    EXPECT_EQ(h.state().editorReturn, c.from);
+    EXPECT_EQ(h.list().Count(), 2);
+    EXPECT_EQ(h.state().listState, ListState::ListUnchanged);
+    EXPECT_EQ(h.state().fileState, FileState::PhraseSaved);
+    EXPECT_TRUE(h.state().resumePartial);
+    // A new screen: nothing left of the editor.
+    EXPECT_EQ(h.Row(1), "");
+    EXPECT_EQ(h.Row(6), "");
+    EXPECT_EQ(h.Row(25), "PERMUTAPAROLE V 1.3.5                  (F1=HELP)");
+  }
+}
+
+TEST(PhraseEditor, FromTheLoadedFileScreenEscLeadsToThePhraseScreen) {
+  ProgramHarness h;
+  h.state().fileName = "prova.ana";
+  h.list().SetPhrase("CIAO MONDO");
+  h.list().Add("MONDO CIAO");
+  h.state().listState = ListState::ListUnchanged;
+  h.state().fileState = FileState::PhraseSaved;
+  h.Keys({keys::kDown, keys::kDown, keys::kEnter, "x", keys::kEsc});
+  ASSERT_TRUE(h.RunFrom(ScreenId::LoadedFileScreen));
+  EXPECT_EQ(h.Row(2), "La frase da anagrammare ( 9 lettere) è:");
+  EXPECT_EQ(h.Row(12), "CIAO MONDO");
+  EXPECT_EQ(h.Row(17), "   Anagramma la frase");
+  EXPECT_EQ(h.list().Count(), 1);
+  EXPECT_EQ(h.state().fileState, FileState::PhraseSaved);
+}
+
+TEST(PhraseEditor, TypedPhraseEditedAndConfirmed) {
+  ProgramHarness h;
+  // Main menu, new phrase, "Modifica la frase iniziale", then the edit.
+  h.Keys({keys::kEnter}).Type("Roma \x8A citt\x85").Keys({keys::kEnter});
+  h.Keys({keys::kDown, keys::kDown, keys::kEnter, kEnd, kBackspace, "o", keys::kEnter});
+  ASSERT_TRUE(h.Run());
+  EXPECT_EQ(h.Row(2), "La frase da anagrammare ( 10 lettere) è:");
+  EXPECT_EQ(h.Row(12), "ROMA E CITOA");
+  EXPECT_EQ(h.list().Phrase(), "ROMA E CITOA");
+  EXPECT_EQ(h.state().editorReturn, EditorReturn::PhraseScreen);
+}
+
+}  // namespace

@@ -1,0 +1,195 @@
+#include "platform/KeyDecoder.h"
+
+#include <curses.h>
+#include <gtest/gtest.h>
+#include <term.h>
+#include <unistd.h>
+
+#include <string>
+#include <vector>
+
+#include "platform/KeyCodes.h"
+
+namespace {
+
+// Feeds the bytes as one burst; a timeout follows only when asked for.
+std::vector<std::string> Decode(const std::string& bytes, bool timeoutAtEnd = true,
+                                bool utf8 = true) {
+  KeyDecoder decoder(utf8);
+  for (char c : bytes) decoder.Feed(static_cast<unsigned char>(c));
+  if (timeoutAtEnd) decoder.Timeout();
+  std::vector<std::string> keys;
+  while (decoder.HasKey()) keys.push_back(decoder.TakeKey());
+  return keys;
+}
+
+std::string Show(const std::vector<std::string>& keys) {
+  std::string out;
+  for (const auto& k : keys) {
+    out += "[";
+    for (unsigned char c : k)
+      out += c >= 32 && c < 127 ? std::string(1, c) : "\\" + std::to_string(c);
+    out += "]";
+  }
+  return out;
+}
+
+struct Case {
+  const char* what;
+  std::string bytes;
+  std::vector<std::string> keys;
+};
+
+TEST(KeyDecoder, DecodesEveryKeyTheProgramNames) {
+  const std::vector<Case> cases = {
+      {"letter", "a", {"a"}},
+      {"blank", " ", {" "}},
+      {"e grave", "\xC3\xA8", {"\x8A"}},
+      {"a grave", "\xC3\xA0", {"\x85"}},
+      {"c cedilla", "\xC3\xA7", {"\x87"}},
+      {"pound", "\xC2\xA3", {"\x9C"}},
+      {"euro is not in code page 850", "\xE2\x82\xAC", {keys::kUnknown}},
+      {"emoji", "\xF0\x9F\x98\x80", {keys::kUnknown}},
+      {"Enter", "\r", {keys::kEnter}},
+      {"Ctrl+J", "\n", {keys::kCtrlEnter}},
+      {"Backspace 8", "\b", {keys::kBackspace}},
+      {"Backspace 127", "\x7f", {keys::kBackspace}},
+      {"Tab", "\t", {"\t"}},
+      {"Ctrl+A", "\x01", {"\x01"}},
+      {"NUL", std::string(1, '\0'), {keys::kUnknown}},
+      {"Up", "\x1b[A", {keys::kUp}},
+      {"Down", "\x1b[B", {keys::kDown}},
+      {"Right", "\x1b[C", {keys::kRight}},
+      {"Left", "\x1b[D", {keys::kLeft}},
+      {"Up SS3", "\x1bOA", {keys::kUp}},
+      {"Down SS3", "\x1bOB", {keys::kDown}},
+      {"Right SS3", "\x1bOC", {keys::kRight}},
+      {"Left SS3", "\x1bOD", {keys::kLeft}},
+      {"Home 1~", "\x1b[1~", {keys::kHome}},
+      {"Home 7~", "\x1b[7~", {keys::kHome}},
+      {"Home H", "\x1b[H", {keys::kHome}},
+      {"Home OH", "\x1bOH", {keys::kHome}},
+      {"End 4~", "\x1b[4~", {keys::kEnd}},
+      {"End 8~", "\x1b[8~", {keys::kEnd}},
+      {"End F", "\x1b[F", {keys::kEnd}},
+      {"End OF", "\x1bOF", {keys::kEnd}},
+      {"Ins", "\x1b[2~", {keys::kIns}},
+      {"Del", "\x1b[3~", {keys::kDel}},
+      {"PgUp", "\x1b[5~", {keys::kPgUp}},
+      {"PgDn", "\x1b[6~", {keys::kPgDn}},
+      {"F1 SS3", "\x1bOP", {keys::kF1}},
+      {"F1 11~", "\x1b[11~", {keys::kF1}},
+      {"F1 Linux console", "\x1b[[A", {keys::kF1}},
+      {"Ctrl+Left xterm", "\x1b[1;5D", {keys::kCtrlLeft}},
+      {"Ctrl+Left SS3", "\x1bO5D", {keys::kCtrlLeft}},
+      {"Ctrl+Left short", "\x1b[5D", {keys::kCtrlLeft}},
+      {"Ctrl+Left rxvt", "\x1bOd", {keys::kCtrlLeft}},
+      {"Ctrl+Right xterm", "\x1b[1;5C", {keys::kCtrlRight}},
+      {"Ctrl+Right SS3", "\x1bO5C", {keys::kCtrlRight}},
+      {"Ctrl+Right short", "\x1b[5C", {keys::kCtrlRight}},
+      {"Ctrl+Right rxvt", "\x1bOc", {keys::kCtrlRight}},
+      {"Ctrl+Enter xterm", "\x1b[27;5;13~", {keys::kCtrlEnter}},
+      {"Ctrl+Enter tmux", "\x1b[13;5u", {keys::kCtrlEnter}},
+      {"keypad Enter", "\x1bOM", {keys::kEnter}},
+  };
+  for (const auto& c : cases) EXPECT_EQ(Show(Decode(c.bytes)), Show(c.keys)) << c.what;
+}
+
+TEST(KeyDecoder, UnknownSequencesAreConsumedWhole) {
+  const std::vector<Case> cases = {
+      {"F2", "\x1bOQ", {keys::kUnknown}},
+      {"F5", "\x1b[15~", {keys::kUnknown}},
+      {"F12", "\x1b[24~", {keys::kUnknown}},
+      {"Shift+Left", "\x1b[1;2D", {keys::kUnknown}},
+      {"Ctrl+Up", "\x1b[1;5A", {keys::kUnknown}},
+      {"Shift+Tab", "\x1b[Z", {keys::kUnknown}},
+      {"F2 Linux console", "\x1b[[B", {keys::kUnknown}},
+      {"Ctrl+Tab modifyOtherKeys", "\x1b[27;5;9~", {keys::kUnknown}},
+      {"private mode parameters", "\x1b[?1;2c", {keys::kUnknown}},
+      {"overlong parameters", "\x1b[" + std::string(100, '1') + "~", {keys::kUnknown}},
+      {"F2 then a letter", "\x1bOQx", {keys::kUnknown, "x"}},
+  };
+  for (const auto& c : cases) EXPECT_EQ(Show(Decode(c.bytes)), Show(c.keys)) << c.what;
+}
+
+TEST(KeyDecoder, LoneEscWaitsForTheTimeout) {
+  KeyDecoder decoder;
+  decoder.Feed(0x1b);
+  EXPECT_FALSE(decoder.HasKey());
+  EXPECT_TRUE(decoder.Waiting());
+  decoder.Timeout();
+  ASSERT_TRUE(decoder.HasKey());
+  EXPECT_EQ(decoder.TakeKey(), keys::kEsc);
+  EXPECT_FALSE(decoder.Waiting());
+  // A timeout with nothing pending adds nothing.
+  decoder.Timeout();
+  EXPECT_FALSE(decoder.HasKey());
+}
+
+TEST(KeyDecoder, EscFollowedByOtherBytes) {
+  const std::vector<Case> cases = {
+      {"Esc Esc", "\x1b\x1b", {keys::kEsc, keys::kEsc}},
+      {"Esc then a letter", "\x1bx", {keys::kEsc, "x"}},
+      {"Esc then Enter", "\x1b\r", {keys::kEsc, keys::kEnter}},
+      {"Esc then an arrow", "\x1b\x1b[A", {keys::kEsc, keys::kUp}},
+      {"unfinished CSI", "\x1b[", {keys::kUnknown}},
+      {"unfinished SS3", "\x1bO", {keys::kUnknown}},
+      {"unfinished parameters", "\x1b[1;5", {keys::kUnknown}},
+      {"CSI broken by Esc", "\x1b[1\x1b[B", {keys::kUnknown, keys::kDown}},
+  };
+  for (const auto& c : cases) EXPECT_EQ(Show(Decode(c.bytes)), Show(c.keys)) << c.what;
+}
+
+TEST(KeyDecoder, BurstOfKeysAsFromAPaste) {
+  EXPECT_EQ(Show(Decode("Roma \xC3\xA8 citt\xC3\xA0\r", false)),
+            Show({"R", "o", "m", "a", " ", "\x8A", " ", "c", "i", "t", "t", "\x85", "\r"}));
+  EXPECT_EQ(Show(Decode("\x1b[A\x1b[B\x1bOP", false)), Show({keys::kUp, keys::kDown, keys::kF1}));
+}
+
+TEST(KeyDecoder, BrokenUtf8NeverLeaksBytes) {
+  const std::vector<Case> cases = {
+      {"stray continuation", "\xA8", {keys::kUnknown}},
+      {"lead without continuation", "\xC3x", {keys::kUnknown, "x"}},
+      {"lead cut by the timeout", "\xC3", {keys::kUnknown}},
+      {"overlong slash", "\xC0\xAF", {keys::kUnknown}},
+      {"C1 control", "\xC2\x85", {keys::kUnknown}},
+  };
+  for (const auto& c : cases) EXPECT_EQ(Show(Decode(c.bytes)), Show(c.keys)) << c.what;
+}
+
+TEST(KeyDecoder, Latin1TerminalGivesCodePage850) {
+  EXPECT_EQ(Show(Decode("\xE8\xE0", true, false)), Show({"\x8A", "\x85"}));
+  EXPECT_EQ(Show(Decode("\x80", true, false)), Show({keys::kUnknown}));
+}
+
+// The key strings that terminfo gives for each terminal the program is used
+// on must decode to the program's keys (the cursor keys also in their
+// normal-mode form, which terminals send unless keypad mode is asked for).
+TEST(KeyDecoder, KeysOfEveryTerminalTypeDecode) {
+  const std::vector<std::pair<const char*, std::string>> capabilities = {
+      {"kcuu1", keys::kUp},       {"kcud1", keys::kDown}, {"kcub1", keys::kLeft},
+      {"kcuf1", keys::kRight},    {"khome", keys::kHome}, {"kend", keys::kEnd},
+      {"kich1", keys::kIns},      {"kdch1", keys::kDel},  {"kpp", keys::kPgUp},
+      {"knp", keys::kPgDn},       {"kf1", keys::kF1},     {"kLFT5", keys::kCtrlLeft},
+      {"kRIT5", keys::kCtrlRight}};
+  for (const char* term :
+       {"xterm-256color", "tmux-256color", "screen-256color", "screen", "linux"}) {
+    int err = 0;
+    ASSERT_EQ(setupterm(term, STDOUT_FILENO, &err), OK) << term;
+    for (const auto& [cap, key] : capabilities) {
+      const char* seq = tigetstr(cap);
+      if (seq == nullptr || seq == reinterpret_cast<char*>(-1)) continue;  // the terminal lacks it
+      std::string bytes = seq;
+      EXPECT_EQ(Show(Decode(bytes)), Show({key})) << term << " " << cap;
+      // "\eOA" in keypad mode is "\e[A" in normal mode.
+      if (bytes.size() == 3 && bytes.substr(0, 2) == "\x1bO" &&
+          std::string("ABCDHF").find(bytes[2]) != std::string::npos) {
+        bytes[1] = '[';
+        EXPECT_EQ(Show(Decode(bytes)), Show({key})) << term << " " << cap << " normal mode";
+      }
+    }
+    del_curterm(cur_term);
+  }
+}
+
+}  // namespace

@@ -1,0 +1,29 @@
+#!/usr/bin/env bash
+# F1 on the main menu shows help page 1 over the whole screen, footer included,
+# in the real terminal; Esc closes it and the menu comes back whole.
+source "$(dirname "$0")/lib.sh" "$1"
+
+pp_start
+pp_wait_for "Nuova frase da anagrammare"
+pp_keys F1
+pp_wait_for "Premi un tasto per tornare al programma !"
+pp_expect_row 1 "1                              MENU' INIZIALE"
+pp_expect_row 7 "   - le vocali accentate (àèéìòù) diventano vocali semplici;"
+pp_expect_row 25 "                   Premi un tasto per tornare al programma !"
+# The footer blinks red on cyan; the page around it is light grey.
+footer=$(pp_screen_colours | sed -n 25p)
+[[ "$footer" == *$'\e[5m\e[31m\e[46m                  Premi un tasto'* ]] ||
+  pp_fail "footer colours: $(printf '%q' "$footer")"
+[[ "$(pp_screen_colours | sed -n 1p)" == $'\e[34m\e[47m1 '* ]] || pp_fail "title not blue on grey"
+
+pp_keys Escape
+pp_wait_for "Sposta con i cursori"
+pp_expect_row 1 "        P E R M U T A P A R O L E  V 1.3.5"
+pp_expect_row 7 "   Nuova frase da anagrammare"
+pp_expect_row 25 "PERMUTAPAROLE V 1.3.5                  (F1=HELP)"
+
+# Esc was only the key that closed the page: the menu still works.
+pp_keys Up Enter
+status=$(pp_exit_status)
+[[ "$status" == 0 ]] || pp_fail "exit status $status"
+echo "help_e2e: ok"
