@@ -1,6 +1,7 @@
 #include "workbench/WorkLineText.h"
 
 #include "app/Constants.h"
+#include "app/TextOps.h"
 
 std::string ToAnagramText(std::string_view workLine) {
   std::string text(workLine);
@@ -25,4 +26,15 @@ int CountLetters(std::string_view workLine) {
     if (c != kSpaceSymbolChar) ++n;
   }
   return n;
+}
+
+NormalizeResult NormalizeWorkLine(std::string& workLine) {
+  if (workLine.empty()) return NormalizeResult::Unchanged;
+  std::string collapsed = CollapseRuns(workLine, kSpaceSymbolChar);
+  const bool merged = collapsed.size() != workLine.size();
+  const bool leading = !collapsed.empty() && collapsed.front() == kSpaceSymbolChar;
+  if (leading) collapsed.erase(0, 1);
+  workLine = std::move(collapsed);
+  if (leading) return NormalizeResult::LeadingRemoved;
+  return merged ? NormalizeResult::Merged : NormalizeResult::Unchanged;
 }

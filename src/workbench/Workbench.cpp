@@ -1,7 +1,132 @@
 #include "workbench/Workbench.h"
 
 #include "app/Program.h"
+#include "app/TextOps.h"
+#include "help/HelpPages.h"
+#include "list/ListLifecycle.h"
+#include "list/Warnings.h"
+#include "screen/Kit.h"
+#include "workbench/WorkLineText.h"
+#include "workbench/WorkbenchKeys.h"
+#include "workbench/WorkbenchView.h"
 
-// Placeholder: replaced by the workbench.
-ScreenId EnterWorkbench(Program&) { return ScreenId::MainMenu; }
-ScreenId RedrawWorkbench(Program&) { return ScreenId::MainMenu; }
+namespace {
+
+constexpr int kShortPhrase = 39;  // up to this length rows are blanked 40 columns wide
+
+// Status and message lines blank 40 columns for a short phrase while the
+// workbench is active.
+void SetClearWidth(Program& p) {
+  p.con.clearWidth = p.state.sourcePhrase.size() <= kShortPhrase ? 0 : 1;
+}
+
+void WarnIfPhraseUnsaved(Program& p) {
+  if (p.state.fileState != FileState::NotSaved) return;
+  p.state.unsavedSubject = UnsavedSubject::Phrase;
+  ShowUnsavedWorkWarning(p);
+}
+
+ScreenId Completed(Program& p) {
+  p.pending = PendingAnagram{};
+  p.pending.isPartial = false;
+  p.pending.text = p.bench.workLine;  // the result screen turns "_" into blanks
+  return ScreenId::ResultScreen;
+}
+
+ScreenId Escaped(Program& p) {
+  WarnIfPhraseUnsaved(p);
+  if (p.bench.workLine.empty()) return ScreenId::Restart;
+  p.pending = PendingAnagram{};
+  p.pending.isPartial = true;
+  p.pending.workText = ToAnagramText(p.bench.workLine);
+  p.pending.text = p.pending.workText;
+  p.pending.residueText = StripSpaces(p.bench.residue);
+  return ScreenId::ResultScreen;
+}
+
+// "riparti con la STESSA frase": the work is dropped.
+ScreenId RestartedSamePhrase(Program& p) {
+  p.state.restartSamePhrase = true;
+  if (p.state.fileState == FileState::NotSaved) {
+    p.con.clearWidth = 1;
+    NewScreen(p.con);
+    return ScreenId::PhraseScreen;
+  }
+  lifecycle::RestartedWithFile(p);
+  return ScreenId::EnterWorkbench;
+}
+
+ScreenId EditPhrase(Program& p) {
+  WarnIfPhraseUnsaved(p);
+  return ScreenId::PhraseEditor;
+}
+
+ScreenId RunLoop(Program& p) {
+  Console& con = p.con;
+  WorkbenchState& b = p.bench;
+  for (;;) {
+    // lettersPlaced is counted only when the line's contents change, so
+    // this holds only right after the last letter was placed.
+    if (b.lettersPlaced == b.targetLetters) return Completed(p);
+    DrawWorkLine(p);
+    KeyOutcome outcome = KeyOutcome::Invalid;
+    do {
+      PlaceCursor(p);
+      const std::string key = KeyReader(con);
+      if (con.f1Pressed) {
+        ShowHelpPage(con, 8 + static_cast<int>(b.mode));
+        DrawWorkbench(p);
+        outcome = KeyOutcome::Handled;
+        break;
+      }
+      outcome = DispatchKey(p, key);
+      // The line is not drawn again: only the cursor is placed anew.
+      if (outcome == KeyOutcome::Invalid) InvalidKeyNotice(con);
+    } while (outcome == KeyOutcome::Invalid);
+    switch (outcome) {
+      case KeyOutcome::Enter:
+        return RestartedSamePhrase(p);
+      case KeyOutcome::CtrlEnter:
+        return EditPhrase(p);
+      case KeyOutcome::Esc:
+        return Escaped(p);
+      default:
+        break;
+    }
+  }
+}
+
+}  // namespace
+
+void SetUpWorkbench(Program& p) {
+  WorkbenchState& b = p.bench;
+  ProgramState& st = p.state;
+  b = WorkbenchState{};
+  b.cursorIndex = 0;
+  b.mode = WorkbenchMode::InsertDeleteMode;
+  st.editorReturn = EditorReturn::WorkbenchScreen;
+  lifecycle::WorkbenchEntered(p);
+  if (st.resumePartial) {
+    st.resumePartial = false;
+    b.workLine = ToWorkLineText(p.pending.workText);
+    b.residue = p.pending.residueText;
+    b.residueCompact = true;
+  } else {
+    b.residue = st.sourcePhrase;
+  }
+  b.targetLetters = static_cast<int>(StripSpaces(st.sourcePhrase).size());
+  SetClearWidth(p);
+}
+
+ScreenId EnterWorkbench(Program& p) {
+  SetUpWorkbench(p);
+  DrawWorkbench(p);
+  return RunLoop(p);
+}
+
+ScreenId RedrawWorkbench(Program& p) {
+  // Coming back from the editor, which blanks 80 columns.
+  SetClearWidth(p);
+  DrawWorkbench(p);
+  return RunLoop(p);
+}

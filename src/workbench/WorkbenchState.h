@@ -16,4 +16,8 @@ struct WorkbenchState {
   bool showSourcePhrase = false;
   bool splitVowels = false;
   bool residueCompact = false;
+  // Cells the anagram line (with its gap mark) took when it was last drawn:
+  // once past the 40 columns that short phrases blank, the next drawing
+  // blanks the full width.
+  int drawnLength = 0;
 };

@@ -1,0 +1,108 @@
+// Bytes the workbench puts on the terminal for one key, through the real
+// painter: a letter typed into a 40-letter phrase, a sort, a shuffle and a
+// mode switch. The byte counts are the counters.
+#include <benchmark/benchmark.h>
+#include <stdlib.h>
+
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "app/Program.h"
+#include "app/Screens.h"
+#include "platform/Clock.h"
+#include "platform/DiskFolder.h"
+#include "platform/KeyCodes.h"
+#include "platform/PaintingScriptedTerminal.h"
+
+namespace {
+
+// 40 letters and 12 spaces: 52 characters, so rows are blanked 80 wide.
+const std::string kPhrase = "LA VITA E BELLA MA IL MARE E PIU BELLO DI UNA ROSA AZ";
+
+// Runs the workbench on kPhrase: first the set-up keys, then the measured
+// ones; returns the bytes painted after the measured keys.
+long long MeasuredBytes(const std::vector<std::string>& setUp,
+                        const std::vector<std::string>& measured) {
+  std::string dir = (std::filesystem::temp_directory_path() / "pp-bench-XXXXXX").string();
+  if (!mkdtemp(dir.data())) return -1;
+  long long bytes = 0;
+  {
+    DiskFolder folder(dir);
+    FixedClock clock;
+    PaintingScriptedTerminal term;
+    term.Add(setUp);
+    term.Add(measured);
+    Program program(term, folder, clock);
+    program.state.sourcePhrase = kPhrase;
+    try {
+      RunScreens(program, ScreenId::EnterWorkbench);
+    } catch (const KeysExhausted&) {
+    }
+    // Paints()[i] follows the i-th key.
+    const auto& paints = term.Paints();
+    for (std::size_t i = setUp.size() + 1; i < paints.size(); ++i) bytes += paints[i];
+  }
+  std::filesystem::remove_all(dir);
+  return bytes;
+}
+
+// The phrase's letters, one key each, all but the last (which completes).
+std::vector<std::string> LetterKeys() {
+  std::vector<std::string> letterKeys;
+  for (char c : kPhrase) {
+    if (c != ' ') letterKeys.push_back(std::string(1, static_cast<char>(c - 'A' + 'a')));
+  }
+  letterKeys.pop_back();
+  return letterKeys;
+}
+
+std::vector<std::string> FirstLetterKeys(std::size_t n) {
+  std::vector<std::string> letterKeys = LetterKeys();
+  letterKeys.resize(n);
+  return letterKeys;
+}
+
+void Report(benchmark::State& state, long long bytes, std::size_t keysPerRun) {
+  state.counters["bytes_per_key"] =
+      benchmark::Counter(static_cast<double>(bytes) / static_cast<double>(keysPerRun),
+                         benchmark::Counter::kAvgIterations);
+}
+
+void BM_LetterKey(benchmark::State& state) {
+  const std::vector<std::string> letters = LetterKeys();
+  long long bytes = 0;
+  for (auto _ : state) bytes += MeasuredBytes({}, letters);
+  Report(state, bytes, letters.size());
+}
+BENCHMARK(BM_LetterKey);
+
+void BM_CursorKey(benchmark::State& state) {
+  const std::vector<std::string> setUp = FirstLetterKeys(20);
+  const std::vector<std::string> lefts(20, keys::kLeft);
+  long long bytes = 0;
+  for (auto _ : state) bytes += MeasuredBytes(setUp, lefts);
+  Report(state, bytes, lefts.size());
+}
+BENCHMARK(BM_CursorKey);
+
+void BM_ResidueKey(benchmark::State& state) {
+  const std::vector<std::string> setUp = FirstLetterKeys(10);
+  const std::vector<std::string> keysRun = {keys::kDown, keys::kUp,   keys::kDown, keys::kUp,
+                                            keys::kPgDn, keys::kDown, keys::kPgDn, keys::kUp};
+  long long bytes = 0;
+  for (auto _ : state) bytes += MeasuredBytes(setUp, keysRun);
+  Report(state, bytes, keysRun.size());
+}
+BENCHMARK(BM_ResidueKey);
+
+void BM_ModeSwitch(benchmark::State& state) {
+  const std::vector<std::string> setUp = FirstLetterKeys(10);
+  const std::vector<std::string> switches(10, keys::kIns);
+  long long bytes = 0;
+  for (auto _ : state) bytes += MeasuredBytes(setUp, switches);
+  Report(state, bytes, switches.size());
+}
+BENCHMARK(BM_ModeSwitch);
+
+}  // namespace

@@ -1,0 +1,26 @@
+// The workbench's key dispatch: one key, in the order the workbench tests
+// keys, applied to the state, with the redraws of the residue, the phrase
+// rows and the key-help box that the key calls for. The anagram line itself
+// is drawn by the loop on every pass.
+#pragma once
+
+#include <string>
+
+struct Program;
+
+enum class KeyOutcome {
+  Invalid,  // the invalid-key notice; nothing changed
+  Handled,  // done, or accepted with nothing to do
+  Enter,    // "riparti con la STESSA frase"
+  CtrlEnter,
+  Esc,
+};
+
+// Handles one key (F1 is the loop's). Letters and Space are handled here
+// too: a letter the residue does not hold is Invalid.
+KeyOutcome DispatchKey(Program& p, const std::string& key);
+
+// Up: the residue in alphabetical order, drawn in light green.
+void SortResidue(Program& p);
+// Down: the residue in a random order.
+void ShuffleResidue(Program& p);

@@ -1,0 +1,196 @@
+// Thousands of random key sequences on several phrases, through the same
+// dispatch and drawing the workbench loop runs; after every key the line,
+// the residue, the cursor and what the screen shows must agree.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <random>
+
+#include "app/Constants.h"
+#include "app/Program.h"
+#include "app/TextOps.h"
+#include "platform/KeyCodes.h"
+#include "screen/Kit.h"
+#include "support/ProgramHarness.h"
+#include "workbench/Residue.h"
+#include "workbench/WorkLineEdits.h"
+#include "workbench/WorkLineText.h"
+#include "workbench/Workbench.h"
+#include "workbench/WorkbenchKeys.h"
+#include "workbench/WorkbenchView.h"
+
+namespace {
+
+std::string Sorted(std::string s) {
+  s = StripSpaces(s);
+  std::erase(s, kSpaceSymbolChar);
+  std::sort(s.begin(), s.end());
+  return s;
+}
+
+// Everything that must hold after any key; returns the first fault.
+std::string Fault(Program& p) {
+  const WorkbenchState& b = p.bench;
+  const std::string& phrase = p.state.sourcePhrase;
+  const std::string& line = b.workLine;
+  if (!line.empty() && line.front() == '_') return "the line starts with a space";
+  if (line.find("__") != std::string::npos) return "two spaces side by side";
+  if (line.find_first_not_of("ABCDEFGHIJKLMNOPQRSTUVWXYZ_") != std::string::npos)
+    return "a stray character in the line";
+  if (static_cast<int>(line.size()) > kMaxWorkLineLength) return "the line is too long";
+  if (Sorted(line + b.residue) != Sorted(phrase)) return "letters lost or gained";
+  if (b.lettersPlaced != CountLetters(line)) return "lettersPlaced out of step";
+  if (!b.residueCompact) {
+    if (b.residue.size() != phrase.size()) return "the in-place residue changed length";
+    for (std::size_t i = 0; i < phrase.size(); ++i) {
+      if (b.residue[i] != ' ' && b.residue[i] != phrase[i]) return "a letter away from its home";
+    }
+  }
+  const int length = static_cast<int>(line.size());
+  if (b.mode == WorkbenchMode::SwapMoveMode) {
+    if (length == 0) return "swap/move mode on an empty line";
+    if (b.cursorIndex < 0 || b.cursorIndex > length - 1) return "cursor off the line";
+  } else if (b.cursorIndex < 0 || b.cursorIndex > length) {
+    return "gap off the line";
+  }
+
+  const TextScreen& s = p.screen();
+  if (b.splitVowels) {
+    // (More than 80 vowels would run on into row 4: a phrase of that kind
+    // is not checked here.)
+    const VowelSplit split = SplitVowels(b.residue);
+    if (split.vowels.size() <= 80 &&
+        (s.RowTrimmed(3) != split.vowels || s.RowTrimmed(4) != split.consonants))
+      return "rows 3-4 do not show the split residue";
+  } else {
+    std::string shown = b.residue;
+    shown.resize(160, ' ');
+    if (s.RowText(3) + s.RowText(4) != shown) return "rows 3-4 do not show the residue";
+  }
+  std::string top = b.showSourcePhrase ? phrase : "";
+  top.resize(160, ' ');
+  if (s.RowText(1) + s.RowText(2) != top) return "rows 1-2 are wrong";
+  const bool swap = b.mode == WorkbenchMode::SwapMoveMode;
+  if (s.RowTrimmed(10) != (swap ? "Tasti in modo SCAMBIA/SPOSTA" : "Tasti in modo INSERT/CANC"))
+    return "the key-help box is not the mode's";
+  return "";
+}
+
+// The anagram line and the cursor as the next pass draws them.
+std::string LineFault(Program& p) {
+  const WorkbenchState& b = p.bench;
+  DrawWorkLine(p);
+  PlaceCursor(p);
+  const TextScreen& s = p.screen();
+  std::string shown = b.workLine;
+  shown.insert(static_cast<std::size_t>(b.cursorIndex),
+               b.mode == WorkbenchMode::InsertDeleteMode ? " " : "");
+  shown.resize(160, ' ');
+  if (s.RowText(6) + s.RowText(7) != shown) return "rows 6-7 do not show the line alone";
+  const int cell = (s.CursorRow() - 6) * 80 + s.CursorCol() - 1;
+  if (s.CursorRow() < 6 || s.CursorRow() > 7 || s.CursorCol() > 80) return "cursor off rows 6-7";
+  if (cell != b.cursorIndex) return "cursor not on its cell";
+  return "";
+}
+
+std::vector<std::string> KeyPool() {
+  std::vector<std::string> pool = {
+      keys::kLeft,
+      keys::kRight,
+      keys::kHome,
+      keys::kEnd,
+      keys::kCtrlLeft,
+      keys::kCtrlRight,
+      keys::kDel,
+      keys::kIns,
+      keys::kIns,
+      keys::kDown,
+      keys::kUp,
+      keys::kPgDn,
+      keys::kPgUp,
+      keys::kBackspace,
+      keys::kBackspace,
+      keys::kUnknown,
+      " ",
+      " ",
+      " ",
+      "1",
+      ",",
+      "\x85",  // à
+  };
+  return pool;
+}
+
+// spacePercent: the share of extra Space keys, to drive long lines.
+void RunSequences(const std::string& phrase, unsigned seed, int sequences, int keysPer,
+                  unsigned spacePercent) {
+  ProgramHarness h;
+  Program& p = h.program;
+  p.random.Seed(seed);
+  std::mt19937 rng(seed);
+  const std::vector<std::string> pool = KeyPool();
+  p.state.sourcePhrase = phrase;
+  std::string history;
+  for (int sequence = 0; sequence < sequences; ++sequence) {
+    SetUpWorkbench(p);
+    DrawWorkbench(p);
+    history.clear();
+    for (int k = 0; k < keysPer; ++k) {
+      std::string key;
+      // Half the keys are letters, mostly ones the residue holds.
+      if (rng() % 100 < spacePercent) {
+        key = " ";
+      } else if (rng() % 2 == 0) {
+        const std::string letters = ResidueLetters(p.bench.residue);
+        char c = !letters.empty() && rng() % 5 != 0 ? letters[rng() % letters.size()]
+                                                    : static_cast<char>('A' + rng() % 26);
+        if (rng() % 3 == 0) c = static_cast<char>(c - 'A' + 'a');
+        key = std::string(1, c);
+      } else {
+        key = pool[rng() % pool.size()];
+      }
+      history += (keys::IsExtended(key) ? "<" + std::to_string(int(key[1])) + ">" : key) + " ";
+      const KeyOutcome outcome = DispatchKey(p, key);
+      ASSERT_NE(outcome, KeyOutcome::Enter);
+      if (outcome == KeyOutcome::Invalid) InvalidKeyNotice(p.con);
+      std::string fault = Fault(p);
+      ASSERT_EQ(fault, "") << phrase << " after keys: " << history << "line [" << p.bench.workLine
+                           << "] residue [" << p.bench.residue << "]";
+      if (p.bench.lettersPlaced == p.bench.targetLetters) break;  // complete
+      fault = LineFault(p);
+      ASSERT_EQ(fault, "") << phrase << " after keys: " << history;
+    }
+  }
+}
+
+// 120 letters without a space.
+std::string LongPhrase() {
+  std::string phrase;
+  while (phrase.size() < 120) phrase += "PERMUTAPAROLE";
+  return phrase.substr(0, 120);
+}
+
+TEST(WorkbenchProperty, RandomKeysKeepEveryInvariant) {
+  const struct {
+    std::string phrase;
+    int sequences, keysPer;
+    unsigned spacePercent;
+  } runs[] = {
+      {"ANNA", 600, 40, 0},
+      {"CIAO MONDO", 600, 60, 0},
+      {"ROMA E CITTA", 600, 80, 0},
+      {"A", 200, 20, 0},
+      {"LA VITA E BELLA MA IL MARE E PIU BELLO A", 200, 150, 0},  // 40 characters
+      {"LA VITA E BELLA MA IL MARE E PIU BELLO", 200, 150, 0},    // 39 characters
+      // Lines longer than the 40 blanked columns, and then shorter again.
+      {"LA VITA E BELLA MA IL MARE E PIU BELLO", 200, 150, 30},
+      {LongPhrase(), 40, 600, 0},
+      {LongPhrase(), 40, 600, 30},  // up to the 159-character limit
+  };
+  unsigned seed = 7;
+  for (const auto& r : runs) {
+    RunSequences(r.phrase, seed++, r.sequences, r.keysPer, r.spacePercent);
+  }
+}
+
+}  // namespace

@@ -1,0 +1,161 @@
+#include "workbench/WorkbenchView.h"
+
+#include <array>
+#include <string>
+#include <string_view>
+
+#include "app/Constants.h"
+#include "app/Program.h"
+#include "screen/Kit.h"
+#include "workbench/Residue.h"
+
+namespace {
+
+constexpr int kBlanked40 = 40;
+
+struct KeyHelpBox {
+  std::string_view title;
+  int titleFg;
+  int textFg;
+  std::array<std::string_view, 14> rows;  // rows 11 to 24
+};
+
+// The arrows are code page 850: 0x18 up, 0x19 down, 0x11 left, 0x10 right.
+const KeyHelpBox kSwapMoveBox = {
+    "Tasti in modo SCAMBIA/SPOSTA",
+    colors::kRed,
+    colors::kLightRed,
+    {
+        "",
+        "LETTERE     scambia puntato con residuo",
+        "[PAGE \x18]  mostra/nascondi la frase iniziale",
+        "[PAGE \x19]  switch vocali+consonanti",
+        "[CURSOR\x11 \x10] sposta il cursore",
+        "[CTRL]+\x11 \x10  sposta la lettera puntata",
+        "[HOME]      cursore a inizio riga",
+        "[END]       cursore a fine riga",
+        "[INVIO]     riparti con la STESSA frase",
+        "[CTRL+INVIO] modifica la frase",
+        "[ESC]       break (o anagramma parziale)",
+        "[CURSOR \x19]  rimescola il residuo",
+        "[CURSOR \x18]  residuo in ordine alfabetico",
+        "[INS]  passa al modo INSERT/CANC",
+    },
+};
+
+const KeyHelpBox kInsertDeleteBox = {
+    "Tasti in modo INSERT/CANC",
+    colors::kBlue,
+    colors::kLightCyan,
+    {
+        "LETTERE/[SPACE] inserisci lettera/spazio",
+        "[PAGE \x18]  mostra/nascondi la frase iniziale",
+        "[PAGE \x19]  switch vocali+consonanti",
+        "[CURSOR\x11 \x10] sposta il cursore",
+        "[CANC]      cancella DOPO il cursore",
+        "[BACKSPACE] cancella PRIMA del cursore",
+        "[HOME]      cursore a inizio riga",
+        "[END]       cursore a fine riga",
+        "[INVIO]     riparti con la STESSA frase",
+        "[CTRL+INVIO] modifica la frase",
+        "[ESC]       break (o anagramma parziale)",
+        "[CURSOR \x19]  rimescola il residuo",
+        "[CURSOR \x18]  residuo in ordine alfabetico",
+        "[INS]  passa al modo SCAMBIA/SPOSTA",
+    },
+};
+
+}  // namespace
+
+void DrawWorkbench(Program& p) {
+  TextScreen& s = p.screen();
+  NewScreen(p.con);
+  p.bench.drawnLength = 0;
+  s.SetColor(colors::kWhite, colors::kBlack);
+  s.Locate(3, 1);
+  s.Write(p.bench.residue);
+  DrawKeyHelp(p);
+}
+
+void DrawWorkLine(Program& p) {
+  TextScreen& s = p.screen();
+  WorkbenchState& b = p.bench;
+  // A line that once reached past the 40 blanked columns would leave its
+  // tail behind: blank the full width until it is drawn short again.
+  const int blankIndex = p.con.clearWidth == 0 && b.drawnLength <= kBlanked40 ? 0 : 1;
+  ClearRows(p.con, 6, 2, blankIndex);
+  const auto split = static_cast<std::size_t>(b.cursorIndex);
+  // One piece, so that the line runs on from column 80 of row 6 to row 7.
+  std::string shown = b.workLine.substr(0, split);
+  shown += kGapMarks[static_cast<std::size_t>(b.mode)];
+  shown += b.workLine.substr(split);
+  s.Locate(6, 1);
+  s.SetColor(colors::kYellow, colors::kBlack);
+  s.Write(shown);
+  b.drawnLength = static_cast<int>(shown.size());
+}
+
+void PlaceCursor(Program& p) {
+  TextScreen& s = p.screen();
+  const WorkbenchState& b = p.bench;
+  const int col = b.cursorIndex + 1;
+  if (col > TextScreen::kCols) {
+    s.Locate(7, col - TextScreen::kCols);
+  } else {
+    s.Locate(6, col);
+  }
+  s.SetCursorShape(b.mode == WorkbenchMode::SwapMoveMode ? CursorShape::Block
+                                                         : CursorShape::LowerHalf);
+  s.ShowCursor(true);
+}
+
+void DrawKeyHelp(Program& p) {
+  TextScreen& s = p.screen();
+  const KeyHelpBox& box =
+      p.bench.mode == WorkbenchMode::SwapMoveMode ? kSwapMoveBox : kInsertDeleteBox;
+  ClearRows(p.con, 10, 15, 2);
+  s.Locate(10, 1);
+  s.SetColor(box.titleFg, colors::kGrey);
+  s.Write(box.title);
+  s.SetColor(box.textFg, colors::kBlack);
+  for (std::size_t i = 0; i < box.rows.size(); ++i) {
+    // Each row by position, without ending the line: row 24 must not scroll.
+    s.Locate(11 + static_cast<int>(i), 1);
+    s.Write(box.rows[i]);
+  }
+}
+
+void RedrawResidue(Program& p, bool sorted) {
+  TextScreen& s = p.screen();
+  WorkbenchState& b = p.bench;
+  ClearRows(p.con, 3, 2, 1);
+  if (b.splitVowels) {
+    const VowelSplit split = SplitVowels(b.residue);
+    s.Locate(3, 1);
+    s.SetColor(sorted ? colors::kLightGreen : colors::kLightRed, colors::kBlack);
+    s.Write(split.vowels);
+    s.Locate(4, 1);
+    s.SetColor(sorted ? colors::kLightGreen : colors::kWhite, colors::kBlack);
+    s.Write(split.consonants);
+  } else {
+    s.Locate(3, 1);
+    s.SetColor(sorted ? colors::kLightGreen : colors::kWhite, colors::kBlack);
+    s.Write(b.residue);
+  }
+  if (b.workLine.empty()) b.mode = WorkbenchMode::InsertDeleteMode;
+}
+
+void ToggleSourcePhrase(Program& p) {
+  TextScreen& s = p.screen();
+  WorkbenchState& b = p.bench;
+  b.showSourcePhrase = !b.showSourcePhrase;
+  if (b.showSourcePhrase) {
+    // The colours in force: yellow left by the anagram line, or white when
+    // the status line was just brought back.
+    s.ShowCursor(false);
+    s.Locate(1, 1);
+    s.Write(p.state.sourcePhrase);
+  } else {
+    ClearRows(p.con, 1, 2, 1);
+  }
+}

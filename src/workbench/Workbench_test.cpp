@@ -1,0 +1,450 @@
+// The workbench on the scripted terminal: what it shows, and where it goes.
+#include "workbench/Workbench.h"
+
+#include <gtest/gtest.h>
+
+#include "platform/KeyCodes.h"
+#include "support/ProgramHarness.h"
+
+namespace {
+
+// The screen a workbench exit hands over to; End while it still waits for a key.
+ScreenId RunWorkbench(ProgramHarness& h) {
+  try {
+    return EnterWorkbench(h.program);
+  } catch (const KeysExhausted&) {
+    return ScreenId::End;
+  }
+}
+
+struct Bench : ProgramHarness {
+  explicit Bench(const std::string& phrase) { state().sourcePhrase = phrase; }
+  const WorkbenchState& bench() { return program.bench; }
+  // With 40-column blanking the tail of "(F1=HELP)" stays beside the notice.
+  bool NoticeShown() const {
+    return Row(25) == "       Tasto non valido !!!" + std::string(13, ' ') + "F1=HELP)";
+  }
+};
+
+TEST(Workbench, FreshWorkbench) {
+  Bench h("ROMA E CITTA");
+  EXPECT_EQ(RunWorkbench(h), ScreenId::End);
+  EXPECT_EQ(h.terminal.Reads(), 1);
+  EXPECT_EQ(h.Row(1), "");
+  EXPECT_EQ(h.Row(2), "");
+  EXPECT_EQ(h.Row(3), "ROMA E CITTA");
+  EXPECT_EQ(h.Fg(3, 1), 15);
+  EXPECT_EQ(h.Row(6), "");
+  EXPECT_EQ(h.screen().CursorRow(), 6);
+  EXPECT_EQ(h.screen().CursorCol(), 1);
+  EXPECT_TRUE(h.screen().CursorVisible());
+  EXPECT_EQ(h.screen().GetCursorShape(), CursorShape::LowerHalf);
+  EXPECT_EQ(h.Row(25), "PERMUTAPAROLE V 1.3.5                  (F1=HELP)");
+
+  const char* box[] = {
+      "Tasti in modo INSERT/CANC",
+      "LETTERE/[SPACE] inserisci lettera/spazio",
+      "[PAGE ↑]  mostra/nascondi la frase iniziale",
+      "[PAGE ↓]  switch vocali+consonanti",
+      "[CURSOR◄ ►] sposta il cursore",
+      "[CANC]      cancella DOPO il cursore",
+      "[BACKSPACE] cancella PRIMA del cursore",
+      "[HOME]      cursore a inizio riga",
+      "[END]       cursore a fine riga",
+      "[INVIO]     riparti con la STESSA frase",
+      "[CTRL+INVIO] modifica la frase",
+      "[ESC]       break (o anagramma parziale)",
+      "[CURSOR ↓]  rimescola il residuo",
+      "[CURSOR ↑]  residuo in ordine alfabetico",
+      "[INS]  passa al modo SCAMBIA/SPOSTA",
+  };
+  for (int i = 0; i < 15; ++i) EXPECT_EQ(h.Row(10 + i), box[i]) << "row " << 10 + i;
+  EXPECT_EQ(h.Fg(10, 1), 1);
+  EXPECT_EQ(h.Bg(10, 1), 7);
+  EXPECT_EQ(h.Fg(11, 1), 11);
+  EXPECT_EQ(h.Fg(24, 1), 11);
+
+  EXPECT_EQ(h.state().editorReturn, EditorReturn::WorkbenchScreen);
+  EXPECT_EQ(h.program.con.clearWidth, 0);
+  EXPECT_EQ(h.bench().targetLetters, 10);
+}
+
+TEST(Workbench, TypingMovesLettersFromTheResidue) {
+  Bench h("ROMA");
+  h.Type("ro");
+  RunWorkbench(h);
+  EXPECT_EQ(h.Row(6), "RO");
+  EXPECT_EQ(h.Fg(6, 1), 14);
+  EXPECT_EQ(h.screen().CursorCol(), 3);
+  EXPECT_EQ(h.program.screen().RowText(3).substr(0, 4), "  MA");
+}
+
+TEST(Workbench, SwapMoveModeBoxAndBlockCursor) {
+  Bench h("CANER");
+  h.Type("cane");
+  h.Keys({keys::kIns, keys::kLeft, keys::kLeft, "r"});
+  RunWorkbench(h);
+  EXPECT_EQ(h.Row(6), "CRNE");
+  EXPECT_EQ(h.screen().CursorCol(), 2);
+  EXPECT_EQ(h.screen().GetCursorShape(), CursorShape::Block);
+  EXPECT_EQ(h.Row(3), " A");  // the R taken, the A home again
+  EXPECT_EQ(h.Row(10), "Tasti in modo SCAMBIA/SPOSTA");
+  EXPECT_EQ(h.Fg(10, 1), 4);
+  EXPECT_EQ(h.Bg(10, 1), 7);
+  EXPECT_EQ(h.Row(11), "");
+  EXPECT_EQ(h.Row(12), "LETTERE     scambia puntato con residuo");
+  EXPECT_EQ(h.Row(16), "[CTRL]+◄ ►  sposta la lettera puntata");
+  EXPECT_EQ(h.Row(24), "[INS]  passa al modo INSERT/CANC");
+  EXPECT_EQ(h.Fg(12, 1), 12);
+  EXPECT_EQ(h.Fg(24, 1), 12);
+}
+
+TEST(Workbench, InvalidKeysShowTheNoticeAndChangeNothing) {
+  struct Case {
+    const char* name;
+    std::vector<std::string> keys;
+  };
+  const Case cases[] = {
+      {"a digit", {"c", "1"}},
+      {"a comma", {"c", ","}},
+      {"an accented letter", {"c", "\x85"}},
+      {"a letter the residue lacks", {"c", "q"}},
+      {"Ctrl+Left in insert/delete mode", {"c", keys::kCtrlLeft}},
+      {"Del with nothing after the gap", {"c", keys::kDel}},
+      {"another function key", {"c", keys::kUnknown}},
+      {"Del in swap/move mode", {"c", keys::kIns, keys::kDel}},
+      {"Backspace in swap/move mode", {"c", keys::kIns, keys::kBackspace}},
+      {"Ins on an empty line", {"c", keys::kBackspace, keys::kIns}},
+  };
+  for (const auto& c : cases) {
+    Bench h("CANE");
+    h.Keys(c.keys);
+    RunWorkbench(h);
+    EXPECT_TRUE(h.NoticeShown()) << c.name << " [" << h.Row(25) << "]";
+    EXPECT_EQ(h.Fg(25, 8), 26) << c.name;
+    EXPECT_EQ(h.Bg(25, 8), 4) << c.name;
+    EXPECT_EQ(h.screen().BeepCount(), 1) << c.name;
+    EXPECT_TRUE(h.screen().CursorVisible()) << c.name;
+    EXPECT_EQ(h.screen().CursorRow(), 6) << c.name;
+    // The same as before the invalid key.
+    Bench before("CANE");
+    before.Keys(std::vector<std::string>(c.keys.begin(), c.keys.end() - 1));
+    RunWorkbench(before);
+    EXPECT_EQ(h.bench().workLine, before.bench().workLine) << c.name;
+    EXPECT_EQ(h.bench().residue, before.bench().residue) << c.name;
+    EXPECT_EQ(h.bench().cursorIndex, before.bench().cursorIndex) << c.name;
+    EXPECT_EQ(h.bench().mode, before.bench().mode) << c.name;
+    EXPECT_EQ(h.Row(6), before.Row(6)) << c.name;
+  }
+}
+
+TEST(Workbench, TheNextKeyRestoresTheStatusLineAndIsHandled) {
+  Bench h("CANE");
+  h.Keys({"1", "a"});  // a lower-case letter acts as a capital
+  RunWorkbench(h);
+  EXPECT_EQ(h.Row(25), "PERMUTAPAROLE V 1.3.5                  (F1=HELP)");
+  EXPECT_EQ(h.Row(6), "A");
+  EXPECT_EQ(h.program.screen().RowText(3).substr(0, 4), "C NE");
+}
+
+TEST(Workbench, AcceptedKeysWithNothingToDoGiveNoNotice) {
+  struct Case {
+    const char* name;
+    std::vector<std::string> keys;
+    std::string line;
+    int cursor;
+  };
+  const Case cases[] = {
+      {"Backspace at the start", {keys::kBackspace}, "", 0},
+      {"a space after a space", {"c", " ", " "}, "C_", 2},
+      {"Space in swap/move mode", {"c", keys::kIns, " "}, "C", 0},
+      {"Right on the last character", {"c", keys::kIns, keys::kRight}, "C", 0},
+      {"a drag at the end", {"c", keys::kIns, keys::kCtrlRight}, "C", 0},
+      {"a letter on a space", {"c", " ", "a", keys::kLeft, keys::kIns, "n"}, "C_A", 1},
+  };
+  for (const auto& c : cases) {
+    Bench h("CANE");
+    h.Keys(c.keys);
+    RunWorkbench(h);
+    EXPECT_FALSE(h.NoticeShown()) << c.name;
+    EXPECT_EQ(h.screen().BeepCount(), 0) << c.name;
+    EXPECT_EQ(h.bench().workLine, c.line) << c.name;
+    EXPECT_EQ(h.bench().cursorIndex, c.cursor) << c.name;
+  }
+}
+
+TEST(Workbench, BlankingWidthFollowsThePhraseLength) {
+  Bench shortOne(std::string(39, 'A'));
+  RunWorkbench(shortOne);
+  EXPECT_EQ(shortOne.program.con.clearWidth, 0);
+  Bench longOne(std::string(40, 'A'));
+  RunWorkbench(longOne);
+  EXPECT_EQ(longOne.program.con.clearWidth, 1);
+}
+
+TEST(Workbench, CursorIndex79And80) {
+  const std::string phrase(100, 'E');
+  Bench h79(phrase);
+  h79.Type(std::string(79, 'e'));
+  RunWorkbench(h79);
+  EXPECT_EQ(h79.screen().CursorRow(), 6);
+  EXPECT_EQ(h79.screen().CursorCol(), 80);
+  EXPECT_EQ(h79.Row(7), "");
+
+  Bench h80(phrase);
+  h80.Type(std::string(80, 'e'));
+  RunWorkbench(h80);
+  EXPECT_EQ(h80.screen().CursorRow(), 7);
+  EXPECT_EQ(h80.screen().CursorCol(), 1);
+  EXPECT_EQ(h80.Row(6), std::string(80, 'E'));
+  EXPECT_EQ(h80.Row(7), "");
+  // The rest of the line follows the gap on row 7.
+  Bench h(phrase);
+  h.Type(std::string(85, 'e'));
+  h.Keys({keys::kLeft, keys::kLeft, keys::kLeft, keys::kLeft, keys::kLeft});
+  RunWorkbench(h);
+  EXPECT_EQ(h.program.screen().RowText(7).substr(0, 6), " EEEEE");
+  EXPECT_EQ(h.screen().CursorCol(), 1);
+}
+
+TEST(Workbench, CompletionGoesToTheResultWithoutDrawingTheLineAgain) {
+  Bench h("ROMA E CITTA");
+  h.Type("roma e citta");
+  EXPECT_EQ(RunWorkbench(h), ScreenId::ResultScreen);
+  EXPECT_FALSE(h.program.pending.isPartial);
+  EXPECT_EQ(h.program.pending.text, "ROMA_E_CITTA");  // spaces kept as "_"
+  EXPECT_EQ(h.terminal.Reads(), 12);
+  EXPECT_EQ(h.Row(6), "ROMA_E_CITT");  // the last A was never drawn
+}
+
+TEST(Workbench, EscHandsOverAPartialAnagram) {
+  for (const FileState fileState : {FileState::NotSaved, FileState::PhraseSaved}) {
+    Bench h("CABSEA");
+    h.state().fileState = fileState;
+    h.state().unsavedSubject = UnsavedSubject::List;
+    h.Type("casa ");
+    h.Keys({keys::kEsc});
+    EXPECT_EQ(RunWorkbench(h), ScreenId::ResultScreen);
+    EXPECT_EQ(h.bench().workLine, "CASA_");
+    EXPECT_EQ(h.bench().residue, "  B E ");
+    const PendingAnagram& pending = h.program.pending;
+    EXPECT_TRUE(pending.isPartial);
+    EXPECT_EQ(pending.text, "CASA");
+    EXPECT_EQ(pending.workText, "CASA");
+    EXPECT_EQ(pending.residueText, "BE");
+    // The unsaved-work warning speaks of the phrase when it is in no file.
+    EXPECT_EQ(h.state().unsavedSubject,
+              fileState == FileState::NotSaved ? UnsavedSubject::Phrase : UnsavedSubject::List);
+  }
+}
+
+TEST(Workbench, EscOnAnEmptyLineRestartsTheProgram) {
+  Bench h("CASA");
+  h.Keys({"c", keys::kBackspace, keys::kEsc});
+  EXPECT_EQ(RunWorkbench(h), ScreenId::Restart);
+  EXPECT_EQ(h.state().unsavedSubject, UnsavedSubject::Phrase);
+}
+
+TEST(Workbench, EnterStartsOverWithTheSamePhrase) {
+  struct Case {
+    FileState before;
+    ScreenId next;
+    FileState after;
+  };
+  const Case cases[] = {
+      {FileState::NotSaved, ScreenId::PhraseScreen, FileState::NotSaved},
+      {FileState::PhraseSaved, ScreenId::EnterWorkbench, FileState::PhraseSaved},
+      {FileState::PhraseAndListSaved, ScreenId::EnterWorkbench, FileState::PhraseSaved},
+  };
+  for (const auto& c : cases) {
+    Bench h("ROMA");
+    h.state().fileState = c.before;
+    h.Keys({"r", keys::kEnter});
+    EXPECT_EQ(RunWorkbench(h), c.next);
+    EXPECT_EQ(h.state().fileState, c.after);
+    EXPECT_TRUE(h.state().restartSamePhrase);
+    if (c.before == FileState::NotSaved) {
+      EXPECT_EQ(h.program.con.clearWidth, 1);
+      EXPECT_EQ(h.Row(6), "");  // a new screen for the phrase screen
+      EXPECT_EQ(h.Row(25), "PERMUTAPAROLE V 1.3.5                  (F1=HELP)");
+    }
+  }
+}
+
+TEST(Workbench, EnterWithAFileStartsAFreshWorkbenchAtOnce) {
+  Bench h("ROMA");
+  h.state().fileState = FileState::PhraseAndListSaved;
+  h.Keys({"r", "o", keys::kEnter});
+  EXPECT_TRUE(h.RunFrom(ScreenId::EnterWorkbench));
+  EXPECT_EQ(h.bench().workLine, "");
+  EXPECT_EQ(h.bench().residue, "ROMA");
+  EXPECT_EQ(h.Row(3), "ROMA");
+  EXPECT_EQ(h.Row(6), "");
+  EXPECT_EQ(h.state().fileState, FileState::PhraseSaved);
+}
+
+TEST(Workbench, CtrlEnterOpensTheEditorAndComesBackUnchanged) {
+  Bench h("CANE");
+  h.Keys({"c", "a", keys::kIns, keys::kCtrlEnter});
+  EXPECT_EQ(RunWorkbench(h), ScreenId::PhraseEditor);
+  EXPECT_EQ(h.state().unsavedSubject, UnsavedSubject::Phrase);
+  EXPECT_EQ(h.state().editorReturn, EditorReturn::WorkbenchScreen);
+  // The editor left without a change: the workbench as it was.
+  h.program.con.clearWidth = 1;
+  h.screen().Clear();
+  EXPECT_TRUE(h.RunFrom(ScreenId::RedrawWorkbench));
+  EXPECT_EQ(h.Row(6), "CA");
+  EXPECT_EQ(h.screen().CursorCol(), 2);
+  EXPECT_EQ(h.screen().GetCursorShape(), CursorShape::Block);
+  EXPECT_EQ(h.Row(10), "Tasti in modo SCAMBIA/SPOSTA");
+  EXPECT_EQ(h.Row(3), "  NE");
+  EXPECT_EQ(h.program.con.clearWidth, 0);
+}
+
+TEST(Workbench, F1ShowsHelpThenRebuildsTheWholeScreen) {
+  Bench h("CIAO MONDO");
+  h.Keys({"c", "i", keys::kPgDn, keys::kPgUp, keys::kIns, keys::kF1, "x"});
+  RunWorkbench(h);
+  EXPECT_EQ(h.terminal.Reads(), 8);  // the help page waited for its own key
+  // Rows 1-2 blank and the plain residue, the flags kept.
+  EXPECT_EQ(h.Row(1), "");
+  EXPECT_EQ(h.Row(3), "  AO MONDO");
+  EXPECT_TRUE(h.bench().splitVowels);
+  EXPECT_TRUE(h.bench().showSourcePhrase);
+  EXPECT_EQ(h.Row(6), "CI");
+  EXPECT_EQ(h.screen().CursorCol(), 2);
+  EXPECT_EQ(h.screen().GetCursorShape(), CursorShape::Block);
+  EXPECT_EQ(h.Row(10), "Tasti in modo SCAMBIA/SPOSTA");
+  EXPECT_EQ(h.Row(25), "PERMUTAPAROLE V 1.3.5                  (F1=HELP)");
+}
+
+TEST(Workbench, AfterHelpTheFlagsToggleFromTheirKeptValues) {
+  Bench h("CIAO MONDO");
+  h.Keys({keys::kPgUp, keys::kPgDn, keys::kF1, "x", keys::kPgUp, "c"});
+  RunWorkbench(h);
+  EXPECT_FALSE(h.bench().showSourcePhrase);
+  EXPECT_EQ(h.Row(1), "");
+  // The next residue redraw brings the split form back.
+  EXPECT_EQ(h.Row(3), "IAOOO");
+  EXPECT_EQ(h.Row(4), "MND");
+}
+
+TEST(Workbench, SourcePhraseOnRowsOneAndTwo) {
+  const std::string phrase =
+      "LA VITA E BELLA MA IL MARE E PIU BELLO DI QUANTO SI POSSA DIRE CON "
+      "LE PAROLE DI OGNI GIORNO";
+  ASSERT_GT(phrase.size(), 80u);
+  Bench h(phrase);
+  h.Keys({keys::kPgUp});
+  RunWorkbench(h);
+  EXPECT_EQ(h.program.screen().RowText(1) + h.Row(2), phrase);
+  EXPECT_EQ(h.Fg(1, 1), 14);  // the yellow the anagram line left
+
+  Bench again(phrase);
+  again.Keys({keys::kPgUp, keys::kPgUp});
+  RunWorkbench(again);
+  EXPECT_EQ(again.Row(1), "");
+  EXPECT_EQ(again.Row(2), "");
+
+  // Right after the status line came back, in white.
+  Bench white("CANE");
+  white.Keys({"1", keys::kPgUp});
+  RunWorkbench(white);
+  EXPECT_EQ(white.Row(1), "CANE");
+  EXPECT_EQ(white.Fg(1, 1), 15);
+}
+
+TEST(Workbench, SortedResidueIsGreenUntilItsNextRedraw) {
+  Bench h("CIAO");
+  h.Keys({"i", keys::kUp});
+  RunWorkbench(h);
+  EXPECT_EQ(h.Row(3), "ACO");
+  EXPECT_EQ(h.Fg(3, 1), 10);
+  EXPECT_TRUE(h.bench().residueCompact);
+
+  Bench next("CIAO");
+  next.Keys({"i", keys::kUp, "c"});
+  RunWorkbench(next);
+  EXPECT_EQ(next.program.screen().RowText(3).substr(0, 3), "A O");
+  EXPECT_EQ(next.Fg(3, 1), 15);
+
+  // A letter given back after a sort is appended and the blanks vanish.
+  Bench back("CIAO");
+  back.Keys({"i", keys::kUp, "c", keys::kBackspace});
+  RunWorkbench(back);
+  EXPECT_EQ(back.Row(3), "AOC");
+}
+
+TEST(Workbench, ShuffleKeepsTheLettersAndDrawsOncePerLetter) {
+  Bench h("ROMA E CITTA");
+  h.program.random.Seed(10.0);
+  h.Keys({"r", keys::kDown});
+  RunWorkbench(h);
+  EXPECT_EQ(h.program.random.Draws(), 9);
+  std::string shown = h.Row(3);
+  EXPECT_EQ(shown.size(), 9u);
+  std::sort(shown.begin(), shown.end());
+  EXPECT_EQ(shown, "AACEIMOTT");
+  EXPECT_EQ(h.Fg(3, 1), 15);
+}
+
+TEST(Workbench, SplitResidueVowelsOverConsonants) {
+  Bench h("CIAO MONDO");
+  h.Keys({keys::kPgDn});
+  RunWorkbench(h);
+  EXPECT_EQ(h.Row(3), "IAOOO");
+  EXPECT_EQ(h.Fg(3, 1), 12);
+  EXPECT_EQ(h.Row(4), "CMND");
+  EXPECT_EQ(h.Fg(4, 1), 15);
+
+  Bench sorted("CIAO MONDO");
+  sorted.Keys({keys::kPgDn, keys::kUp});
+  RunWorkbench(sorted);
+  EXPECT_EQ(sorted.Row(3), "AIOOO");
+  EXPECT_EQ(sorted.Fg(3, 1), 10);
+  EXPECT_EQ(sorted.Fg(4, 1), 10);
+
+  Bench none("BCD");
+  none.Keys({keys::kPgDn});
+  RunWorkbench(none);
+  EXPECT_EQ(none.Row(3), "");
+  EXPECT_EQ(none.Row(4), "BCD");
+}
+
+TEST(Workbench, ResumedPartial) {
+  Bench h("CASA BELLA XY");
+  h.state().resumePartial = true;
+  h.state().fileState = FileState::PhraseAndListSaved;
+  h.program.list.Add("CASA BELLA + XY");
+  h.program.pending.workText = "CASA BELLA";
+  h.program.pending.residueText = "XY";
+  RunWorkbench(h);
+  EXPECT_FALSE(h.state().resumePartial);
+  EXPECT_EQ(h.Row(6), " CASA_BELLA");
+  EXPECT_EQ(h.screen().CursorCol(), 1);
+  EXPECT_EQ(h.Row(3), "XY");
+  EXPECT_TRUE(h.bench().residueCompact);
+  EXPECT_EQ(h.state().listState, ListState::ListUnchanged);
+  EXPECT_EQ(h.state().fileState, FileState::PhraseSaved);
+
+  // Placing the last letters completes it.
+  Bench done("CASA BELLA XY");
+  done.state().resumePartial = true;
+  done.program.pending.workText = "CASA BELLA";
+  done.program.pending.residueText = "XY";
+  done.Keys({keys::kEnd, " ", "x", "y"});
+  EXPECT_EQ(RunWorkbench(done), ScreenId::ResultScreen);
+  EXPECT_EQ(done.program.pending.text, "CASA_BELLA_XY");
+}
+
+TEST(Workbench, ALineOnceWiderThanFortyColumnsIsBlankedWhole) {
+  // 20 letters with a space after each: 40 characters and the gap.
+  Bench h("ABCDEFGHIJKLMNOPQRSTU");
+  for (char c = 'a'; c <= 't'; ++c) h.Keys({std::string(1, c), " "});
+  for (int i = 0; i < 10; ++i) h.Keys({keys::kBackspace});
+  RunWorkbench(h);
+  EXPECT_EQ(h.program.con.clearWidth, 0);
+  EXPECT_EQ(h.Row(6), "A_B_C_D_E_F_G_H_I_J_K_L_M_N_O_");
+}
+
+}  // namespace
