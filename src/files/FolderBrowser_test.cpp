@@ -119,6 +119,13 @@ TEST_F(BrowserTest, EnterHandsOverTheWholeNameInLowerCase) {
   EXPECT_EQ(end, BrowserEnd::Chosen);
   EXPECT_EQ(rig.state().fileName, "un nome lungo.ana");
   EXPECT_EQ(rig.Row(2), "PROVA.ANA       UN NOME LUNG");
+  // Rename and delete act on the whole name as well.
+  rig.Keys({keys::kRight, keys::kHome}).Type("corto").Keys({keys::kEnter});
+  EXPECT_FALSE(Browse(BrowseMode::Load));
+  EXPECT_EQ(rig.dir.Names(), (std::vector<std::string>{"PROVA.ANA", "corto.ana"}));
+  rig.Keys({keys::kDel, keys::kEnter});
+  EXPECT_FALSE(Browse(BrowseMode::Load));
+  EXPECT_EQ(rig.dir.Names(), std::vector<std::string>{"PROVA.ANA"});
 }
 
 TEST_F(BrowserTest, EscAndF1LeaveTheOrderInFileName) {
