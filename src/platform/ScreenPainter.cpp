@@ -218,7 +218,7 @@ void ScreenPainter::Show(const TextScreen& screen) {
 }
 
 void ScreenPainter::SoundPendingBeep(const TextScreen& screen) {
-  if (screen.BeepCount() == beeps_) return;
+  if (screen.BeepCount() <= beeps_) return;
   Select();
   beeps_ = screen.BeepCount();
   beep();

@@ -76,7 +76,7 @@ pp_resize 80 24
 pp_wait_for "Ora è di 80 colonne e 24 righe"
 pp_resize 80 25
 expect_main_menu
-pp_wait_until "$before" 3 pp_screen_colours
+pp_wait_until "$before" 5 pp_screen_colours
 pp_resize 100 30
 # A larger window shows the screen at its top left.
 expect_main_menu

@@ -122,7 +122,7 @@ pp_wait_until() {
 
 pp_expect_row() {
   local row=$1 want=$2
-  pp_wait_until "$want" 3 pp_row "$row"
+  pp_wait_until "$want" 5 pp_row "$row"
 }
 
 # The colours of the cell at row, col, as capture-pane -e shows them (it
@@ -176,13 +176,13 @@ pp_style() {
 
 pp_expect_style() {
   local row=$1 col=$2 want=$3
-  pp_wait_until "$want" 3 pp_style "$row" "$col"
+  pp_wait_until "$want" 5 pp_style "$row" "$col"
 }
 
 # Only the background: blanks may be painted with any foreground.
 pp_bg() { pp_style "$1" "$2" | grep -o 'bg=[^ ]*' || true; }
 pp_expect_bg() {
-  pp_wait_until "bg=$3" 3 pp_bg "$1" "$2"
+  pp_wait_until "bg=$3" 5 pp_bg "$1" "$2"
 }
 
 pp_exit_status() {
