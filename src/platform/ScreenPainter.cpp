@@ -5,6 +5,7 @@
 #include <wchar.h>
 
 #include <algorithm>
+#include <cstdlib>
 #include <stdexcept>
 #include <string_view>
 #include <vector>
@@ -85,8 +86,11 @@ ScreenPainter::ScreenPainter(const char* termType, std::FILE* out, std::FILE* in
     : out_(out), utf8_(utf8) {
   screen_ = newterm(termType, out, in);
   if (screen_ == nullptr) {
-    throw std::runtime_error(std::string("terminale sconosciuto: ") +
-                             (termType ? termType : "(TERM non impostato)"));
+    const char* name = termType != nullptr ? termType : std::getenv("TERM");
+    throw std::runtime_error(
+        name != nullptr && *name != '\0'
+            ? std::string("PERMUTAPAROLE: tipo di terminale sconosciuto (TERM=") + name + ")."
+            : std::string("PERMUTAPAROLE: la variabile TERM non \u00e8 impostata."));
   }
   set_term(screen_);
   // Curses must not stop a paint to look for typed keys: keys are read elsewhere.
