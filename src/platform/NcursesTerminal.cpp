@@ -117,10 +117,7 @@ NcursesTerminal::NcursesTerminal() {
 }
 
 NcursesTerminal::~NcursesTerminal() {
-  if (!closed_) {
-    const TextScreen none;
-    Close(none);
-  }
+  Restore();
 }
 
 void NcursesTerminal::FollowSize(const TextScreen& screen) {
@@ -181,8 +178,13 @@ std::string NcursesTerminal::ReadKey(const TextScreen& screen) {
 
 void NcursesTerminal::Close(const TextScreen& finalScreen) {
   if (closed_) return;
-  closed_ = true;
   painter_->SoundPendingBeep(finalScreen);
+  Restore();
+}
+
+void NcursesTerminal::Restore() {
+  if (closed_) return;
+  closed_ = true;
   if (askedOtherKeys_) painter_->SendRaw("\x1b[>4;0m");
   painter_->End();
   if (savedValid_) tcsetattr(STDIN_FILENO, TCSADRAIN, &saved_);

@@ -39,6 +39,8 @@ class NcursesTerminal : public Terminal {
   // Reads what arrived on standard input into the decoder.
   void ReadInput();
   void FollowSize(const TextScreen& screen);
+  // Gives the terminal back (Close without the beep); once only.
+  void Restore();
 
   bool utf8_ = true;
   bool closed_ = false;

@@ -5,6 +5,7 @@
 #include <wchar.h>
 
 #include <algorithm>
+#include <cstdlib>
 #include <stdexcept>
 #include <string_view>
 #include <vector>
@@ -38,6 +39,22 @@ bool Usable(const char* capability) {
   return capability != nullptr && capability != reinterpret_cast<const char*>(-1);
 }
 
+// A terminfo string without its "$<n>" delays (terminals of today need none).
+std::string WithoutPadding(std::string_view capability) {
+  std::string out;
+  for (std::size_t i = 0; i < capability.size(); ++i) {
+    if (capability.substr(i, 2) == "$<") {
+      const std::size_t end = capability.find('>', i);
+      if (end != std::string_view::npos) {
+        i = end;
+        continue;
+      }
+    }
+    out += capability[i];
+  }
+  return out;
+}
+
 // Splits the text into lines of at most width characters at blanks.
 std::vector<std::string> Wrap(const std::string& text, int width) {
   std::vector<std::string> wrapped;
@@ -69,8 +86,11 @@ ScreenPainter::ScreenPainter(const char* termType, std::FILE* out, std::FILE* in
     : out_(out), utf8_(utf8) {
   screen_ = newterm(termType, out, in);
   if (screen_ == nullptr) {
-    throw std::runtime_error(std::string("terminale sconosciuto: ") +
-                             (termType ? termType : "(TERM non impostato)"));
+    const char* name = termType != nullptr ? termType : std::getenv("TERM");
+    throw std::runtime_error(
+        name != nullptr && *name != '\0'
+            ? std::string("PERMUTAPAROLE: tipo di terminale sconosciuto (TERM=") + name + ")."
+            : std::string("PERMUTAPAROLE: la variabile TERM non \u00e8 impostata."));
   }
   set_term(screen_);
   // Curses must not stop a paint to look for typed keys: keys are read elsewhere.
@@ -150,22 +170,23 @@ void ScreenPainter::PaintCell(int row, int col, const TextScreen::Cell& cell) {
 
 void ScreenPainter::PaintTooSmall() {
   erase();
-  const std::string message =
-      "Finestra troppo piccola: servono almeno 80 colonne e 25 righe. Ora "
-      "\x8A di " +
-      std::to_string(cols_) + " colonne e " + std::to_string(rows_) +
-      " righe: allarga la finestra per continuare.";
+  const std::string message[] = {"Finestra troppo piccola: servono almeno 80 colonne e 25 righe.",
+                                 "Ora \x8A di " + std::to_string(cols_) + " colonne e " +
+                                     std::to_string(rows_) +
+                                     " righe: allarga la finestra per continuare."};
   int row = 0;
-  for (const std::string& line : Wrap(message, std::max(cols_, 1))) {
-    if (row >= rows_) break;
-    int col = 0;
-    for (unsigned char ch : line) {
-      const wchar_t text[2] = {glyphs_[ch], L'\0'};
-      cchar_t cc;
-      setcchar(&cc, text, A_NORMAL, 0, nullptr);
-      mvadd_wch(row, col++, &cc);
+  for (const std::string& paragraph : message) {
+    for (const std::string& line : Wrap(paragraph, std::max(cols_, 1))) {
+      int col = 0;
+      for (unsigned char ch : line) {
+        const wchar_t text[2] = {glyphs_[ch], L'\0'};
+        cchar_t cc;
+        setcchar(&cc, text, A_NORMAL, 0, nullptr);
+        mvadd_wch(row, col++, &cc);
+      }
+      if (++row >= rows_) break;
     }
-    ++row;
+    if (row >= rows_) break;
   }
   curs_set(0);
   cursorVisibility_ = 0;
@@ -201,7 +222,7 @@ void ScreenPainter::Show(const TextScreen& screen) {
 }
 
 void ScreenPainter::SoundPendingBeep(const TextScreen& screen) {
-  if (screen.BeepCount() == beeps_) return;
+  if (screen.BeepCount() <= beeps_) return;
   Select();
   beeps_ = screen.BeepCount();
   beep();
@@ -266,5 +287,10 @@ void ScreenPainter::End() {
   if (setCursorShape_ != nullptr && cursorShape_ != -1) SendRaw(tiparm(setCursorShape_, 0));
   curs_set(1);
   endwin();
+  // Without an alternate screen the program's screen would stay under the
+  // shell's next lines: it is cleared instead, as leaving one would look.
+  const char* clear = tigetstr(const_cast<char*>("clear"));
+  if (!Usable(tigetstr(const_cast<char*>("smcup"))) && Usable(clear))
+    SendRaw(WithoutPadding(clear));
   std::fflush(out_);
 }

@@ -2,24 +2,34 @@
 #
 #   source "$(dirname "$0")/lib.sh" "$1"     # $1: the permutaparole binary
 #   pp_start [cols] [rows]                   # starts it in a fresh folder ($PP_DIR)
+#   pp_stop                                  # ends the tmux server (to start again)
 #   pp_keys Down Enter                       # tmux send-keys names
 #   pp_type "ciao mondo"                     # literal text
 #   pp_wait_for "text" [seconds]             # waits until the screen shows text
 #   pp_row 7                                 # one row of the screen
 #   pp_screen / pp_screen_colours            # capture-pane -p, and with -e
 #   pp_expect_row 7 "   Nuova frase..."      # exact row (trailing blanks ignored)
+#   pp_style 7 1                             # colours of a cell: "fg=31 bg=47 +blink"
+#   pp_expect_style 7 1 "fg=31 bg=47"        # ... checked
+#   pp_expect_bg 7 39 47                     # only the background of a cell
+#   pp_signal TERM                           # sends a signal to the program
 #   pp_exit_status                           # waits for the program to end, prints its status
+#   pp_shell_stty                            # after the end: "echo icanon" (or -echo ...)
 #
 # The program runs as: TERM=$PP_TERM LANG=$PP_LANG permutaparole; afterwards the shell
-# line "[exit N]" is printed in the pane, so tests can read what stays on the shell.
+# line "[exit N]" is printed in the pane, then "[stty ...]" with the echo and icanon
+# flags of the terminal, so tests can read what stays on the shell.
 set -euo pipefail
+export LC_ALL=C.UTF-8  # the helpers below count characters, not bytes
 
 PP_BIN=$(realpath "$1")
 PP_TERM=${PP_TERM:-tmux-256color}
 PP_LANG=${PP_LANG:-C.UTF-8}
 PP_SOCK="pp-e2e-$$-$RANDOM"
-PP_DIR=$(mktemp -d)
-PP_CONF="$PP_DIR/.tmux.conf"
+PP_HOME=$(mktemp -d)
+PP_DIR="$PP_HOME/folder"
+mkdir "$PP_DIR"
+PP_CONF="$PP_HOME/tmux.conf"
 cat > "$PP_CONF" <<CONF
 set -g status off
 set -sg escape-time 0
@@ -27,19 +37,46 @@ set -g default-terminal tmux-256color
 set -g remain-on-exit on
 CONF
 
+# The pane runs this: the program, then what the shell shows after it.
+PP_RUNNER="$PP_HOME/run.sh"
+cat > "$PP_RUNNER" <<'RUNNER'
+#!/bin/bash
+"$@"
+echo "[exit $?]"
+echo "[stty $(stty -a | tr ' ;' '\n\n' | grep -xE -- '-?(echo|icanon)' | tr '\n' ' ')]"
+sleep 600
+RUNNER
+
 pp_tmux() { tmux -L "$PP_SOCK" -f "$PP_CONF" "$@"; }
 
 pp_cleanup() {
   pp_tmux kill-server >/dev/null 2>&1 || true
-  rm -rf "$PP_DIR"
+  rm -rf "$PP_HOME"
 }
 trap pp_cleanup EXIT
 
 pp_start() {
-  local cols=${1:-80} rows=${2:-25}
+  local cols=${1:-80} rows=${2:-25} env_line="TERM=$PP_TERM LANG=$PP_LANG LC_ALL=$PP_LANG" var
+  # Sanitizer settings reach the program too.
+  for var in ASAN_OPTIONS UBSAN_OPTIONS LSAN_OPTIONS; do
+    if [[ -n ${!var:-} ]]; then env_line+=" $var=${!var}"; fi
+  done
   pp_tmux new-session -d -s pp -x "$cols" -y "$rows" -c "$PP_DIR" \
-    "env TERM=$PP_TERM LANG=$PP_LANG LC_ALL=$PP_LANG '$PP_BIN'; echo \"[exit \$?]\"; sleep 600"
-  pp_wait_for "PERMUTAPAROLE" 10
+    "env $env_line bash '$PP_RUNNER' '$PP_BIN'"
+  if ((cols >= 80 && rows >= 25)); then
+    pp_wait_for "PERMUTAPAROLE" 20
+  else
+    pp_wait_for "Finestra troppo piccola" 20
+  fi
+}
+
+pp_stop() {
+  pp_tmux kill-server >/dev/null 2>&1 || true
+  local i
+  for ((i = 0; i < 100; i++)); do
+    pp_tmux has-session -t pp >/dev/null 2>&1 || return 0
+    sleep 0.05
+  done
 }
 
 pp_keys() { pp_tmux send-keys -t pp "$@"; }
@@ -49,6 +86,9 @@ pp_screen_colours() { pp_tmux capture-pane -p -e -t pp; }
 pp_row() { pp_screen | sed -n "${1}p" | sed 's/[[:space:]]*$//'; }
 pp_resize() { pp_tmux resize-window -t pp -x "$1" -y "$2"; }
 pp_pid() { pp_tmux display-message -p -t pp '#{pane_pid}'; }
+# The program itself: the one child of the pane's shell.
+pp_program_pid() { ps -o pid= --ppid "$(pp_pid)" | head -1 | tr -d ' '; }
+pp_signal() { kill -s "$1" "$(pp_program_pid)"; }
 
 pp_fail() {
   echo "FAIL: $*" >&2
@@ -68,13 +108,90 @@ pp_wait_for() {
   pp_fail "screen never showed: $text"
 }
 
+# Waits until a command's output equals the wanted text; fails with what it got.
+pp_wait_until() {
+  local want=$1 seconds=$2 got="" i
+  shift 2
+  for ((i = 0; i < seconds * 20; i++)); do
+    got=$("$@")
+    [[ "$got" == "$want" ]] && return 0
+    sleep 0.05
+  done
+  pp_fail "$*: want [$want] got [$got]"
+}
+
 pp_expect_row() {
-  local row=$1 want=$2 got
-  got=$(pp_row "$row")
-  [[ "$got" == "$want" ]] || pp_fail "row $row: want [$want] got [$got]"
+  local row=$1 want=$2
+  pp_wait_until "$want" 5 pp_row "$row"
+}
+
+# The colours of the cell at row, col, as capture-pane -e shows them (it
+# writes a colour only where it changes, even across line ends):
+# "fg=N bg=N" (SGR numbers, "def" for the default) and +bold, +blink.
+pp_style() {
+  local want_row=$1 want_col=$2 row=0 line i ch code p
+  local fg=def bg=def bold="" blink=""
+  local -a params
+  while IFS= read -r line; do
+    row=$((row + 1))
+    local col=0
+    for ((i = 0; i < ${#line}; i++)); do
+      ch=${line:i:1}
+      if [[ $ch == $'\e' ]]; then
+        code=${line:i+2}
+        code=${code%%m*}
+        i=$((i + 2 + ${#code}))
+        IFS=';' read -ra params <<<"${code:-0}"
+        for ((p = 0; p < ${#params[@]}; p++)); do
+          case ${params[p]} in
+            0 | "") fg=def bg=def bold="" blink="" ;;
+            1) bold=" +bold" ;;
+            5) blink=" +blink" ;;
+            22) bold="" ;;
+            25) blink="" ;;
+            3[0-7] | 9[0-7]) fg=${params[p]} ;;
+            39) fg=def ;;
+            4[0-7] | 10[0-7]) bg=${params[p]} ;;
+            49) bg=def ;;
+            38) fg="38:${params[p + 2]:-}"; p=$((p + 2)) ;;
+            48) bg="48:${params[p + 2]:-}"; p=$((p + 2)) ;;
+          esac
+        done
+        continue
+      fi
+      col=$((col + 1))
+      if ((row == want_row && col == want_col)); then
+        echo "fg=$fg bg=$bg$bold$blink"
+        return 0
+      fi
+    done
+    # Trailing blanks are left out of the capture: they carry the last colours.
+    if ((row == want_row)); then
+      echo "fg=$fg bg=$bg$bold$blink"
+      return 0
+    fi
+  done < <(pp_screen_colours)
+  echo "none"
+}
+
+pp_expect_style() {
+  local row=$1 col=$2 want=$3
+  pp_wait_until "$want" 5 pp_style "$row" "$col"
+}
+
+# Only the background: blanks may be painted with any foreground.
+pp_bg() { pp_style "$1" "$2" | grep -o 'bg=[^ ]*' || true; }
+pp_expect_bg() {
+  pp_wait_until "bg=$3" 5 pp_bg "$1" "$2"
 }
 
 pp_exit_status() {
-  pp_wait_for "[exit " 10
+  pp_wait_for "[exit " 20
   pp_screen | grep -o '\[exit [0-9]*\]' | tail -1 | tr -dc '0-9'
+}
+
+# The echo and icanon flags of the terminal once the program has ended.
+pp_shell_stty() {
+  pp_wait_for "[stty " 20
+  pp_screen | grep -o '\[stty [^]]*\]' | tail -1 | sed 's/^\[stty //; s/ *\]$//'
 }
