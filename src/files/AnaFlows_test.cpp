@@ -84,7 +84,19 @@ TEST(SaveFlows, ATypedAccentedNameIsAUtf8NameOnDisk) {
   rig.Type("caff\x8A").Keys({keys::kEnter, "x"});
   ASSERT_TRUE(rig.Call(SavePhraseToFile));
   EXPECT_EQ(rig.dir.Names(), std::vector<std::string>{"caffè.ana"});
-  EXPECT_TRUE(rig.terminal.EverShowed(13, "  La frase è salvata in CAFFè.ANA. Premi un tasto"));
+  // In capitals the accented letter too.
+  EXPECT_TRUE(rig.terminal.EverShowed(13, "  La frase è salvata in CAFFÈ.ANA. Premi un tasto"));
+}
+
+TEST(SaveFlows, AnAccentedNameInAnotherCaseIsTheSameFile) {
+  FolderRig rig;
+  Prepare(rig, 0, 1);
+  rig.Write("CAFFÈ.ANA", "\"CIAO\"\r\n");
+  rig.Type("caff\x8A").Keys({keys::kEnter, "x", keys::kEnter});
+  ASSERT_TRUE(rig.Call(SavePhraseToFile));
+  EXPECT_TRUE(rig.terminal.EverShowed(1, "Questo file ESISTE GIA' !! Premi un tasto"));
+  EXPECT_EQ(rig.dir.Names(), std::vector<std::string>{"CAFFÈ.ANA"});
+  EXPECT_EQ(rig.Read("CAFFÈ.ANA"), "\"CIAO\"\r\n");
 }
 
 TEST(SaveFlows, TheNinetiethFileIsWarnedOfAndNoFurtherFileIsWritten) {

@@ -279,6 +279,20 @@ TEST_F(BrowserTest, AFileWrittenByAnotherProgramInCapitalsLoads) {
   EXPECT_EQ(rig.program.list.Phrase(), "CASA");
 }
 
+TEST_F(BrowserTest, OfTwoFilesDifferingOnlyInCaseTheChosenOneLoads) {
+  rig.Write("PROVA.ANA", "\"CASA\"\r\n");
+  rig.Write("prova.ana", kAna);
+  rig.state().fileCount = 2;
+  for (const auto& [right, phrase] : {std::pair{false, "CASA"}, std::pair{true, "ROMA"}}) {
+    rig.Type("$").Keys({keys::kEnter});
+    if (right) rig.Keys({keys::kRight});
+    rig.Keys({keys::kEnter});
+    EXPECT_TRUE(rig.RunFrom(ScreenId::LoadAnaFile));
+    EXPECT_EQ(rig.program.list.Phrase(), phrase);
+    EXPECT_EQ(rig.Row(1), "E' stato caricato il file PROVA.ANA");
+  }
+}
+
 TEST_F(BrowserTest, EscInTheBrowserAsksForTheNameAgain) {
   Files(2);
   rig.Type("$$").Keys({keys::kEnter, keys::kEsc});
