@@ -8,6 +8,7 @@
 #include "files/FileErrors.h"
 #include "files/FileNameEntry.h"
 #include "files/FolderBrowser.h"
+#include "files/FolderOps.h"
 #include "help/HelpPages.h"
 #include "list/ListLifecycle.h"
 #include "list/ResultActions.h"
@@ -62,7 +63,7 @@ bool SaveToAnaFile(Program& p) {
     lifecycle::Saved(p);
     ++st.fileCount;
     st.noFiles = false;
-    st.folderFull = st.fileCount == kMaxFiles;
+    st.folderFull = st.fileCount >= kMaxFiles;  // more only when put there by other means
     if (st.folderFull) FolderFullWarning(p);
     return true;
   }
@@ -71,7 +72,7 @@ bool SaveToAnaFile(Program& p) {
 void SaveWithMessage(Program& p, std::string_view savedText) {
   if (SaveToAnaFile(p)) {
     ShowMessage(p.con, 13,
-                std::string(savedText) + ToUpperAscii(p.state.fileName) + ". Premi un tasto");
+                std::string(savedText) + NameInCapitals(p.state.fileName) + ". Premi un tasto");
     KeyReader(p.con);
   }
   NewScreen(p.con);
@@ -143,7 +144,7 @@ void AppendToListAndFile(Program& p) {
   lifecycle::AnagramAddedToFile(p);
   AddPendingToList(p);  // with fileState PhraseAndListSaved: no message of its own
   ShowMessage(p.con, 20,
-              "Lista e file " + ToUpperAscii(st.fileName) + " aggiornati ! Premi un tasto.");
+              "Lista e file " + NameInCapitals(st.fileName) + " aggiornati ! Premi un tasto.");
   KeyReader(p.con);
 }
 

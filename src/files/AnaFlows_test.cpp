@@ -84,7 +84,19 @@ TEST(SaveFlows, ATypedAccentedNameIsAUtf8NameOnDisk) {
   rig.Type("caff\x8A").Keys({keys::kEnter, "x"});
   ASSERT_TRUE(rig.Call(SavePhraseToFile));
   EXPECT_EQ(rig.dir.Names(), std::vector<std::string>{"caffè.ana"});
-  EXPECT_TRUE(rig.terminal.EverShowed(13, "  La frase è salvata in CAFFè.ANA. Premi un tasto"));
+  // In capitals the accented letter too.
+  EXPECT_TRUE(rig.terminal.EverShowed(13, "  La frase è salvata in CAFFÈ.ANA. Premi un tasto"));
+}
+
+TEST(SaveFlows, AnAccentedNameInAnotherCaseIsTheSameFile) {
+  FolderRig rig;
+  Prepare(rig, 0, 1);
+  rig.Write("CAFFÈ.ANA", "\"CIAO\"\r\n");
+  rig.Type("caff\x8A").Keys({keys::kEnter, "x", keys::kEnter});
+  ASSERT_TRUE(rig.Call(SavePhraseToFile));
+  EXPECT_TRUE(rig.terminal.EverShowed(1, "Questo file ESISTE GIA' !! Premi un tasto"));
+  EXPECT_EQ(rig.dir.Names(), std::vector<std::string>{"CAFFÈ.ANA"});
+  EXPECT_EQ(rig.Read("CAFFÈ.ANA"), "\"CIAO\"\r\n");
 }
 
 TEST(SaveFlows, TheNinetiethFileIsWarnedOfAndNoFurtherFileIsWritten) {
@@ -108,6 +120,18 @@ TEST(SaveFlows, TheNinetiethFileIsWarnedOfAndNoFurtherFileIsWritten) {
             "La cartella contiene attualmente 90 files di anagrammi");
   EXPECT_EQ(rig.dir.Names(), std::vector<std::string>{"ultimo.ana"});
   EXPECT_EQ(rig.state().fileState, FileState::NotSaved);
+}
+
+TEST(SaveFlows, ASaveIntoAFolderOfMoreThanNinetyFilesLeavesItFull) {
+  // 95 files put there by another program, with no warning before the save.
+  FolderRig rig;
+  Prepare(rig, 0, 95);
+  rig.Type("altro").Keys({keys::kEnter, "x"});
+  ASSERT_TRUE(rig.Call(SavePhraseToFile));
+  EXPECT_EQ(rig.state().fileCount, 96);
+  EXPECT_TRUE(rig.state().folderFull);
+  EXPECT_EQ(rig.terminal.shown.back().RowTrimmed(17),
+            "La cartella contiene attualmente 90 files di anagrammi");
 }
 
 TEST(SaveFlows, SavingAFullListClosesIt) {

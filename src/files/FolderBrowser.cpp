@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "app/Constants.h"
 #include "app/Program.h"
 #include "app/TextOps.h"
 #include "files/AnaNames.h"
@@ -37,7 +38,7 @@ struct Grid {
 };
 
 std::string CellText(const std::string& name) {
-  return PadTo(ToUpperAscii(name).substr(0, kCellNameWidth), kCellWidth);
+  return PadTo(NameInCapitals(name).substr(0, kCellNameWidth), kCellWidth);
 }
 
 // Row 1 holds at most 80 columns, so a long path never pushes the grid
@@ -78,6 +79,17 @@ void DrawHighlight(Program& p, const Grid& g) {
   s.SetColor(colors::kWhite, colors::kBlack);
   s.Write(row.substr(cellStart + kCellWidth));
   s.ShowCursor(false);
+}
+
+// The chosen name in lower case, as the load flow takes it, when that
+// spelling finds this file; the name as the folder spells it when the lower
+// case would find another one (files differing only in case, made by
+// another program on a disk that tells cases apart).
+std::string HandedOverName(Folder& folder, const std::string& name) {
+  const std::string lower = NameInLowerCase(name);
+  std::string found;
+  if (FindFile(folder, lower, found) == 0 && found != name) return name;
+  return lower;
 }
 
 enum class GridBuilt { Shown, Failed, Empty };
@@ -130,7 +142,7 @@ void DeleteConfirm(Program& p, const std::string& name) {
   s.SetColor(colors::kYellow + colors::kBlink, colors::kBlack);
   s.Write("IL FILE ");
   s.SetColor(colors::kWhite + colors::kBlink, colors::kBlack);
-  s.Write(ToUpperAscii(name));
+  s.Write(NameInCapitals(name));
   s.SetColor(colors::kYellow + colors::kBlink, colors::kBlack);
   s.Write(" STA PER ESSERE CANCELLATO DAL DISCO !");
   s.Locate(21, 1);
@@ -146,7 +158,7 @@ void DeleteConfirm(Program& p, const std::string& name) {
     return;
   }
   st.fileCount = std::max(0, st.fileCount - 1);
-  st.folderFull = false;
+  st.folderFull = st.fileCount >= kMaxFiles;  // more only when put there by other means
   if (st.fileCount == 0) st.noFiles = true;
 }
 
@@ -169,7 +181,7 @@ void RenamePrompt(Program& p, const std::string& name) {
   s.SetColor(colors::kYellow, colors::kBlack);
   s.Write("Inserisci un nuovo nome per il file ");
   s.SetColor(colors::kWhite, colors::kBlack);
-  s.Write(ToUpperAscii(name));
+  s.Write(NameInCapitals(name));
   s.Locate(21, 1);
   s.SetColor(colors::kYellow, colors::kBlack);
   s.Write(" (<= 8 caratteri, e SENZA estensione .ANA !)");
@@ -210,8 +222,8 @@ int BrowserListing(Folder& folder, ListingOrder order, std::vector<FolderEntry>&
   if (const int err = folder.List(all)) return err;
   std::erase_if(all, [](const FolderEntry& e) { return !IsAnaFileName(e.name); });
   const auto byName = [](const FolderEntry& a, const FolderEntry& b) {
-    const std::string ua = ToUpperAscii(a.name);
-    const std::string ub = ToUpperAscii(b.name);
+    const std::string ua = NameInCapitals(a.name);
+    const std::string ub = NameInCapitals(b.name);
     return ua != ub ? ua < ub : a.name < b.name;
   };
   if (order == ListingOrder::ByName) {
@@ -260,7 +272,7 @@ BrowserEnd FolderBrowser(Program& p) {
         if (g.selRow <= 1) continue;
         g.prevRow = g.selRow--;
       } else if (key == keys::kEnter && st.browseMode == BrowseMode::Load) {
-        st.fileName = ToLowerAscii(g.Selected());
+        st.fileName = HandedOverName(p.folder, g.Selected());
         return BrowserEnd::Chosen;
       } else if (key == keys::kDel || key == keys::kHome) {
         const std::string name = g.Selected();

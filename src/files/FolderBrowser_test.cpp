@@ -200,6 +200,18 @@ TEST_F(BrowserTest, DeleteAsksAndRebuildsTheGrid) {
   EXPECT_FALSE(rig.state().noFiles);
 }
 
+TEST_F(BrowserTest, AFolderOfMoreThanNinetyFilesStaysFullAfterOneDelete) {
+  // Put there by another program: deleting one of 92 leaves 91, still too many.
+  for (int i = 0; i < 92; ++i) rig.Write("f" + std::to_string(100 + i) + ".ana", kAna);
+  rig.state().fileCount = 92;
+  rig.state().folderFull = true;
+  rig.Keys({keys::kDel, keys::kEnter});
+  EXPECT_FALSE(Browse(BrowseMode::Save));
+  EXPECT_FALSE(rig.Exists("f100.ana"));
+  EXPECT_EQ(rig.state().fileCount, 91);
+  EXPECT_TRUE(rig.state().folderFull);
+}
+
 TEST_F(BrowserTest, DeletingTheOnlyFileEndsTheBrowser) {
   Files(1);
   rig.Keys({keys::kDel, keys::kEnter});
@@ -277,6 +289,20 @@ TEST_F(BrowserTest, AFileWrittenByAnotherProgramInCapitalsLoads) {
   EXPECT_TRUE(rig.RunFrom(ScreenId::LoadAnaFile));
   EXPECT_EQ(rig.Row(1), "E' stato caricato il file UN NOME LUNGO.ANA");
   EXPECT_EQ(rig.program.list.Phrase(), "CASA");
+}
+
+TEST_F(BrowserTest, OfTwoFilesDifferingOnlyInCaseTheChosenOneLoads) {
+  rig.Write("PROVA.ANA", "\"CASA\"\r\n");
+  rig.Write("prova.ana", kAna);
+  rig.state().fileCount = 2;
+  for (const auto& [right, phrase] : {std::pair{false, "CASA"}, std::pair{true, "ROMA"}}) {
+    rig.Type("$").Keys({keys::kEnter});
+    if (right) rig.Keys({keys::kRight});
+    rig.Keys({keys::kEnter});
+    EXPECT_TRUE(rig.RunFrom(ScreenId::LoadAnaFile));
+    EXPECT_EQ(rig.program.list.Phrase(), phrase);
+    EXPECT_EQ(rig.Row(1), "E' stato caricato il file PROVA.ANA");
+  }
 }
 
 TEST_F(BrowserTest, EscInTheBrowserAsksForTheNameAgain) {
