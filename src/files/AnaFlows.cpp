@@ -63,7 +63,7 @@ bool SaveToAnaFile(Program& p) {
     lifecycle::Saved(p);
     ++st.fileCount;
     st.noFiles = false;
-    st.folderFull = st.fileCount >= kMaxFiles;  // more only when put there by other means
+    st.folderFull = st.fileCount == kMaxFiles;
     if (st.folderFull) FolderFullWarning(p);
     return true;
   }

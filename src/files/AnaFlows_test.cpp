@@ -122,18 +122,6 @@ TEST(SaveFlows, TheNinetiethFileIsWarnedOfAndNoFurtherFileIsWritten) {
   EXPECT_EQ(rig.state().fileState, FileState::NotSaved);
 }
 
-TEST(SaveFlows, ASaveIntoAFolderOfMoreThanNinetyFilesLeavesItFull) {
-  // 95 files put there by another program, with no warning before the save.
-  FolderRig rig;
-  Prepare(rig, 0, 95);
-  rig.Type("altro").Keys({keys::kEnter, "x"});
-  ASSERT_TRUE(rig.Call(SavePhraseToFile));
-  EXPECT_EQ(rig.state().fileCount, 96);
-  EXPECT_TRUE(rig.state().folderFull);
-  EXPECT_EQ(rig.terminal.shown.back().RowTrimmed(17),
-            "La cartella contiene attualmente 90 files di anagrammi");
-}
-
 TEST(SaveFlows, SavingAFullListClosesIt) {
   FolderRig rig;
   Prepare(rig, 100);

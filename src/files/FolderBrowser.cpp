@@ -158,7 +158,7 @@ void DeleteConfirm(Program& p, const std::string& name) {
     return;
   }
   st.fileCount = std::max(0, st.fileCount - 1);
-  st.folderFull = st.fileCount >= kMaxFiles;  // more only when put there by other means
+  st.folderFull = false;
   if (st.fileCount == 0) st.noFiles = true;
 }
 

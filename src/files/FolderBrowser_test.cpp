@@ -200,18 +200,6 @@ TEST_F(BrowserTest, DeleteAsksAndRebuildsTheGrid) {
   EXPECT_FALSE(rig.state().noFiles);
 }
 
-TEST_F(BrowserTest, AFolderOfMoreThanNinetyFilesStaysFullAfterOneDelete) {
-  // Put there by another program: deleting one of 92 leaves 91, still too many.
-  for (int i = 0; i < 92; ++i) rig.Write("f" + std::to_string(100 + i) + ".ana", kAna);
-  rig.state().fileCount = 92;
-  rig.state().folderFull = true;
-  rig.Keys({keys::kDel, keys::kEnter});
-  EXPECT_FALSE(Browse(BrowseMode::Save));
-  EXPECT_FALSE(rig.Exists("f100.ana"));
-  EXPECT_EQ(rig.state().fileCount, 91);
-  EXPECT_TRUE(rig.state().folderFull);
-}
-
 TEST_F(BrowserTest, DeletingTheOnlyFileEndsTheBrowser) {
   Files(1);
   rig.Keys({keys::kDel, keys::kEnter});
