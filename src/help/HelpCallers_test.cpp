@@ -8,6 +8,7 @@
 #include "platform/KeyCodes.h"
 #include "screen/Cp850.h"
 #include "screen/Kit.h"
+#include "support/FolderRig.h"
 #include "support/HelpPageCheck.h"
 #include "support/ProgramHarness.h"
 
@@ -134,6 +135,214 @@ TEST(HelpFromPhraseEditor, F1ShowsPage13AndTheEditorComesBackWithItsEdit) {
     ASSERT_TRUE(open(h, {keys::kF1, key}));
     EXPECT_TRUE(SameScreen(h.terminal.Shown(), fresh.terminal.Shown()));
     EXPECT_EQ(h.Row(6), "CIZAO");
+  }
+}
+
+// The result screen over a list and file state.
+struct ResultCase {
+  const char* name;
+  ListState listState;
+  FileState fileState;
+  int entries;
+  bool partial;
+};
+
+void ShowResult(ProgramHarness& h, const ResultCase& c) {
+  h.state().sourcePhrase = "ROMA E CITTA";
+  h.list().SetPhrase("ROMA E CITTA");
+  for (int i = 0; i < c.entries; ++i) h.list().Add("CITTA ROMA E");
+  h.state().listState = c.listState;
+  h.state().fileState = c.fileState;
+  h.state().fileName = "roma.ana";
+  h.program.pending = c.partial ? PendingAnagram{true, "", "CITTA", "ROMAE"}
+                                : PendingAnagram{false, "CITTA_E_ROMA_", "", ""};
+}
+
+TEST(HelpFromResultScreen, F1ShowsPage6ThenTheMessageItsBeepAndItem1Again) {
+  for (const ResultCase& c :
+       {ResultCase{"complete", ListState::NoList, FileState::NotSaved, 0, false},
+        ResultCase{"partial", ListState::ListUnchanged, FileState::PhraseSaved, 3, true},
+        // With 100 entries the full-list warning stands above the menu.
+        ResultCase{"full list", ListState::ListChanged, FileState::NotSaved, 100, false}}) {
+    SCOPED_TRACE(c.name);
+    ProgramHarness onPage;
+    ShowResult(onPage, c);
+    onPage.Keys({keys::kDown, keys::kF1});
+    ASSERT_TRUE(onPage.RunFrom(ScreenId::ResultScreen));
+    EXPECT_TRUE(ShowsHelpPage(onPage.terminal.Shown(), 6));
+
+    ProgramHarness fresh;
+    ShowResult(fresh, c);
+    ASSERT_TRUE(fresh.RunFrom(ScreenId::ResultScreen));
+    const long long beepsOnEntry = fresh.screen().BeepCount();
+    ASSERT_GE(beepsOnEntry, 1);
+    for (const std::string& key : kClosingKeys) {
+      SCOPED_TRACE(cp850::ToUtf8(key));
+      // Down moves the highlight to item 2 first: the redraw presets item 1.
+      ProgramHarness h;
+      ShowResult(h, c);
+      h.Keys({keys::kDown, keys::kF1, key});
+      ASSERT_TRUE(h.RunFrom(ScreenId::ResultScreen));
+      EXPECT_EQ(h.terminal.Reads(), 4);  // the menu twice, the page, the menu again
+      EXPECT_TRUE(SameScreen(h.terminal.Shown(), fresh.terminal.Shown()));
+      EXPECT_EQ(h.Bg(12, 1), 7);
+      EXPECT_EQ(h.Bg(13, 1), 0);
+      EXPECT_EQ(h.screen().BeepCount(), 2 * beepsOnEntry);
+      EXPECT_EQ(h.list().Count(), c.entries);  // the closing key chose nothing
+    }
+  }
+}
+
+TEST(HelpFromListViewer, F1ShowsPage7ThenTheSamePageWithItsFirstEntryHighlighted) {
+  std::vector<std::string> entries;
+  for (int i = 1; i <= 20; ++i) {
+    entries.push_back(i % 3 == 0 ? "TRAMA " + std::to_string(i) + " + CITOE"
+                                 : "AMICO TERRA " + std::to_string(i));
+  }
+  // "Visualizza la lista" is item 4 of the loaded-file screen; PgDn then
+  // shows entries 9 to 16.
+  const std::vector<std::string> toPage2 = {keys::kDown, keys::kDown, keys::kDown, keys::kEnter,
+                                            keys::kPgDn};
+  ProgramHarness onPage;
+  ShowLoadedFile(onPage, entries);
+  onPage.Keys(toPage2).Keys({keys::kDown, keys::kDown, keys::kF1});
+  ASSERT_TRUE(onPage.RunFrom(ScreenId::LoadedFileScreen));
+  EXPECT_TRUE(ShowsHelpPage(onPage.terminal.Shown(), 7));
+
+  ProgramHarness fresh;
+  ShowLoadedFile(fresh, entries);
+  fresh.Keys(toPage2);
+  ASSERT_TRUE(fresh.RunFrom(ScreenId::LoadedFileScreen));
+  ASSERT_EQ(fresh.Row(5), "Anagrammi trovati (completi o parziali): 20 . Lista dal n. 9  al n. 16");
+  for (const std::string& key : kClosingKeys) {
+    SCOPED_TRACE(cp850::ToUtf8(key));
+    ProgramHarness h;
+    ShowLoadedFile(h, entries);
+    h.Keys(toPage2).Keys({keys::kDown, keys::kDown, keys::kF1, key});
+    ASSERT_TRUE(h.RunFrom(ScreenId::LoadedFileScreen));
+    EXPECT_TRUE(SameScreen(h.terminal.Shown(), fresh.terminal.Shown()));
+    EXPECT_EQ(h.Bg(7, 1), 7);  // entry 9, the first of the page
+    EXPECT_EQ(h.Bg(11, 1), 0);
+    // The closing key deleted nothing and took nothing back.
+    EXPECT_EQ(h.list().Count(), 20);
+    EXPECT_FALSE(h.state().resumePartial);
+  }
+}
+
+// The first key wait that showed row r as text, or -1.
+int FirstShowing(const RecordingTerminal& t, int row, const std::string& text) {
+  for (std::size_t i = 0; i < t.shown.size(); ++i) {
+    if (cp850::ToUtf8(t.shown[i].RowTrimmed(row)) == text) return static_cast<int>(i);
+  }
+  return -1;
+}
+
+// The folder browser opened with "$" from the name entry of loading or of
+// saving; its key help starts on row 20 when loading, 21 when saving.
+struct BrowserCase {
+  const char* name;
+  ScreenId from;
+  std::vector<std::string> toNameEntry;
+  int page;
+  int keyHelpRow;
+};
+
+TEST(HelpFromFolderBrowser, F1ShowsPage10Or11AndTheBrowserComesBackOnItsFirstName) {
+  const std::string ana = "\"ROMA E CITTA\"\r\n\"AMICO TERRA\"\r\n";
+  for (const BrowserCase& c : {BrowserCase{"loading", ScreenId::LoadAnaFile, {}, 10, 20},
+                               // "Salva la frase in un file" is item 4 of the phrase screen.
+                               BrowserCase{"saving",
+                                           ScreenId::PhraseScreen,
+                                           {keys::kDown, keys::kDown, keys::kDown, keys::kEnter},
+                                           11,
+                                           21}}) {
+    SCOPED_TRACE(c.name);
+    for (const std::string& key : kClosingKeys) {
+      SCOPED_TRACE(cp850::ToUtf8(key));
+      // One run, so that the folder path on row 1 is the same: the browser
+      // as first built, then Right, F1, the closing key, and the browser
+      // again with the highlight back on the first name.
+      FolderRig rig;
+      for (const char* name : {"a.ana", "b.ana", "c.ana"}) rig.Write(name, ana);
+      rig.state().fileCount = 3;
+      rig.state().sourcePhrase = "ROMA E CITTA";
+      rig.Keys(c.toNameEntry).Type("$").Keys({keys::kEnter, keys::kRight, keys::kF1, key});
+      ASSERT_TRUE(rig.RunFrom(c.from));
+      const std::vector<TextScreen>& shown = rig.terminal.shown;
+      ASSERT_GE(shown.size(), 3u);
+      EXPECT_TRUE(ShowsHelpPage(shown[shown.size() - 2], c.page));
+      const int opened =
+          FirstShowing(rig.terminal, c.keyHelpRow,
+                       "Usa i tasti-cursore ◄ ► ↑ ↓ per spostare la selezione, poi:");
+      ASSERT_GE(opened, 0);
+      EXPECT_TRUE(SameScreen(shown.back(), shown[static_cast<std::size_t>(opened)]));
+      EXPECT_EQ(rig.Row(2), "A.ANA           B.ANA           C.ANA");
+      EXPECT_EQ(rig.Bg(2, 1), 7);
+      EXPECT_EQ(rig.Bg(2, 17), 0);
+      // The closing key loaded, deleted and renamed nothing.
+      EXPECT_EQ(rig.dir.Names(), (std::vector<std::string>{"a.ana", "b.ana", "c.ana"}));
+      EXPECT_EQ(rig.state().fileName, "$");
+    }
+  }
+}
+
+// The unsaved-work warning from its two callers: "Riparti dall'inizio"
+// (item 4 here) on the result screen of an unsaved list, and Esc on the
+// workbench with an unsaved phrase.
+struct WarningCase {
+  const char* name;
+  ScreenId from;
+  std::vector<std::string> toWarning;
+  std::string subjectLine;
+};
+
+void PrepareWarning(ProgramHarness& h, const WarningCase& c) {
+  h.state().sourcePhrase = "ROMA E CITTA";
+  h.list().SetPhrase("ROMA E CITTA");
+  if (c.from == ScreenId::ResultScreen) {
+    h.list().Add("CITTA ROMA E");
+    h.state().listState = ListState::ListChanged;
+    h.program.pending = {false, "CITTA_ROMA_E", "", ""};
+  }
+}
+
+TEST(HelpFromUnsavedWorkWarning, F1ShowsPage12AndTheWarningComesBackWithItsBeep) {
+  for (const WarningCase& c :
+       {WarningCase{"result screen",
+                    ScreenId::ResultScreen,
+                    {keys::kDown, keys::kDown, keys::kDown, keys::kDown, keys::kEnter},
+                    "Ricorda che questa lista NON è stata salvata"},
+        WarningCase{"workbench",
+                    ScreenId::EnterWorkbench,
+                    {"r", "o", keys::kEsc},
+                    "Ricorda che questa frase NON è stata salvata"}}) {
+    SCOPED_TRACE(c.name);
+    ProgramHarness onPage;
+    PrepareWarning(onPage, c);
+    onPage.Keys(c.toWarning).Keys({keys::kF1});
+    ASSERT_TRUE(onPage.RunFrom(c.from));
+    EXPECT_TRUE(ShowsHelpPage(onPage.terminal.Shown(), 12));
+
+    ProgramHarness fresh;
+    PrepareWarning(fresh, c);
+    fresh.Keys(c.toWarning);
+    ASSERT_TRUE(fresh.RunFrom(c.from));
+    ASSERT_EQ(fresh.Row(1), "            ATTENZIONE !!");
+    ASSERT_EQ(fresh.Row(3), c.subjectLine);
+    const long long beepsOnWarning = fresh.screen().BeepCount();
+    for (const std::string& key : kClosingKeys) {
+      SCOPED_TRACE(cp850::ToUtf8(key));
+      ProgramHarness h;
+      PrepareWarning(h, c);
+      h.Keys(c.toWarning).Keys({keys::kF1, key});
+      ASSERT_TRUE(h.RunFrom(c.from));
+      // The warning again, message and beep included; the closing key
+      // neither saved nor went on with the choice.
+      EXPECT_TRUE(SameScreen(h.terminal.Shown(), fresh.terminal.Shown()));
+      EXPECT_EQ(h.screen().BeepCount(), beepsOnWarning + 1);
+      EXPECT_TRUE(h.dir.Names().empty());
+      EXPECT_EQ(h.state().fileState, FileState::NotSaved);
+    }
   }
 }
 

@@ -2,7 +2,6 @@
 
 #include <gtest/gtest.h>
 
-#include <cctype>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -109,10 +108,6 @@ TextScreen PageShown(int page) {
   return terminal.Shown();
 }
 
-bool IsLetter(unsigned char ch) {
-  return std::isalnum(ch) || ch >= 0x80;
-}
-
 // Marks in `covered` every occurrence of text on rows 2-24 whose cells are
 // all in colour fg; returns how many there are.
 int MarkRuns(const TextScreen& s, const std::string& text, int fg, std::vector<bool>& covered) {
@@ -137,6 +132,7 @@ TEST(HelpPages, EveryPageShowsItsTitleOnRow1InBlue) {
     SCOPED_TRACE("page " + std::to_string(c.page));
     const TextScreen s = PageShown(c.page);
     EXPECT_EQ(s.RowTrimmed(1), c.title);
+    for (int col = 1; col <= 80; ++col) EXPECT_EQ(s.At(1, col).bg, 7) << "column " << col;
     const std::size_t redFrom =
         c.titleRedPart.empty() ? c.title.size() : c.title.find(c.titleRedPart);
     for (std::size_t i = 0; i < c.title.size(); ++i) {
@@ -202,7 +198,10 @@ TEST(HelpPages, NoWordIsCutAtColumn80) {
     SCOPED_TRACE("page " + std::to_string(c.page));
     const TextScreen s = PageShown(c.page);
     for (int row = 1; row <= 23; ++row) {
-      EXPECT_FALSE(IsLetter(s.At(row, 80).ch) && IsLetter(s.At(row + 1, 1).ch))
+      // Runs are word groups written whole: text that goes on from column 80
+      // into column 1 of the next row (a word, or a word and its comma) was
+      // cut.
+      EXPECT_FALSE(s.At(row, 80).ch != ' ' && s.At(row + 1, 1).ch != ' ')
           << "rows " << row << " and " << row + 1 << ":\n"
           << cp850::ToUtf8(s.RowText(row)) << "\n"
           << cp850::ToUtf8(s.RowText(row + 1));
