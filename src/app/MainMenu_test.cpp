@@ -79,8 +79,15 @@ TEST(MainMenu, F1ShowsPageOneThenTheMenuWithItemOne) {
   h.Keys({keys::kDown, keys::kF1});
   ASSERT_TRUE(h.Run());
   EXPECT_EQ(h.Bg(1, 1), 7);  // the help page covers the screen
-  h.Keys({"x"});
-  ASSERT_TRUE(h.Run());
+
+  // A key closes the page; the menu comes back with item 1 selected, not
+  // the item that was highlighted when F1 was pressed.
+  ProgramHarness back;
+  back.Keys({keys::kDown, keys::kF1, "x"});
+  ASSERT_TRUE(back.Run());
+  EXPECT_EQ(back.Row(1), "        P E R M U T A P A R O L E  V 1.3.5");
+  EXPECT_EQ(back.Bg(7, 1), 7);
+  EXPECT_EQ(back.Bg(8, 1), 0);
 }
 
 TEST(MainMenu, ComingBackDropsTheListAndTheFileState) {

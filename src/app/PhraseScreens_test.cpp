@@ -151,6 +151,63 @@ TEST(LoadedFileScreen, WithAnagramsAndALongPhrase) {
   EXPECT_EQ(h.Row(16), "   Esporta la lista in un file di testo");
 }
 
+TEST(LoadedFileScreen, AnagrammingAFullListDropsItAndShowsThePhraseScreen) {
+  ProgramHarness h;
+  Loaded(h, "CIAO", 100);
+  h.state().sourcePhrase = "ALTRA";
+  ASSERT_TRUE(h.RunFrom(ScreenId::LoadedFileScreen));
+  EXPECT_EQ(h.Row(18), "      ATTENZIONE !!");
+  EXPECT_EQ(h.Row(12), "   Anagramma la frase");
+  h.Keys({keys::kEnter});
+  ASSERT_TRUE(h.RunFrom(ScreenId::LoadedFileScreen));
+  EXPECT_EQ(h.state().sourcePhrase, "CIAO");
+  EXPECT_EQ(h.list().Count(), 0);
+  EXPECT_EQ(h.state().fileState, FileState::NotSaved);
+  EXPECT_EQ(h.Row(2), "La frase da anagrammare ( 4 lettere) è:");
+  EXPECT_EQ(h.Row(12), "CIAO");
+  EXPECT_EQ(h.Row(17), "   Anagramma la frase");
+  EXPECT_EQ(h.Row(20), "   Salva la frase in un file");
+}
+
+TEST(LoadedFileScreen, ViewerAndExportComeBackToTheScreen) {
+  struct Case {
+    const char* what;
+    std::vector<std::string> keys;  // from the menu, until the screen is back
+  };
+  const Case cases[] = {
+      {"viewer left with Esc", {keys::kUp, keys::kUp, keys::kEnter, keys::kEsc}},
+      {"export", {keys::kUp, keys::kEnter, "x"}},
+  };
+  for (const Case& c : cases) {
+    ProgramHarness h;
+    Loaded(h, "CIAO", 2);
+    h.Keys(c.keys);
+    ASSERT_TRUE(h.RunFrom(ScreenId::LoadedFileScreen)) << c.what;
+    EXPECT_EQ(h.Row(1), "E' stato caricato il file PROVA.ANA") << c.what;
+    EXPECT_EQ(h.Row(8), " Il file contiene 2 anagrammi") << c.what;
+    EXPECT_EQ(h.Bg(12, 1), 7) << c.what;  // item 1 selected again
+    EXPECT_EQ(h.list().Count(), 2) << c.what;
+    EXPECT_FALSE(h.state().resumePartial) << c.what;
+  }
+}
+
+TEST(LoadedFileScreen, PartialTakenBackFromTheViewerGoesToTheWorkbench) {
+  ProgramHarness h;
+  h.state().fileName = "prova.ana";
+  h.list().SetPhrase("CIAO");
+  h.list().Add("CIAO");
+  h.list().Add("AC + IO");
+  h.state().listState = ListState::ListUnchanged;
+  h.state().fileState = FileState::PhraseSaved;
+  h.Keys({keys::kUp, keys::kUp, keys::kEnter, keys::kDown, keys::kEnter});
+  ASSERT_TRUE(h.RunFrom(ScreenId::LoadedFileScreen));
+  // The workbench took the partial up and continues it.
+  EXPECT_EQ(h.state().sourcePhrase, "CIAO");
+  EXPECT_EQ(h.program.bench.workLine, "AC");
+  EXPECT_EQ(h.program.bench.residue, "IO");
+  EXPECT_EQ(h.list().Count(), 2);
+}
+
 TEST(LoadedFileScreen, EditorCancelLeadsToThePhraseScreen) {
   ProgramHarness h;
   Loaded(h, "CIAO", 2);

@@ -47,4 +47,66 @@ TEST(RestartProgram, CountsTheFilesAgainAndResetsTheState) {
   EXPECT_EQ(h.Row(7), "   Nuova frase da anagrammare");
 }
 
+TEST(RestartProgram, EveryFieldGoesBackToItsStartValue) {
+  ProgramHarness h;
+  h.dir.Write("uno.ana", "\"A\"\r\n");
+  ASSERT_TRUE(h.Run());
+  for (int i = 0; i < 89; ++i) h.dir.Write("f" + std::to_string(i) + ".ana", "\"A\"\r\n");
+  ProgramState& st = h.state();
+  st.fileCount = 5;
+  st.noFiles = true;
+  st.folderFull = true;
+  st.sourcePhrase = "CASA";
+  st.listState = ListState::ListChanged;
+  st.fileState = FileState::PhraseAndListSaved;
+  st.fileName = "casa.ana";
+  st.editorReturn = EditorReturn::ResultScreen;
+  st.browseMode = BrowseMode::Save;
+  st.lastError = 58;
+  st.restartSamePhrase = true;
+  st.resumePartial = true;
+  st.unsavedSubject = UnsavedSubject::List;
+  h.list().SetPhrase("CASA");
+  h.list().Add("ACAS");
+  h.program.pending = PendingAnagram{true, "AC + AS", "AC", "AS"};
+  h.program.bench.workLine = "AC";
+  h.program.bench.residue = "AS";
+  h.program.bench.mode = WorkbenchMode::SwapMoveMode;
+  h.program.bench.showSourcePhrase = true;
+  h.program.con.clearWidth = 0;
+  h.program.con.statusLineCovered = true;
+  h.program.con.f1Pressed = true;
+  h.program.con.keyText = "x";
+
+  ASSERT_TRUE(h.RunFrom(ScreenId::Restart));
+  // The files are counted again: 90 now, so the menu finds the folder full.
+  EXPECT_EQ(st.fileCount, 90);
+  EXPECT_FALSE(st.noFiles);
+  EXPECT_TRUE(st.folderFull);
+  EXPECT_EQ(st.sourcePhrase, "");
+  EXPECT_EQ(st.listState, ListState::NoList);
+  EXPECT_EQ(st.fileState, FileState::NotSaved);
+  EXPECT_EQ(st.fileName, "");
+  EXPECT_EQ(st.editorReturn, EditorReturn::None);
+  EXPECT_EQ(st.browseMode, BrowseMode::Load);
+  EXPECT_EQ(st.lastError, 0);
+  EXPECT_FALSE(st.restartSamePhrase);
+  EXPECT_FALSE(st.resumePartial);
+  EXPECT_EQ(st.unsavedSubject, UnsavedSubject::Phrase);
+  EXPECT_EQ(h.list().Count(), 0);
+  EXPECT_EQ(h.list().Phrase(), "");
+  EXPECT_FALSE(h.program.pending.isPartial);
+  EXPECT_EQ(h.program.pending.text, "");
+  EXPECT_EQ(h.program.bench.workLine, "");
+  EXPECT_EQ(h.program.bench.residue, "");
+  EXPECT_EQ(h.program.bench.mode, WorkbenchMode::InsertDeleteMode);
+  EXPECT_FALSE(h.program.bench.showSourcePhrase);
+  EXPECT_EQ(h.program.con.clearWidth, 1);
+  EXPECT_FALSE(h.program.con.statusLineCovered);
+  EXPECT_FALSE(h.program.con.f1Pressed);
+  // The main menu is drawn whole, with the full status line.
+  EXPECT_EQ(h.Row(1), "        P E R M U T A P A R O L E  V 1.3.5");
+  EXPECT_EQ(h.Row(25), "PERMUTAPAROLE V 1.3.5                  (F1=HELP)");
+}
+
 }  // namespace

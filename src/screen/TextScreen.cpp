@@ -14,13 +14,21 @@ void TextScreen::Locate(int row, int col) {
   col_ = std::clamp(col, 1, kCols);
 }
 
+void TextScreen::LocateAtRowEnd(int row) {
+  row_ = std::clamp(row, 1, kRows);
+  col_ = kCols + 1;
+}
+
 void TextScreen::Write(std::string_view piece) {
   const int len = static_cast<int>(piece.size());
   if (len <= kCols && col_ != 1 && col_ + len - 1 > kCols) NewLine();
   for (char c : piece) PutChar(static_cast<unsigned char>(c));
 }
 
-void TextScreen::WriteNumber(long long n) { Write(" " + std::to_string(n) + " "); }
+void TextScreen::WriteNumber(long long n) {
+  // The blank before the digits is the place of the sign.
+  Write((n < 0 ? "" : " ") + std::to_string(n) + " ");
+}
 
 void TextScreen::NewLine() {
   if (row_ == kRows) return;  // row 25 never scrolls: nothing moves on

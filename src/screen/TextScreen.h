@@ -33,11 +33,15 @@ class TextScreen {
 
   // Moves the cursor to row 1-25, column 1-80.
   void Locate(int row, int col);
+  // Puts the cursor where a character written in column 80 of the row
+  // leaves it: column 81, so the next character or line end goes on to the
+  // next row.
+  void LocateAtRowEnd(int row);
   // Writes one piece by the writing rule: a piece that does not fit in the
   // rest of the row starts at column 1 of the next row (unless the cursor
   // already stands at column 1); a piece longer than a row runs on.
   void Write(std::string_view piece);
-  // Writes a number as one piece: a blank, the digits, a blank.
+  // Writes a number as one piece: a blank (or the minus sign), the digits, a blank.
   void WriteNumber(long long n);
   // Ends the line: column 1 of the next row, scrolling rows 1-24 on row 24.
   void NewLine();

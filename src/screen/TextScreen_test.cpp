@@ -37,6 +37,12 @@ TEST(TextScreenWritingRule, NumberIsOnePieceWithBlanksAround) {
   s.WriteNumber(25);
   s.Write("lettere)");
   EXPECT_EQ(s.RowTrimmed(1), "( 25 lettere)");
+  // The blank before the digits is where a minus sign stands.
+  s.Locate(2, 1);
+  s.Write("(");
+  s.WriteNumber(-3);
+  s.Write(")");
+  EXPECT_EQ(s.RowTrimmed(2), "(-3 )");
 }
 
 TEST(TextScreenScrolling, Row24ScrollsRowsOneTo24AndRow25Stays) {
@@ -52,6 +58,31 @@ TEST(TextScreenScrolling, Row24ScrollsRowsOneTo24AndRow25Stays) {
   EXPECT_EQ(s.RowTrimmed(24), "");
   EXPECT_EQ(s.RowTrimmed(25), "status");
   EXPECT_EQ(s.CursorRow(), 24);
+}
+
+TEST(TextScreenScrolling, FullRow24ScrollsOnlyWithTheNextCharacterOrLineEnd) {
+  // Blanking row 24 whole must not scroll; the next character, or the end of
+  // the line, scrolls once, never twice.
+  TextScreen s;
+  s.Locate(23, 1);
+  s.Write("above");
+  s.Locate(24, 1);
+  s.Write(std::string(80, 'x'));
+  EXPECT_EQ(s.RowTrimmed(23), "above");
+  EXPECT_EQ(s.RowText(24), std::string(80, 'x'));
+  EXPECT_EQ(s.CursorCol(), 81);
+  s.Write("y");
+  EXPECT_EQ(s.RowTrimmed(22), "above");
+  EXPECT_EQ(s.RowText(23), std::string(80, 'x'));
+  EXPECT_EQ(s.RowTrimmed(24), "y");
+
+  TextScreen t;
+  t.Locate(24, 1);
+  t.WriteLine(std::string(80, 'x'));
+  EXPECT_EQ(t.RowText(23), std::string(80, 'x'));
+  EXPECT_EQ(t.RowTrimmed(24), "");
+  EXPECT_EQ(t.CursorRow(), 24);
+  EXPECT_EQ(t.CursorCol(), 1);
 }
 
 TEST(TextScreenScrolling, Row25NeverScrolls) {
