@@ -20,6 +20,8 @@
 // file is written again)     |
 #pragma once
 
+#include <string>
+
 struct Program;
 
 namespace lifecycle {
@@ -38,5 +40,8 @@ void PartialTakenBack(Program& p);
 // Entry k leaves the list; the later entries move one number down. The
 // states stay: a list that lost the anagram just added is still ListChanged.
 void EntryDeleted(Program& p, int k);
+// The file could not follow the delete of entry k: the entry goes back
+// where it stood, so that the list stays what its file holds.
+void EntryDeleteUndone(Program& p, int k, std::string entry);
 
 }  // namespace lifecycle
