@@ -11,6 +11,12 @@ void AnagramList::RemoveAt(int k) {
   slots_.erase(slots_.begin() + k);
 }
 
+bool AnagramList::InsertAt(int k, std::string entry) {
+  if (IsFull() || k < 1 || k > Count() + 1) return false;
+  slots_.insert(slots_.begin() + k, std::move(entry));
+  return true;
+}
+
 bool IsPartial(std::string_view entry) {
   return entry.find('+') != std::string_view::npos;
 }

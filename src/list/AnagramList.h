@@ -25,6 +25,9 @@ class AnagramList {
   bool Add(std::string entry);
   // Removes entry k; the later entries move one number down.
   void RemoveAt(int k);
+  // Puts an entry back as number k (1 to Count() + 1); the later entries
+  // move one number up. Refused (false) when the list is full.
+  bool InsertAt(int k, std::string entry);
   // Drops every entry; slot 0 stays.
   void Clear() { slots_.resize(1); }
   // Slots 0..Count(): the phrase, then the entries.

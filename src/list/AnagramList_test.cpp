@@ -36,6 +36,12 @@ TEST(AnagramList, RemoveAtClosesUpTheNumbers) {
   EXPECT_EQ(list.Entry(1), "UNO");
   EXPECT_EQ(list.Entry(2), "TRE");
   EXPECT_EQ(list.Entry(3), "QUATTRO");
+  // Put back where it stood, the numbers open up again.
+  EXPECT_TRUE(list.InsertAt(2, "DUE"));
+  EXPECT_EQ(list.Slots(), (std::vector<std::string>{"ROMA", "UNO", "DUE", "TRE", "QUATTRO"}));
+  EXPECT_FALSE(list.InsertAt(0, "X"));  // slot 0 stays the phrase
+  EXPECT_FALSE(list.InsertAt(6, "X"));
+  list.RemoveAt(2);
   list.RemoveAt(3);  // the last
   list.RemoveAt(1);  // the first
   ASSERT_EQ(list.Count(), 1);

@@ -14,7 +14,8 @@ struct FakeFileFlows {
   int appends = 0;
   int exports = 0;
   int rewrites = 0;
-  int countAtRewrite = -1;  // the list count the last rewrite saw
+  int countAtRewrite = -1;    // the list count the last rewrite saw
+  bool rewriteFails = false;  // the rewrite reports a file it could not write
 
   ListFileFlows Flows() {
     return {
@@ -37,6 +38,7 @@ struct FakeFileFlows {
         [this](Program& p) {
           ++rewrites;
           countAtRewrite = p.list.Count();
+          return !rewriteFails;
         },
     };
   }

@@ -13,7 +13,9 @@ struct ListFileFlows {
   std::function<void(Program&)> saveUnsavedWork;      // Enter in the unsaved-work warning
   std::function<void(Program&)> appendToListAndFile;  // "Aggiungi alla lista e al file"
   std::function<void(Program&)> exportList;           // "Esporta la lista in un file di testo"
-  std::function<void(Program&)> rewriteAnaFile;       // after a delete in the viewer
+  // After a delete in the viewer; false when the file could not be written
+  // (the failure was shown and the file is as it was).
+  std::function<bool(Program&)> rewriteAnaFile;
 };
 
 // The flows of the files folder.

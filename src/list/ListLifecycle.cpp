@@ -72,4 +72,8 @@ void EntryDeleted(Program& p, int k) {
   p.list.RemoveAt(k);
 }
 
+void EntryDeleteUndone(Program& p, int k, std::string entry) {
+  p.list.InsertAt(k, std::move(entry));
+}
+
 }  // namespace lifecycle

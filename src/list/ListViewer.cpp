@@ -105,10 +105,10 @@ void DrawPage(Program& p, const Viewer& v) {
   s.SetColor(colors::kWhite, colors::kBlack);
 }
 
-void DrawFrame(Program& p, Viewer& v) {
+// The whole screen, on the page and with the selection the viewer holds.
+void DrawFrame(Program& p, const Viewer& v) {
   TextScreen& s = p.screen();
   NewScreen(p.con);
-  v.selection = 1;
   s.ShowCursor(false);
   s.SetColor(colors::kYellow, colors::kBlack);
   s.WriteLine("Frase iniziale:");
@@ -136,6 +136,7 @@ void ShowListViewer(Program& p, const ListFileFlows& flows) {
   p.state.resumePartial = false;
   v.doubleSpaced = p.list.Phrase().size() < 80;
   v.pageEnd = p.list.Count() > kPageSize ? kPageSize : p.list.Count();
+  v.selection = 1;
   DrawFrame(p, v);
   for (;;) {
     const std::string key = KeyReader(p.con);
@@ -143,6 +144,7 @@ void ShowListViewer(Program& p, const ListFileFlows& flows) {
     const bool lastPage = PageLast(v, p) == count;
     if (p.con.f1Pressed) {
       ShowHelpPage(p.con, 7);
+      v.selection = 1;
       DrawFrame(p, v);
       continue;
     }
@@ -167,8 +169,15 @@ void ShowListViewer(Program& p, const ListFileFlows& flows) {
         // Nothing shown under the highlight: nothing to act on.
         s.Beep();
       } else if (key == keys::kDel) {
+        const std::string entry = p.list.Entry(k);
         lifecycle::EntryDeleted(p, k);
-        if (p.state.fileState != FileState::NotSaved) flows.rewriteAnaFile(p);
+        if (p.state.fileState != FileState::NotSaved && !flows.rewriteAnaFile(p)) {
+          // The file still holds the entry: it goes back into the list, so
+          // that list and file never part. The error message covered row 1.
+          lifecycle::EntryDeleteUndone(p, k, entry);
+          DrawFrame(p, v);
+          continue;
+        }
       } else if (IsPartial(p.list.Entry(k))) {
         const PartialParts parts = SplitPartial(p.list.Entry(k));
         p.pending.workText = parts.workText;

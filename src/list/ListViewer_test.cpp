@@ -4,6 +4,7 @@
 
 #include "list/FakeFileFlows.h"
 #include "platform/KeyCodes.h"
+#include "support/FolderRig.h"
 #include "support/ProgramHarness.h"
 
 namespace {
@@ -193,6 +194,58 @@ TEST(ListViewer, DelClosesUpAndRewritesTheFileOnlyWhenThereIsOne) {
     EXPECT_EQ(t.h.state().fileState, c.fileState);
     EXPECT_EQ(t.h.state().listState, ListState::ListChanged);
   }
+}
+
+// A file that cannot be written again keeps the entry: it goes back into
+// the list where it stood, so that the list never parts from its file, and
+// the viewer comes back whole on the same page and highlight.
+TEST(ListViewer, AFailedRewritePutsTheEntryBack) {
+  ViewerTest t(10);
+  t.h.state().fileState = FileState::PhraseSaved;
+  t.fakes.rewriteFails = true;
+  EXPECT_FALSE(t.Run({keys::kPgDn, keys::kDown, keys::kDel}));
+  EXPECT_EQ(t.fakes.rewrites, 1);
+  EXPECT_EQ(t.fakes.countAtRewrite, 9);
+  ASSERT_EQ(t.h.program.list.Count(), 10);
+  for (int i = 1; i <= 10; ++i) {
+    EXPECT_EQ(t.h.program.list.Entry(i), "ANAGRAMMA " + std::to_string(i));
+  }
+  EXPECT_EQ(t.h.Row(1), "Frase iniziale:");
+  EXPECT_EQ(t.h.Row(5), Header(10, 9, 10));
+  EXPECT_EQ(t.h.Row(9), "ANAGRAMMA 10");
+  EXPECT_TRUE(t.Highlighted(9));
+  EXPECT_EQ(t.h.Row(24), kHelp24);
+  EXPECT_EQ(t.h.state().fileState, FileState::PhraseSaved);
+}
+
+// The same through the real file flow on a disk that is full: the error
+// is shown, the file is as it was, and the list holds what the file holds.
+TEST(ListViewer, AFullDiskLeavesListAndFileAlike) {
+  FolderRig rig;
+  const std::string file = "\"ROMA\"\r\n\"AMOR\"\r\n\"MO + RA\"\r\n\"RAMO\"\r\n";
+  rig.Write("PROVA.ANA", file);
+  rig.program.list.SetPhrase("ROMA");
+  for (const char* entry : {"AMOR", "MO + RA", "RAMO"}) rig.program.list.Add(entry);
+  rig.state().fileName = "prova.ana";
+  rig.state().fileState = FileState::PhraseSaved;
+  rig.state().listState = ListState::ListUnchanged;
+  rig.folder.fault = Fault::DiskFull;
+  rig.Keys({keys::kDown, keys::kDel, "x"});
+  EXPECT_FALSE(rig.Call([](Program& p) { ShowListViewer(p); }));
+  EXPECT_TRUE(rig.terminal.EverShowed(1, "ERRORE n. 61  !! Premi un tasto"));
+  EXPECT_EQ(rig.Read("PROVA.ANA"), file);
+  EXPECT_EQ(rig.program.list.Slots(),
+            (std::vector<std::string>{"ROMA", "AMOR", "MO + RA", "RAMO"}));
+  EXPECT_EQ(rig.Row(1), "Frase iniziale:");
+  EXPECT_EQ(rig.Row(9), "MO + RA");
+  EXPECT_EQ(rig.Bg(9, 1), 7);
+
+  // Once the disk takes it, the same Del goes through.
+  rig.folder.fault = Fault::None;
+  rig.Keys({keys::kDel});
+  EXPECT_FALSE(rig.Call([](Program& p) { ShowListViewer(p); }));
+  EXPECT_EQ(rig.Read("PROVA.ANA"), "\"ROMA\"\r\n\"MO + RA\"\r\n\"RAMO\"\r\n");
+  EXPECT_EQ(rig.program.list.Count(), 2);
 }
 
 TEST(ListViewer, EnterOnACompleteEntryOnlyRedraws) {

@@ -244,14 +244,15 @@ TEST(ResultRouting, StartOverSamePhraseDropsOnlyAFullList) {
   const struct {
     int count;
     FS fileState;
+    std::vector<std::string> keys;  // for the unsaved-work warning
     ScreenId next;
     int countAfter;
     FS fileAfter;
   } cases[] = {
-      {0, FS::NotSaved, ScreenId::EnterWorkbench, 0, FS::NotSaved},
-      {99, FS::PhraseSaved, ScreenId::EnterWorkbench, 99, FS::PhraseSaved},
-      {100, FS::PhraseSaved, ScreenId::PhraseScreen, 0, FS::NotSaved},
-      {100, FS::NotSaved, ScreenId::PhraseScreen, 0, FS::NotSaved},
+      {0, FS::NotSaved, kNone, ScreenId::EnterWorkbench, 0, FS::NotSaved},
+      {99, FS::PhraseSaved, kNone, ScreenId::EnterWorkbench, 99, FS::PhraseSaved},
+      {100, FS::PhraseSaved, kNone, ScreenId::PhraseScreen, 0, FS::NotSaved},
+      {100, FS::NotSaved, kEsc, ScreenId::PhraseScreen, 0, FS::NotSaved},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.count);
@@ -259,7 +260,10 @@ TEST(ResultRouting, StartOverSamePhraseDropsOnlyAFullList) {
     Prepare(h, LS::ListChanged, c.fileState, c.count);
     h.state().sourcePhrase = "ALTRA";
     h.state().resumePartial = true;
+    h.Keys(c.keys);
     EXPECT_EQ(StartOverSamePhrase(h.program), c.next);
+    EXPECT_EQ(h.terminal.Pending(), 0u);
+    EXPECT_EQ(h.state().unsavedSubject == UnsavedSubject::List, !c.keys.empty());
     EXPECT_EQ(h.state().sourcePhrase, "ROMA");
     EXPECT_EQ(h.program.list.Count(), c.countAfter);
     EXPECT_EQ(h.state().fileState, c.fileAfter);
@@ -267,6 +271,29 @@ TEST(ResultRouting, StartOverSamePhraseDropsOnlyAFullList) {
     // the phrase screen takes it up.
     EXPECT_TRUE(h.state().resumePartial);
   }
+}
+
+// A partial taken back from a full list in no file: before the list is
+// dropped, the unsaved-work warning offers to save it, and Enter does.
+TEST(ResultRouting, AFullListInNoFileIsNotDroppedWithoutAWarning) {
+  ProgramHarness h;
+  Prepare(h, LS::ListChanged, FS::NotSaved, 100);
+  // "Visualizza la lista" (item 2), Enter on the partial entry 1, then in
+  // the warning Enter and the file name.
+  h.Keys({keys::kDown, keys::kEnter, keys::kEnter, keys::kEnter});
+  h.Type("cento").Keys({keys::kEnter, "x"});
+  ASSERT_TRUE(h.RunFrom(ScreenId::ResultScreen));
+  EXPECT_TRUE(h.dir.Exists("cento.ana"));
+  const std::string saved = h.dir.Read("cento.ana");
+  EXPECT_EQ(std::count(saved.begin(), saved.end(), '\n'), 101);
+  EXPECT_EQ(saved.substr(0, 19), "\"ROMA\"\r\n\"MO + AR\"\r\n");
+  // Then the phrase screen with a new, empty list in no file, and the
+  // partial waiting for the workbench.
+  EXPECT_EQ(h.Row(2), "La frase da anagrammare ( 4 lettere) \xC3\xA8:");
+  EXPECT_EQ(h.program.list.Count(), 0);
+  EXPECT_EQ(h.state().fileState, FS::NotSaved);
+  EXPECT_TRUE(h.state().resumePartial);
+  EXPECT_EQ(h.program.pending.workText, "MO");
 }
 
 }  // namespace

@@ -5,6 +5,7 @@
 #include "list/ListFileFlows.h"
 #include "list/ListLifecycle.h"
 #include "list/ResultActions.h"
+#include "list/Warnings.h"
 #include "screen/Kit.h"
 #include "screen/MenuChooser.h"
 #include "workbench/WorkLineText.h"
@@ -85,11 +86,15 @@ ScreenId ResultScreen(Program& p, const ListFileFlows& flows) {
 
 ScreenId StartOverSamePhrase(Program& p) {
   p.state.sourcePhrase = p.list.Phrase();
-  if (p.list.IsFull()) {
-    // The next anagram starts a new list, which can only go to a new file.
-    lifecycle::FullListStartedOver(p);
-    NewScreen(p.con);
-    return ScreenId::PhraseScreen;
+  if (!p.list.IsFull()) return ScreenId::EnterWorkbench;
+  if (p.state.fileState == FileState::NotSaved) {
+    // A full list in no file (a partial taken back from it in the viewer)
+    // would be dropped without a word: it gets its last chance to be saved.
+    p.state.unsavedSubject = UnsavedSubject::List;
+    ShowUnsavedWorkWarning(p);
   }
-  return ScreenId::EnterWorkbench;
+  // The next anagram starts a new list, which can only go to a new file.
+  lifecycle::FullListStartedOver(p);
+  NewScreen(p.con);
+  return ScreenId::PhraseScreen;
 }

@@ -12,5 +12,6 @@ ScreenId ResultScreen(Program& p);
 // The same, handing the file actions to the given flows.
 ScreenId ResultScreen(Program& p, const ListFileFlows& flows);
 // Work starts over on the phrase of slot 0: a full list is dropped first
-// (then the phrase screen), otherwise the workbench.
+// (then the phrase screen), after the unsaved-work warning when it is in no
+// file; otherwise the workbench.
 ScreenId StartOverSamePhrase(Program& p);

@@ -295,6 +295,29 @@ TEST(ResultScreen, RestartWithoutFileShowsThePhraseScreenFromACleanScreen) {
   EXPECT_EQ(h.program.list.Count(), 4);
 }
 
+// Starting over without a file keeps the list; once the phrase screen
+// saved it, the next anagram is offered for list and file.
+TEST(ResultScreen, RestartWithoutFileThenSavingOffersAddingToListAndFile) {
+  ProgramHarness h;
+  Prepare(h, ListState::ListChanged, FileState::NotSaved, 4);
+  Complete(h, "CITTA_E_ROMA");
+  // "Riparti con la stessa frase", then "Salva la frase in un file" (item 4
+  // of the phrase screen), then "Anagramma la frase" and a whole anagram.
+  h.Keys({keys::kDown, keys::kDown, keys::kDown, keys::kEnter});
+  h.Keys({keys::kDown, keys::kDown, keys::kDown, keys::kEnter}).Type("prova");
+  h.Keys({keys::kEnter, "x", keys::kEnter}).Type("ROMA CITTA E");
+  ASSERT_TRUE(h.RunFrom(ScreenId::ResultScreen));
+  EXPECT_EQ(h.Row(1), "       Anagramma completato !!");
+  EXPECT_EQ(h.Row(6), "ROMA CITTA E");
+  EXPECT_EQ(h.Row(9), "La lista contiene  4  anagrammi");
+  EXPECT_EQ(h.Row(12), "   Aggiungi alla lista e al file");
+  EXPECT_EQ(h.state().listState, ListState::ListUnchanged);
+  EXPECT_EQ(h.state().fileState, FileState::PhraseSaved);
+  std::string file = "\"ROMA E CITTA\"\r\n";
+  for (int i = 0; i < 4; ++i) file += "\"CITTA ROMA E\"\r\n";
+  EXPECT_EQ(h.dir.Read("prova.ana"), file);
+}
+
 TEST(ResultScreen, RestartWithAFullListAndFileStartsANewListWithoutFile) {
   ProgramHarness h;
   Prepare(h, ListState::ListChanged, FileState::PhraseAndListSaved, 100);
