@@ -7,6 +7,7 @@
 #include "list/AnagramList.h"
 #include "platform/ErrorNumbers.h"
 #include "platform/Folder.h"
+#include "workbench/WorkLineEdits.h"
 
 namespace {
 
@@ -59,8 +60,9 @@ std::string AnaFileBytes(const std::vector<std::string>& slots) {
   return bytes;
 }
 
-bool IsSourcePhrase(std::string_view text) {
-  if (text.empty() || static_cast<int>(text.size()) > kMaxPhraseLength) return false;
+// Words of capital letters between single blanks, at most maxLength long.
+bool IsWords(std::string_view text, std::size_t maxLength) {
+  if (text.empty() || text.size() > maxLength) return false;
   if (text.front() == ' ' || text.back() == ' ') return false;
   for (std::size_t i = 0; i < text.size(); ++i) {
     if (text[i] == ' ' ? text[i + 1] == ' ' : !IsCapital(text[i])) return false;
@@ -68,11 +70,17 @@ bool IsSourcePhrase(std::string_view text) {
   return true;
 }
 
+bool IsSourcePhrase(std::string_view text) { return IsWords(text, kMaxPhraseLength); }
+
 bool IsEntryOf(std::string_view phrase, std::string_view entry) {
   LetterCounts want{};
   if (!CountLetters(phrase, true, want)) return false;
   LetterCounts have{};
-  if (!IsPartial(entry)) return CountLetters(entry, true, have) && have == want;
+  // The anagram (or the part built so far) must be a line the workbench can
+  // hold and show again: words between single blanks, within its two rows.
+  if (!IsPartial(entry)) {
+    return IsWords(entry, kMaxWorkLineLength) && CountLetters(entry, true, have) && have == want;
+  }
   // "work + residue": a blank, the plus and a blank between two parts that
   // are not empty; the residue is letters only.
   const std::size_t plus = entry.find('+');
@@ -81,7 +89,8 @@ bool IsEntryOf(std::string_view phrase, std::string_view entry) {
   }
   const std::string_view work = entry.substr(0, plus - 1);
   const std::string_view residue = entry.substr(plus + 2);
-  return CountLetters(work, true, have) && CountLetters(residue, false, have) && have == want;
+  return IsWords(work, kMaxWorkLineLength) && CountLetters(work, true, have) &&
+         CountLetters(residue, false, have) && have == want;
 }
 
 bool ParseAnaFile(std::string_view bytes, std::vector<std::string>& slots) {

@@ -23,9 +23,10 @@ std::string AnaFileBytes(const std::vector<std::string>& slots);
 // A phrase as the program keeps one: 1 to 120 characters of A-Z and
 // single blanks between words.
 bool IsSourcePhrase(std::string_view text);
-// An entry of that phrase: a complete anagram (A-Z and blanks, the
-// phrase's letters exactly) or a partial one, "work + residue", whose two
-// parts hold exactly the phrase's letters.
+// An entry of that phrase: a complete anagram (words of A-Z between single
+// blanks, at most 159 characters, the phrase's letters exactly) or a
+// partial one, "work + residue", whose work part has that form too and
+// whose two parts hold exactly the phrase's letters.
 bool IsEntryOf(std::string_view phrase, std::string_view entry);
 
 // Splits and checks the bytes of a file into slots 0..n. False (slots

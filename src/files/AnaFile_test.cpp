@@ -101,6 +101,13 @@ TEST(ParseAnaFile, AcceptsWhatThisProgramWritesAndItsLineEndVariants) {
   }
 }
 
+// n letters A with a blank between each two: 2n - 1 characters.
+std::string Spaced(int n) {
+  std::string text = "A";
+  for (int i = 1; i < n; ++i) text += " A";
+  return text;
+}
+
 TEST(ParseAnaFile, RefusesFilesThisProgramDidNotWrite) {
   std::string many = "\"AB\"\r\n";
   for (int i = 0; i < 101; ++i) many += "\"BA\"\r\n";
@@ -134,12 +141,23 @@ TEST(ParseAnaFile, RefusesFilesThisProgramDidNotWrite) {
       {"partial with empty residue", "\"ROMA\"\r\n\"ROMA + \"\r\n"},
       {"partial with blank in residue", "\"ROMA E\"\r\n\"ROMA + E \"\r\n"},
       {"two plus signs", "\"ROMA\"\r\n\"R + O + MA\"\r\n"},
+      {"entry with a double blank", "\"ROMA\"\r\n\"RO  MA\"\r\n"},
+      {"entry with a leading blank", "\"ROMA\"\r\n\" ROMA\"\r\n"},
+      {"partial work with a double blank", "\"ROMA\"\r\n\"R  O + MA\"\r\n"},
+      {"entry longer than the workbench line",
+       "\"" + std::string(81, 'A') + "\"\r\n\"" + Spaced(81) + "\"\r\n"},
   };
   for (const auto& c : cases) {
     std::vector<std::string> slots = {"KEPT"};
     EXPECT_FALSE(ParseAnaFile(c.bytes, slots)) << c.what;
     EXPECT_EQ(slots, std::vector<std::string>{"KEPT"}) << c.what;
   }
+}
+
+TEST(ParseAnaFile, AnEntryOf159CharactersFitsTheWorkbenchLine) {
+  std::vector<std::string> slots;
+  EXPECT_TRUE(ParseAnaFile("\"" + std::string(80, 'A') + "\"\r\n\"" + Spaced(80) + "\"\r\n", slots));
+  EXPECT_EQ(slots.at(1).size(), 159u);
 }
 
 TEST(ParseAnaFile, APhraseOf120CharactersIsAccepted) {
