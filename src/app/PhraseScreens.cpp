@@ -3,6 +3,7 @@
 #include "app/Screens.h"
 #include "app/TextOps.h"
 #include "files/AnaFlows.h"
+#include "files/FolderOps.h"
 #include "files/TextExport.h"
 #include "help/HelpPages.h"
 #include "list/ListLifecycle.h"
@@ -82,7 +83,7 @@ ScreenId LoadedFileScreen(Program& p) {
     s.SetColor(colors::kYellow, colors::kBlack);
     s.Write("E' stato caricato il file ");
     s.SetColor(colors::kWhite, colors::kBlack);
-    s.Write(ToUpperAscii(st.fileName));
+    s.Write(NameInCapitals(st.fileName));
     s.NewLine();
     s.NewLine();
     WriteLetterCount(s, p.list.Phrase());

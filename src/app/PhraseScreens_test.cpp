@@ -217,3 +217,15 @@ TEST(LoadedFileScreen, EditorCancelLeadsToThePhraseScreen) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST(LoadedFileScreen, AnAccentedNameIsShownInCapitals) {
+  ProgramHarness h;
+  Loaded(h, "CAFFE", 0);
+  h.state().fileName = "caff\x8A.ana";
+  ASSERT_TRUE(h.RunFrom(ScreenId::LoadedFileScreen));
+  EXPECT_EQ(h.Row(1), "E' stato caricato il file CAFFÈ.ANA");
+}
+
+}  // namespace

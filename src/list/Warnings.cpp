@@ -4,6 +4,7 @@
 
 #include "app/Program.h"
 #include "app/TextOps.h"
+#include "files/FolderOps.h"
 #include "help/HelpPages.h"
 #include "list/ListFileFlows.h"
 #include "platform/KeyCodes.h"
@@ -34,7 +35,7 @@ void WriteYellow(TextScreen& s, std::string_view text) {
 
 void WriteName(Program& p) {
   p.screen().SetColor(colors::kWhite, colors::kBlack);
-  p.screen().Write(ToUpperAscii(p.state.fileName));
+  p.screen().Write(NameInCapitals(p.state.fileName));
 }
 
 // Rows 21 and 22 of the warnings about a list that belongs to a file.
