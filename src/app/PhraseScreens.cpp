@@ -16,12 +16,9 @@ namespace {
 
 // "La frase da anagrammare ( 25 lettere) è:" and the end of the line.
 void WriteLetterCount(TextScreen& s, std::string_view phrase) {
-  s.SetColor(colors::kYellow, colors::kBlack);
-  s.Write("La frase da anagrammare (");
-  s.SetColor(colors::kWhite, colors::kBlack);
-  s.WriteNumber(static_cast<long long>(StripSpaces(phrase).size()));
-  s.SetColor(colors::kYellow, colors::kBlack);
-  s.Write("lettere) \x8A:");
+  WriteIn(s, colors::kYellow, "La frase da anagrammare (");
+  WriteNumberIn(s, colors::kWhite, static_cast<long long>(StripSpaces(phrase).size()));
+  WriteIn(s, colors::kYellow, "lettere) \x8A:");
   s.NewLine();
 }
 
@@ -65,8 +62,10 @@ ScreenId PhraseScreen(Program& p) {
           continue;
         }
         return ScreenId::EnterWorkbench;
-      case 2: return ScreenId::MainMenu;
-      case 3: return ScreenId::PhraseEditor;
+      case 2:
+        return ScreenId::MainMenu;
+      case 3:
+        return ScreenId::PhraseEditor;
       default:
         SavePhraseToFile(p);
         continue;
@@ -80,10 +79,8 @@ ScreenId LoadedFileScreen(Program& p) {
   TextScreen& s = con.screen;
   for (;;) {
     NewScreen(con);
-    s.SetColor(colors::kYellow, colors::kBlack);
-    s.Write("E' stato caricato il file ");
-    s.SetColor(colors::kWhite, colors::kBlack);
-    s.Write(NameInCapitals(st.fileName));
+    WriteIn(s, colors::kYellow, "E' stato caricato il file ");
+    WriteIn(s, colors::kWhite, NameInCapitals(st.fileName));
     s.NewLine();
     s.NewLine();
     WriteLetterCount(s, p.list.Phrase());
@@ -95,15 +92,11 @@ ScreenId LoadedFileScreen(Program& p) {
     s.NewLine();
     st.sourcePhrase = p.list.Phrase();
     if (st.listState == ListState::NoList) {
-      s.SetColor(colors::kYellow, colors::kBlack);
-      s.Write("Non \x8A stato registrato alcun anagramma !");
+      WriteIn(s, colors::kYellow, "Non \x8A stato registrato alcun anagramma !");
     } else {
-      s.SetColor(colors::kYellow, colors::kBlack);
-      s.Write(" Il file contiene");
-      s.SetColor(colors::kWhite, colors::kBlack);
-      s.WriteNumber(p.list.Count());
-      s.SetColor(colors::kYellow, colors::kBlack);
-      s.Write("anagrammi");
+      WriteIn(s, colors::kYellow, " Il file contiene");
+      WriteNumberIn(s, colors::kWhite, p.list.Count());
+      WriteIn(s, colors::kYellow, "anagrammi");
     }
     s.NewLine();
     st.editorReturn = EditorReturn::PhraseScreen;
@@ -120,9 +113,12 @@ ScreenId LoadedFileScreen(Program& p) {
       continue;
     }
     switch (selection) {
-      case 1: return ScreenId::StartOverSamePhrase;
-      case 2: return ScreenId::MainMenu;
-      case 3: return ScreenId::PhraseEditor;
+      case 1:
+        return ScreenId::StartOverSamePhrase;
+      case 2:
+        return ScreenId::MainMenu;
+      case 3:
+        return ScreenId::PhraseEditor;
       case 4:
         ShowListViewer(p);
         if (st.resumePartial) return ScreenId::StartOverSamePhrase;

@@ -68,16 +68,14 @@ void DrawHighlight(Program& p, const Grid& g) {
   ClearRows(p.con, g.selRow + 1, 1, 2);
   ClearRows(p.con, g.prevRow + 1, 1, 2);
   s.Locate(g.prevRow + 1, 1);
-  s.SetColor(colors::kWhite, colors::kBlack);
-  s.Write(g.rows[static_cast<std::size_t>(g.prevRow - 1)]);
+  WriteIn(s, colors::kWhite, g.rows[static_cast<std::size_t>(g.prevRow - 1)]);
   const std::string& row = g.rows[static_cast<std::size_t>(g.selRow - 1)];
   const std::size_t cellStart = static_cast<std::size_t>((g.selCol - 1) * kCellWidth);
   s.Locate(g.selRow + 1, 1);
   s.Write(row.substr(0, cellStart));
   s.SetColor(colors::kRed, colors::kGrey);
   s.Write(row.substr(cellStart, kCellWidth));
-  s.SetColor(colors::kWhite, colors::kBlack);
-  s.Write(row.substr(cellStart + kCellWidth));
+  WriteIn(s, colors::kWhite, row.substr(cellStart + kCellWidth));
   s.ShowCursor(false);
 }
 
@@ -139,15 +137,11 @@ void DeleteConfirm(Program& p, const std::string& name) {
   ProgramState& st = p.state;
   ClearRows(con, 19, 6, 2);
   s.Locate(20, 1);
-  s.SetColor(colors::kYellow + colors::kBlink, colors::kBlack);
-  s.Write("IL FILE ");
-  s.SetColor(colors::kWhite + colors::kBlink, colors::kBlack);
-  s.Write(NameInCapitals(name));
-  s.SetColor(colors::kYellow + colors::kBlink, colors::kBlack);
-  s.Write(" STA PER ESSERE CANCELLATO DAL DISCO !");
+  WriteIn(s, colors::kYellow + colors::kBlink, "IL FILE ");
+  WriteIn(s, colors::kWhite + colors::kBlink, NameInCapitals(name));
+  WriteIn(s, colors::kYellow + colors::kBlink, " STA PER ESSERE CANCELLATO DAL DISCO !");
   s.Locate(21, 1);
-  s.SetColor(colors::kYellow, colors::kBlack);
-  s.Write("Premi [INVIO] per conferma, o [ESC] per annullare.");
+  WriteIn(s, colors::kYellow, "Premi [INVIO] per conferma, o [ESC] per annullare.");
   s.SetColor(colors::kWhite, colors::kBlack);
   s.Beep();
   WaitForEnterOrEsc(con);
@@ -178,13 +172,10 @@ void RenamePrompt(Program& p, const std::string& name) {
   TextScreen& s = con.screen;
   ClearRows(con, 19, 6, 2);
   s.Locate(20, 1);
-  s.SetColor(colors::kYellow, colors::kBlack);
-  s.Write("Inserisci un nuovo nome per il file ");
-  s.SetColor(colors::kWhite, colors::kBlack);
-  s.Write(NameInCapitals(name));
+  WriteIn(s, colors::kYellow, "Inserisci un nuovo nome per il file ");
+  WriteIn(s, colors::kWhite, NameInCapitals(name));
   s.Locate(21, 1);
-  s.SetColor(colors::kYellow, colors::kBlack);
-  s.Write(" (<= 8 caratteri, e SENZA estensione .ANA !)");
+  WriteIn(s, colors::kYellow, " (<= 8 caratteri, e SENZA estensione .ANA !)");
   s.Locate(22, 1);
   s.Write("oppure premi solo [INVIO] per tornare al menu precedente");
   for (;;) {

@@ -86,18 +86,12 @@ void DrawPage(Program& p, const Viewer& v) {
   const int pageLast = PageLast(v, p);
   ClearRows(p.con, 5, kLastEntryRow - 5 + 1, 1);
   s.Locate(5, 1);
-  s.SetColor(colors::kYellow, colors::kBlack);
-  s.Write("Anagrammi trovati (completi o parziali):");
-  s.SetColor(colors::kWhite, colors::kBlack);
-  s.WriteNumber(p.list.Count());
-  s.SetColor(colors::kYellow, colors::kBlack);
-  s.Write(". Lista dal n.");
-  s.SetColor(colors::kWhite, colors::kBlack);
-  s.WriteNumber(v.pageFirst);
-  s.SetColor(colors::kYellow, colors::kBlack);
-  s.Write(" al n.");
-  s.SetColor(colors::kWhite, colors::kBlack);
-  s.WriteNumber(pageLast);
+  WriteIn(s, colors::kYellow, "Anagrammi trovati (completi o parziali):");
+  WriteNumberIn(s, colors::kWhite, p.list.Count());
+  WriteIn(s, colors::kYellow, ". Lista dal n.");
+  WriteNumberIn(s, colors::kWhite, v.pageFirst);
+  WriteIn(s, colors::kYellow, " al n.");
+  WriteNumberIn(s, colors::kWhite, pageLast);
   s.Locate(kFirstEntryRow, 1);
   for (int i = v.pageFirst; i <= pageLast; ++i) {
     DrawEntry(s, p.list.Entry(i), PositionOnPage(i) == v.selection, v.doubleSpaced);
@@ -117,8 +111,8 @@ void DrawFrame(Program& p, const Viewer& v) {
   s.WriteLine(p.list.Phrase());
   if (v.doubleSpaced) s.NewLine();
   s.Locate(23, 1);
-  s.SetColor(colors::kYellow, colors::kBlack);
-  s.Write("[PAGE \x18/\x19] Scorri la lista -  [CURSOR \x18/\x19] Seleziona la frase");
+  WriteIn(s, colors::kYellow,
+          "[PAGE \x18/\x19] Scorri la lista -  [CURSOR \x18/\x19] Seleziona la frase");
   s.Locate(24, 1);
   s.Write("[CANC] Elimina la frase-  [INVIO] Carica anagramma parziale-  [ESC] Interrompi");
   DrawPage(p, v);

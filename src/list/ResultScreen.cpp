@@ -26,8 +26,7 @@ void DrawAnagram(Program& p) {
   if (a.isPartial) {
     s.Write(a.workText);
     s.Write(" + ");
-    s.SetColor(colors::kRed, colors::kBlack);
-    s.Write(a.residueText);
+    WriteIn(s, colors::kRed, a.residueText);
     a.text = JoinPartial(a.workText, a.residueText);
     ShowMessage(p.con, 1, "       Anagramma PARZIALE !!       ");
   } else {
@@ -43,16 +42,12 @@ void DrawResultScreen(Program& p) {
   NewScreen(p.con);
   ClearRows(p.con, 3, 2, 1);
   s.Locate(3, 1);
-  s.SetColor(colors::kWhite, colors::kBlack);
-  s.Write(p.state.sourcePhrase);
+  WriteIn(s, colors::kWhite, p.state.sourcePhrase);
   DrawAnagram(p);
   s.Locate(9, 1);
-  s.SetColor(colors::kYellow, colors::kBlack);
-  s.Write("La lista contiene ");
-  s.SetColor(colors::kWhite, colors::kBlack);
-  s.WriteNumber(p.list.Count());
-  s.SetColor(colors::kYellow, colors::kBlack);
-  s.Write(" anagrammi");
+  WriteIn(s, colors::kYellow, "La lista contiene ");
+  WriteNumberIn(s, colors::kWhite, p.list.Count());
+  WriteIn(s, colors::kYellow, " anagrammi");
   s.SetColor(colors::kWhite, colors::kBlack);
 }
 

@@ -29,13 +29,11 @@ void DrawUnsavedWorkWarning(Program& p) {
 }
 
 void WriteYellow(TextScreen& s, std::string_view text) {
-  s.SetColor(colors::kYellow, colors::kBlack);
-  s.Write(text);
+  WriteIn(s, colors::kYellow, text);
 }
 
 void WriteName(Program& p) {
-  p.screen().SetColor(colors::kWhite, colors::kBlack);
-  p.screen().Write(NameInCapitals(p.state.fileName));
+  WriteIn(p.screen(), colors::kWhite, NameInCapitals(p.state.fileName));
 }
 
 // Rows 21 and 22 of the warnings about a list that belongs to a file.

@@ -10,9 +10,12 @@ const std::string kBlanks78(78, ' ');
 
 std::string_view BlankLine(int index) {
   switch (index) {
-    case 0: return kBlanks40;
-    case 2: return kBlanks78;
-    default: return kBlanks80;
+    case 0:
+      return kBlanks40;
+    case 2:
+      return kBlanks78;
+    default:
+      return kBlanks80;
   }
 }
 
@@ -72,6 +75,16 @@ const std::string& KeyReader(Console& con) {
     RedrawStatusLine(con);
   }
   return con.keyText;
+}
+
+void WriteIn(TextScreen& s, int fg, std::string_view piece) {
+  s.SetColor(fg, colors::kBlack);
+  s.Write(piece);
+}
+
+void WriteNumberIn(TextScreen& s, int fg, long long n) {
+  s.SetColor(fg, colors::kBlack);
+  s.WriteNumber(n);
 }
 
 std::string PadTo(std::string_view text, std::size_t width) {

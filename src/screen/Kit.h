@@ -34,5 +34,9 @@ void ShowMessage(Console& con, int row, std::string_view text);
 // back when the invalid-key notice covered it.
 const std::string& KeyReader(Console& con);
 
+// One piece in the given foreground on black (the colour stays set).
+void WriteIn(TextScreen& s, int fg, std::string_view piece);
+void WriteNumberIn(TextScreen& s, int fg, long long n);
+
 // A line of the given width: the text padded with blanks and cut.
 std::string PadTo(std::string_view text, std::size_t width);
