@@ -4,7 +4,7 @@
 #include <array>
 #include <string_view>
 
-constexpr int kMaxFiles = 90;         // .ANA files a folder may hold
+constexpr int kMaxFiles = 90;          // .ANA files a folder may hold
 constexpr int kMaxPhraseLength = 120;  // characters of an accepted phrase
 
 // MenuLabelTable, numbered 1 to 14 as the menus pick them.

@@ -11,27 +11,43 @@ namespace {
 
 ScreenId Run(Program& p, ScreenId id) {
   switch (id) {
-    case ScreenId::StartUp: return StartUp(p);
-    case ScreenId::MainMenu: return MainMenu(p);
-    case ScreenId::NewPhrase: return NewPhraseScreen(p);
-    case ScreenId::PhraseScreen: return PhraseScreen(p);
-    case ScreenId::LoadAnaFile: return LoadAnaFile(p);
-    case ScreenId::LoadedFileScreen: return LoadedFileScreen(p);
-    case ScreenId::PhraseEditor: return PhraseEditor(p);
-    case ScreenId::EnterWorkbench: return EnterWorkbench(p);
-    case ScreenId::RedrawWorkbench: return RedrawWorkbench(p);
-    case ScreenId::ResultScreen: return ResultScreen(p);
-    case ScreenId::StartOverSamePhrase: return StartOverSamePhrase(p);
-    case ScreenId::Goodbye: return GoodbyeScreen(p);
-    case ScreenId::Restart: return RestartProgram(p);
-    case ScreenId::End: break;
+    case ScreenId::StartUp:
+      return StartUp(p);
+    case ScreenId::MainMenu:
+      return MainMenu(p);
+    case ScreenId::NewPhrase:
+      return NewPhraseScreen(p);
+    case ScreenId::PhraseScreen:
+      return PhraseScreen(p);
+    case ScreenId::LoadAnaFile:
+      return LoadAnaFile(p);
+    case ScreenId::LoadedFileScreen:
+      return LoadedFileScreen(p);
+    case ScreenId::PhraseEditor:
+      return PhraseEditor(p);
+    case ScreenId::EnterWorkbench:
+      return EnterWorkbench(p);
+    case ScreenId::RedrawWorkbench:
+      return RedrawWorkbench(p);
+    case ScreenId::ResultScreen:
+      return ResultScreen(p);
+    case ScreenId::StartOverSamePhrase:
+      return StartOverSamePhrase(p);
+    case ScreenId::Goodbye:
+      return GoodbyeScreen(p);
+    case ScreenId::Restart:
+      return RestartProgram(p);
+    case ScreenId::End:
+      break;
   }
   return ScreenId::End;
 }
 
 }  // namespace
 
-void RunProgram(Program& p) { RunScreens(p, ScreenId::StartUp); }
+void RunProgram(Program& p) {
+  RunScreens(p, ScreenId::StartUp);
+}
 
 void RunScreens(Program& p, ScreenId first) {
   try {

@@ -4,7 +4,9 @@
 #include "platform/ErrorNumbers.h"
 #include "screen/Kit.h"
 
-std::string FatalErrorLine(int number) { return "ERRORE n. " + std::to_string(number) + "  !!"; }
+std::string FatalErrorLine(int number) {
+  return "ERRORE n. " + std::to_string(number) + "  !!";
+}
 
 void ErrorHandler(Program& p, int number) {
   Console& con = p.con;

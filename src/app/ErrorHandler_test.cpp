@@ -14,11 +14,21 @@ class UnreadableFolder : public Folder {
  public:
   int List(std::vector<FolderEntry>&) override { return errors::kPermissionDenied; }
   std::string Path() override { return "/x"; }
-  int Read(const std::string&, std::string&, std::size_t) override { return errors::kPermissionDenied; }
-  int WriteSynced(const std::string&, std::string_view) override { return errors::kPermissionDenied; }
-  int AppendSynced(const std::string&, std::string_view) override { return errors::kPermissionDenied; }
-  int RenameNoReplace(const std::string&, const std::string&) override { return errors::kPermissionDenied; }
-  int RenameReplace(const std::string&, const std::string&) override { return errors::kPermissionDenied; }
+  int Read(const std::string&, std::string&, std::size_t) override {
+    return errors::kPermissionDenied;
+  }
+  int WriteSynced(const std::string&, std::string_view) override {
+    return errors::kPermissionDenied;
+  }
+  int AppendSynced(const std::string&, std::string_view) override {
+    return errors::kPermissionDenied;
+  }
+  int RenameNoReplace(const std::string&, const std::string&) override {
+    return errors::kPermissionDenied;
+  }
+  int RenameReplace(const std::string&, const std::string&) override {
+    return errors::kPermissionDenied;
+  }
   int Remove(const std::string&) override { return errors::kPermissionDenied; }
 };
 

@@ -28,11 +28,13 @@ ScreenId MainMenu(Program& p) {
       continue;
     }
     switch (selection) {
-      case 1: return ScreenId::NewPhrase;
+      case 1:
+        return ScreenId::NewPhrase;
       case 2:
         if (st.noFiles) continue;
         return ScreenId::LoadAnaFile;
-      default: return ScreenId::Goodbye;
+      default:
+        return ScreenId::Goodbye;
     }
   }
 }

@@ -57,7 +57,7 @@ TEST(MainMenu, FolderWarningsFollowTheFileCount) {
     EXPECT_EQ(h.state().folderFull, c.folderFull) << c.files;
     const bool warned = c.noFiles || c.folderFull;
     EXPECT_EQ(h.Row(15), warned ? "          ATTENZIONE !!" : "") << c.files;
-    EXPECT_EQ(h.Row(17), c.noFiles      ? "La cartella NON contiene alcun file di anagrammi (*.ANA) !"
+    EXPECT_EQ(h.Row(17), c.noFiles ? "La cartella NON contiene alcun file di anagrammi (*.ANA) !"
                          : c.folderFull ? "La cartella contiene attualmente 90 files di anagrammi"
                                         : "")
         << c.files;

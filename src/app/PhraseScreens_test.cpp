@@ -37,8 +37,9 @@ TEST(PhraseScreen, SaveIsOfferedOnlyWhileThePhraseIsInNoFileAndTheFolderHasRoom)
     bool folderFull;
     bool offered;
   };
-  for (const Case c : {Case{FileState::NotSaved, false, true}, Case{FileState::NotSaved, true, false},
-                       Case{FileState::PhraseSaved, false, false}}) {
+  for (const Case c :
+       {Case{FileState::NotSaved, false, true}, Case{FileState::NotSaved, true, false},
+        Case{FileState::PhraseSaved, false, false}}) {
     ProgramHarness h;
     ShowPhrase(h, "CASA");
     h.state().fileState = c.fileState;

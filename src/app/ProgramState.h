@@ -7,7 +7,13 @@
 
 enum class ListState { NoList = 0, ListUnchanged = 1, ListChanged = 2 };
 enum class FileState { NotSaved = 0, PhraseSaved = 1, PhraseAndListSaved = 2 };
-enum class EditorReturn { None = 0, PhraseScreen = 1, WorkbenchScreen = 2, ResultScreen = 3, EditedPhrase = 4 };
+enum class EditorReturn {
+  None = 0,
+  PhraseScreen = 1,
+  WorkbenchScreen = 2,
+  ResultScreen = 3,
+  EditedPhrase = 4
+};
 enum class BrowseMode { Load = 0, Save = 1 };
 enum class UnsavedSubject { Phrase = 0, List = 1 };
 

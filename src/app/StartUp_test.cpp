@@ -12,8 +12,8 @@ TEST(AnaFileCount, MatchesTheAnaExtensionInAnyCase) {
     bool counted;
   };
   const Case cases[] = {
-      {"prova.ana", true}, {"PROVA.ANA", true}, {"Prova.AnA", true}, {"a.b.ana", true},
-      {"prova", false},    {"prova.anax", false}, {"prova.an", false}, {"ana", false},
+      {"prova.ana", true},      {"PROVA.ANA", true},   {"Prova.AnA", true}, {"a.b.ana", true},
+      {"prova", false},         {"prova.anax", false}, {"prova.an", false}, {"ana", false},
       {"prova.ana.txt", false}, {"~tmp", false},
   };
   for (const auto& c : cases) EXPECT_EQ(IsAnaFileName(c.name), c.counted) << c.name;

@@ -70,7 +70,9 @@ bool IsWords(std::string_view text, std::size_t maxLength) {
   return true;
 }
 
-bool IsSourcePhrase(std::string_view text) { return IsWords(text, kMaxPhraseLength); }
+bool IsSourcePhrase(std::string_view text) {
+  return IsWords(text, kMaxPhraseLength);
+}
 
 bool IsEntryOf(std::string_view phrase, std::string_view entry) {
   LetterCounts want{};

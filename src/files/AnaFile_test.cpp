@@ -156,7 +156,8 @@ TEST(ParseAnaFile, RefusesFilesThisProgramDidNotWrite) {
 
 TEST(ParseAnaFile, AnEntryOf159CharactersFitsTheWorkbenchLine) {
   std::vector<std::string> slots;
-  EXPECT_TRUE(ParseAnaFile("\"" + std::string(80, 'A') + "\"\r\n\"" + Spaced(80) + "\"\r\n", slots));
+  EXPECT_TRUE(
+      ParseAnaFile("\"" + std::string(80, 'A') + "\"\r\n\"" + Spaced(80) + "\"\r\n", slots));
   EXPECT_EQ(slots.at(1).size(), 159u);
 }
 

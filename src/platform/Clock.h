@@ -20,7 +20,8 @@ class SystemClock : public Clock {
 
 class FixedClock : public Clock {
  public:
-  FixedClock(std::string time = "09:05:03", std::string date = "12-24-2026", double seconds = 32703.25)
+  FixedClock(std::string time = "09:05:03", std::string date = "12-24-2026",
+             double seconds = 32703.25)
       : time_(std::move(time)), date_(std::move(date)), seconds_(seconds) {}
   void Set(std::string time, std::string date) {
     time_ = std::move(time);

@@ -8,7 +8,9 @@
 
 namespace keys {
 
-inline std::string Extended(unsigned char scanCode) { return std::string{'\0', static_cast<char>(scanCode)}; }
+inline std::string Extended(unsigned char scanCode) {
+  return std::string{'\0', static_cast<char>(scanCode)};
+}
 
 inline const std::string kEnter = "\r";
 inline const std::string kEsc = "\x1b";
@@ -31,6 +33,8 @@ inline const std::string kPgDn = Extended(81);
 // that code page 850 lacks): an extended key with scan code 0.
 inline const std::string kUnknown = Extended(0);
 
-inline bool IsExtended(std::string_view key) { return key.size() == 2 && key[0] == '\0'; }
+inline bool IsExtended(std::string_view key) {
+  return key.size() == 2 && key[0] == '\0';
+}
 
 }  // namespace keys

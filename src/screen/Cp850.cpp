@@ -7,7 +7,7 @@ namespace {
 
 // Bytes 0-31 as the PC shows them, 127, then 128-255.
 constexpr std::array<char32_t, 32> kLow = {
-    U' ',    U'\u263A', U'\u263B', U'\u2665', U'\u2666', U'\u2663', U'\u2660', U'\u2022',
+    U' ',      U'\u263A', U'\u263B', U'\u2665', U'\u2666', U'\u2663', U'\u2660', U'\u2022',
     U'\u25D8', U'\u25CB', U'\u25D9', U'\u2642', U'\u2640', U'\u266A', U'\u266B', U'\u263C',
     U'\u25BA', U'\u25C4', U'\u2195', U'\u203C', U'\u00B6', U'\u00A7', U'\u25AC', U'\u21A8',
     U'\u2191', U'\u2193', U'\u2192', U'\u2190', U'\u221F', U'\u2194', U'\u25B2', U'\u25BC'};
@@ -62,13 +62,20 @@ std::optional<unsigned char> FromUnicode(char32_t ch) {
 
 char ToAscii(unsigned char byte) {
   switch (byte) {
-    case 16: return '>';
-    case 17: return '<';
-    case 24: return '^';
-    case 25: return 'v';
-    case 26: return '>';
-    case 27: return '<';
-    default: break;
+    case 16:
+      return '>';
+    case 17:
+      return '<';
+    case 24:
+      return '^';
+    case 25:
+      return 'v';
+    case 26:
+      return '>';
+    case 27:
+      return '<';
+    default:
+      break;
   }
   if (byte < 32) return ' ';
   if (byte < 127) return static_cast<char>(byte);
@@ -100,7 +107,11 @@ std::string FromUtf8(std::string_view utf8, bool* ok) {
   bool good = true;
   for (std::size_t i = 0; i < utf8.size();) {
     const unsigned char lead = static_cast<unsigned char>(utf8[i]);
-    const int extra = lead < 0x80 ? 0 : (lead >> 5) == 6 ? 1 : (lead >> 4) == 14 ? 2 : (lead >> 3) == 30 ? 3 : -1;
+    const int extra = lead < 0x80         ? 0
+                      : (lead >> 5) == 6  ? 1
+                      : (lead >> 4) == 14 ? 2
+                      : (lead >> 3) == 30 ? 3
+                                          : -1;
     if (extra < 0 || i + extra >= utf8.size()) {
       good = false;
       ++i;

@@ -38,7 +38,8 @@ std::string ReadLine(Console& con, std::size_t maxLength) {
     }
     if (key.size() != 1 || static_cast<unsigned char>(key[0]) < 32 || key[0] == 127) continue;
     if (line.size() >= maxLength) continue;
-    const bool scrolls = s.CursorRow() == TextScreen::kScrollRows && s.CursorCol() > TextScreen::kCols;
+    const bool scrolls =
+        s.CursorRow() == TextScreen::kScrollRows && s.CursorCol() > TextScreen::kCols;
     s.Write(key);
     if (scrolls) --startRow;
     line += key;

@@ -5,7 +5,8 @@
 
 namespace {
 
-void DrawMenu(Console& con, const std::vector<std::string_view>& labels, int firstRow, int selection) {
+void DrawMenu(Console& con, const std::vector<std::string_view>& labels, int firstRow,
+              int selection) {
   TextScreen& s = con.screen;
   s.ShowCursor(false);
   s.Locate(firstRow - 2, 1);

@@ -2,7 +2,9 @@
 
 #include <algorithm>
 
-TextScreen::TextScreen() { Clear(); }
+TextScreen::TextScreen() {
+  Clear();
+}
 
 void TextScreen::SetColor(int fg, int bg) {
   fg_ = fg & 31;
@@ -45,14 +47,16 @@ void TextScreen::PutChar(unsigned char ch) {
     if (row_ == kRows) return;  // nothing is written past column 80 of row 25
     NewLine();
   }
-  cells_[Index(row_, col_)] = Cell{ch, static_cast<std::uint8_t>(fg_), static_cast<std::uint8_t>(bg_)};
+  cells_[Index(row_, col_)] =
+      Cell{ch, static_cast<std::uint8_t>(fg_), static_cast<std::uint8_t>(bg_)};
   ++col_;
 }
 
 void TextScreen::ScrollUp() {
   std::move(cells_.begin() + kCols, cells_.begin() + kScrollRows * kCols, cells_.begin());
   const Cell blank{' ', static_cast<std::uint8_t>(fg_), static_cast<std::uint8_t>(bg_)};
-  std::fill(cells_.begin() + (kScrollRows - 1) * kCols, cells_.begin() + kScrollRows * kCols, blank);
+  std::fill(cells_.begin() + (kScrollRows - 1) * kCols, cells_.begin() + kScrollRows * kCols,
+            blank);
 }
 
 void TextScreen::Clear() {

@@ -39,7 +39,8 @@ bool TempDir::Exists(const std::string& name) const {
 
 std::vector<std::string> TempDir::Names() const {
   std::vector<std::string> names;
-  for (const auto& e : std::filesystem::directory_iterator(path_)) names.push_back(e.path().filename().string());
+  for (const auto& e : std::filesystem::directory_iterator(path_))
+    names.push_back(e.path().filename().string());
   std::sort(names.begin(), names.end());
   return names;
 }
@@ -53,4 +54,6 @@ bool ProgramHarness::RunFrom(ScreenId first) {
   return false;
 }
 
-std::string ProgramHarness::Row(int r) const { return cp850::ToUtf8(program.con.screen.RowTrimmed(r)); }
+std::string ProgramHarness::Row(int r) const {
+  return cp850::ToUtf8(program.con.screen.RowTrimmed(r));
+}
