@@ -22,6 +22,10 @@ void SetClearWidth(Program& p) {
 
 void WarnIfPhraseUnsaved(Program& p) {
   if (p.state.fileState != FileState::NotSaved) return;
+  // The warning and the save it may lead to are screens of their own: their
+  // messages are blanked the full width, or a shorter one leaves the tail of
+  // a longer one standing.
+  p.con.clearWidth = 1;
   p.state.unsavedSubject = UnsavedSubject::Phrase;
   ShowUnsavedWorkWarning(p);
 }

@@ -251,6 +251,16 @@ TEST(Workbench, EscOnAnEmptyLineRestartsTheProgram) {
   EXPECT_EQ(h.state().unsavedSubject, UnsavedSubject::Phrase);
 }
 
+TEST(Workbench, TheSaveOfTheUnsavedWarningBlanksItsMessagesWhole) {
+  // A short phrase blanks 40 columns on the workbench; the file name entry
+  // reached through the warning must not keep the tail of an older message.
+  Bench h("ROMA");
+  h.Keys({"r", keys::kEsc, keys::kEnter});  // the warning: save now
+  h.Type("a.b").Keys({keys::kEnter}).Type("123456789").Keys({keys::kEnter});
+  RunWorkbench(h);
+  EXPECT_EQ(h.Row(15), "    Il nome è troppo lungo (> 8) !!");
+}
+
 TEST(Workbench, EnterStartsOverWithTheSamePhrase) {
   struct Case {
     FileState before;
