@@ -52,6 +52,14 @@ ScreenId PhraseScreen(Program& p) {
       NewScreen(con);
       continue;
     }
+    // Back at this screen through "Riparti con la stessa frase" the list
+    // kept its entries: before leaving the phrase they get the same chance
+    // to be saved as on the result screen.
+    if ((selection == 2 || selection == 3) && p.list.Count() > 0 &&
+        st.fileState == FileState::NotSaved) {
+      st.unsavedSubject = UnsavedSubject::List;
+      ShowUnsavedWorkWarning(p);
+    }
     switch (selection) {
       case 1:
         if (p.list.IsFull()) {

@@ -106,9 +106,52 @@ TEST(PhraseScreen, RestartFromTheBeginningGoesToTheMainMenu) {
   ShowPhrase(h, "CASA");
   h.list().Add("SACA");
   h.Keys({keys::kDown, keys::kEnter});
+  h.Keys({keys::kEsc});  // the unsaved-work warning: go on without saving
   ASSERT_TRUE(h.RunFrom(ScreenId::PhraseScreen));
   EXPECT_EQ(h.Row(1), "        P E R M U T A P A R O L E  V 1.3.5");
   EXPECT_EQ(h.list().Count(), 0);
+}
+
+// After "Riparti con la stessa frase" without a file the list keeps its
+// entries here: leaving the phrase warns about them first, and Enter saves
+// them. A list in a file, or no list, leaves at once.
+TEST(PhraseScreen, LeavingAListInNoFileWarnsFirst) {
+  struct Case {
+    int entries;
+    FileState fileState;
+    int item;  // 2 "Riparti dall'inizio", 3 "Modifica la frase iniziale"
+    bool warned;
+  };
+  const Case cases[] = {
+      {2, FileState::NotSaved, 2, true},     {2, FileState::NotSaved, 3, true},
+      {0, FileState::NotSaved, 2, false},    {0, FileState::NotSaved, 3, false},
+      {2, FileState::PhraseSaved, 2, false}, {2, FileState::PhraseSaved, 3, false},
+  };
+  // The phrase screen with the case's list, and the keys that choose its item.
+  const auto prepare = [](ProgramHarness& h, const Case& c) {
+    ShowPhrase(h, "CASA");
+    for (int i = 0; i < c.entries; ++i) h.list().Add("SACA");
+    h.state().fileState = c.fileState;
+    h.Keys({keys::kDown});
+    if (c.item == 3) h.Keys({keys::kDown});
+    h.Keys({keys::kEnter});
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.entries * 100 + static_cast<int>(c.fileState) * 10 + c.item);
+    ProgramHarness h;
+    prepare(h, c);
+    ASSERT_TRUE(h.RunFrom(ScreenId::PhraseScreen));
+    EXPECT_EQ(h.Row(3), c.warned ? "Ricorda che questa lista NON è stata salvata" : "");
+    if (!c.warned) continue;
+    // Enter in the warning saves the list, then the chosen screen follows.
+    ProgramHarness saved;
+    prepare(saved, c);
+    saved.Keys({keys::kEnter}).Type("casa").Keys({keys::kEnter, "x"});
+    ASSERT_TRUE(saved.RunFrom(ScreenId::PhraseScreen));
+    EXPECT_EQ(saved.dir.Read("casa.ana"), "\"CASA\"\r\n\"SACA\"\r\n\"SACA\"\r\n");
+    EXPECT_EQ(saved.Row(1), c.item == 2 ? "        P E R M U T A P A R O L E  V 1.3.5"
+                                        : "      MODIFICA LA FRASE !");
+  }
 }
 
 // The loaded-file screen, with the list as the load left it.
