@@ -19,7 +19,7 @@ bool IsCapital(char c) {
 
 // Adds the letters of text to counts; false at any character that is
 // neither a capital letter nor (when blanks are allowed) a blank.
-bool CountLetters(std::string_view text, bool blanksAllowed, LetterCounts& counts) {
+bool AddLetterCounts(std::string_view text, bool blanksAllowed, LetterCounts& counts) {
   for (const char c : text) {
     if (IsCapital(c)) {
       ++counts[static_cast<std::size_t>(c - 'A')];
@@ -76,12 +76,12 @@ bool IsSourcePhrase(std::string_view text) {
 
 bool IsEntryOf(std::string_view phrase, std::string_view entry) {
   LetterCounts want{};
-  if (!CountLetters(phrase, true, want)) return false;
+  if (!AddLetterCounts(phrase, true, want)) return false;
   LetterCounts have{};
   // The anagram (or the part built so far) must be a line the workbench can
   // hold and show again: words between single blanks, within its two rows.
   if (!IsPartial(entry)) {
-    return IsWords(entry, kMaxWorkLineLength) && CountLetters(entry, true, have) && have == want;
+    return IsWords(entry, kMaxWorkLineLength) && AddLetterCounts(entry, true, have) && have == want;
   }
   // "work + residue": a blank, the plus and a blank between two parts that
   // are not empty; the residue is letters only.
@@ -91,8 +91,8 @@ bool IsEntryOf(std::string_view phrase, std::string_view entry) {
   }
   const std::string_view work = entry.substr(0, plus - 1);
   const std::string_view residue = entry.substr(plus + 2);
-  return IsWords(work, kMaxWorkLineLength) && CountLetters(work, true, have) &&
-         CountLetters(residue, false, have) && have == want;
+  return IsWords(work, kMaxWorkLineLength) && AddLetterCounts(work, true, have) &&
+         AddLetterCounts(residue, false, have) && have == want;
 }
 
 bool ParseAnaFile(std::string_view bytes, std::vector<std::string>& slots) {

@@ -28,10 +28,6 @@ void DrawUnsavedWorkWarning(Program& p) {
   s.SetColor(colors::kWhite, colors::kBlack);
 }
 
-void WriteYellow(TextScreen& s, std::string_view text) {
-  WriteIn(s, colors::kYellow, text);
-}
-
 void WriteName(Program& p) {
   WriteIn(p.screen(), colors::kWhite, NameInCapitals(p.state.fileName));
 }
@@ -40,12 +36,12 @@ void WriteName(Program& p) {
 void WriteNewFileLines(Program& p) {
   TextScreen& s = p.screen();
   s.Locate(21, 1);
-  WriteYellow(s, "Ripartendo con l'anagramma della STESSA frase, verr\x85");
-  WriteYellow(s, " creata una NUOVA lista,");
+  WriteIn(s, colors::kYellow, "Ripartendo con l'anagramma della STESSA frase, verr\x85");
+  WriteIn(s, colors::kYellow, " creata una NUOVA lista,");
   s.Locate(22, 1);
-  WriteYellow(s, "che non potr\x85 essere salvata in ");
+  WriteIn(s, colors::kYellow, "che non potr\x85 essere salvata in ");
   WriteName(p);
-  WriteYellow(s, ", ma in un NUOVO file!");
+  WriteIn(s, colors::kYellow, ", ma in un NUOVO file!");
 }
 
 }  // namespace
@@ -76,28 +72,28 @@ void ShowFullListWarning(Program& p, FullListKind kind) {
     case FullListKind::UnsavedList:
       ShowMessage(p.con, 15, "      ATTENZIONE !!      ");
       s.Locate(17, 1);
-      WriteYellow(s, "La lista contiene 100 anagrammi (numero massimo)");
+      WriteIn(s, colors::kYellow, "La lista contiene 100 anagrammi (numero massimo)");
       s.Locate(18, 1);
-      WriteYellow(s, "ed \x8A necessario salvarla in un file !");
+      WriteIn(s, colors::kYellow, "ed \x8A necessario salvarla in un file !");
       s.Locate(19, 1);
-      WriteYellow(s, "Ripartendo con l'anagramma della STESSA frase, verr\x85");
-      WriteYellow(s, " ");
-      WriteYellow(s, "creata una NUOVA lista.");
+      WriteIn(s, colors::kYellow, "Ripartendo con l'anagramma della STESSA frase, verr\x85");
+      WriteIn(s, colors::kYellow, " ");
+      WriteIn(s, colors::kYellow, "creata una NUOVA lista.");
       break;
     case FullListKind::ListAndFile:
       ShowMessage(p.con, 18, "      ATTENZIONE !!      ");
       s.Locate(20, 1);
-      WriteYellow(s, "La lista e il file ");
+      WriteIn(s, colors::kYellow, "La lista e il file ");
       WriteName(p);
-      WriteYellow(s, " contengono 100 anagrammi (numero massimo) !");
+      WriteIn(s, colors::kYellow, " contengono 100 anagrammi (numero massimo) !");
       WriteNewFileLines(p);
       break;
     case FullListKind::LoadedFile:
       ShowMessage(p.con, 18, "      ATTENZIONE !!      ");
       s.Locate(20, 1);
-      WriteYellow(s, "Il file ");
+      WriteIn(s, colors::kYellow, "Il file ");
       WriteName(p);
-      WriteYellow(s, " contiene 100 anagrammi (numero massimo) !");
+      WriteIn(s, colors::kYellow, " contiene 100 anagrammi (numero massimo) !");
       WriteNewFileLines(p);
       break;
   }
