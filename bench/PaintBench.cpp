@@ -7,13 +7,15 @@
 #include <filesystem>
 #include <string>
 
-#include "app/Program.h"
+#include "app/ProgramFileFlows.h"
 #include "app/Screens.h"
+#include "core/Program.h"
 #include "platform/Clock.h"
 #include "platform/DiskFolder.h"
 #include "platform/KeyCodes.h"
-#include "platform/PaintingScriptedTerminal.h"
 #include "screen/TextScreen.h"
+#include "support/FixedClock.h"
+#include "support/PaintingScriptedTerminal.h"
 
 namespace {
 
@@ -98,7 +100,7 @@ void BM_MainMenuDownKey(benchmark::State& state) {
     FixedClock clock;
     PaintingScriptedTerminal term;
     for (int i = 0; i < kKeys; ++i) term.Add({keys::kDown});
-    Program program(term, folder, clock);
+    Program program(term, folder, clock, ProgramFileFlows());
     try {
       RunProgram(program);
     } catch (const KeysExhausted&) {

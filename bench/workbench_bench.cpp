@@ -8,12 +8,14 @@
 #include <string>
 #include <vector>
 
-#include "app/Program.h"
+#include "app/ProgramFileFlows.h"
 #include "app/Screens.h"
+#include "core/Program.h"
 #include "platform/Clock.h"
 #include "platform/DiskFolder.h"
 #include "platform/KeyCodes.h"
-#include "platform/PaintingScriptedTerminal.h"
+#include "support/FixedClock.h"
+#include "support/PaintingScriptedTerminal.h"
 
 namespace {
 
@@ -33,7 +35,7 @@ long long MeasuredBytes(const std::vector<std::string>& setUp,
     PaintingScriptedTerminal term;
     term.Add(setUp);
     term.Add(measured);
-    Program program(term, folder, clock);
+    Program program(term, folder, clock, ProgramFileFlows());
     program.state.sourcePhrase = kPhrase;
     try {
       RunScreens(program, ScreenId::EnterWorkbench);

@@ -6,8 +6,9 @@
 #include <optional>
 #include <string>
 
-#include "app/Program.h"
+#include "app/ProgramFileFlows.h"
 #include "app/Screens.h"
+#include "core/Program.h"
 #include "platform/DiskFolder.h"
 #include "platform/NcursesTerminal.h"
 
@@ -26,7 +27,7 @@ int main() {
   }
   DiskFolder folder(cwd);
   SystemClock clock;
-  Program program(*terminal, folder, clock);
+  Program program(*terminal, folder, clock, ProgramFileFlows());
   try {
     RunProgram(program);
   } catch (const TerminalInterrupted& e) {

@@ -1,6 +1,6 @@
-#include "app/ErrorHandler.h"
-#include "app/Program.h"
 #include "app/Screens.h"
+#include "core/ErrorHandler.h"
+#include "core/Program.h"
 #include "files/AnaFlows.h"
 #include "list/ResultScreen.h"
 #include "phrase/NewPhraseScreen.h"

@@ -1,11 +1,11 @@
-#include "app/Constants.h"
-#include "app/Program.h"
 #include "app/Screens.h"
+#include "core/Constants.h"
+#include "core/ListLifecycle.h"
+#include "core/Program.h"
 #include "files/FileNameEntry.h"
 #include "help/HelpPages.h"
-#include "list/ListLifecycle.h"
-#include "screen/Kit.h"
-#include "screen/MenuChooser.h"
+#include "kit/Kit.h"
+#include "kit/MenuChooser.h"
 
 ScreenId MainMenu(Program& p) {
   Console& con = p.con;

@@ -1,16 +1,16 @@
-#include "app/Constants.h"
-#include "app/Program.h"
 #include "app/Screens.h"
-#include "app/TextOps.h"
+#include "core/Constants.h"
+#include "core/ListLifecycle.h"
+#include "core/Program.h"
+#include "core/TextOps.h"
 #include "files/AnaFlows.h"
 #include "files/FolderOps.h"
 #include "files/TextExport.h"
 #include "help/HelpPages.h"
-#include "list/ListLifecycle.h"
+#include "kit/Kit.h"
+#include "kit/MenuChooser.h"
 #include "list/ListViewer.h"
 #include "list/Warnings.h"
-#include "screen/Kit.h"
-#include "screen/MenuChooser.h"
 
 namespace {
 

@@ -2,7 +2,7 @@
 // screens, the goodbye screen and the whole-program restart.
 #pragma once
 
-#include "app/ScreenId.h"
+#include "core/ScreenId.h"
 
 struct Program;
 

@@ -1,8 +1,8 @@
-#include "app/ErrorHandler.h"
-#include "app/Program.h"
 #include "app/Screens.h"
+#include "core/ErrorHandler.h"
+#include "core/Program.h"
 #include "files/AnaNames.h"
-#include "screen/Kit.h"
+#include "kit/Kit.h"
 
 ScreenId StartUp(Program& p) {
   int count = 0;

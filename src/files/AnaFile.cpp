@@ -2,12 +2,11 @@
 
 #include <array>
 
-#include "app/Constants.h"
+#include "core/AnagramList.h"
+#include "core/Constants.h"
 #include "files/FolderOps.h"
-#include "list/AnagramList.h"
 #include "platform/ErrorNumbers.h"
 #include "platform/Folder.h"
-#include "workbench/WorkLineEdits.h"
 
 namespace {
 

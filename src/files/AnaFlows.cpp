@@ -1,19 +1,18 @@
 #include "files/AnaFlows.h"
 
-#include "app/Constants.h"
-#include "app/ErrorHandler.h"
-#include "app/Program.h"
-#include "app/TextOps.h"
+#include "core/Constants.h"
+#include "core/ErrorHandler.h"
+#include "core/ListLifecycle.h"
+#include "core/Program.h"
+#include "core/TextOps.h"
 #include "files/AnaFile.h"
 #include "files/FileErrors.h"
 #include "files/FileNameEntry.h"
 #include "files/FolderBrowser.h"
 #include "files/FolderOps.h"
 #include "help/HelpPages.h"
-#include "list/ListLifecycle.h"
-#include "list/ResultActions.h"
+#include "kit/Kit.h"
 #include "platform/ErrorNumbers.h"
-#include "screen/Kit.h"
 
 namespace {
 

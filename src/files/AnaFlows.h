@@ -1,7 +1,7 @@
 // Saving and loading .ANA files: the flows the menus call.
 #pragma once
 
-#include "app/ScreenId.h"
+#include "core/ScreenId.h"
 
 struct Program;
 

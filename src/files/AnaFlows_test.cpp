@@ -3,14 +3,14 @@
 #include <gtest/gtest.h>
 
 #include "platform/KeyCodes.h"
-#include "support/FolderRig.h"
+#include "support/ProgramHarness.h"
 
 namespace {
 
 const std::string kPhrase = "ROMA E CITTA";
 
 // A phrase on screen with a list of n entries, in no file.
-void Prepare(FolderRig& rig, int entries, int fileCount = 0) {
+void Prepare(ProgramHarness& rig, int entries, int fileCount = 0) {
   rig.state().sourcePhrase = kPhrase;
   rig.program.list.SetPhrase(kPhrase);
   for (int i = 0; i < entries; ++i) rig.program.list.Add("AMICA TORTE");
@@ -44,7 +44,7 @@ TEST(SaveFlows, SavingWritesTheFileAndNamesItInCapitals) {
        "  La lista è salvata in PROVA.ANA. Premi un tasto", FileState::PhraseAndListSaved},
   };
   for (const auto& c : cases) {
-    FolderRig rig;
+    ProgramHarness rig;
     Prepare(rig, c.entries);
     rig.state().unsavedSubject = c.subject;
     rig.Type("prova").Keys({keys::kEnter, "x"});
@@ -61,7 +61,7 @@ TEST(SaveFlows, SavingWritesTheFileAndNamesItInCapitals) {
 }
 
 TEST(SaveFlows, ATakenNameInAnyCaseIsRefusedAndAskedAgain) {
-  FolderRig rig;
+  ProgramHarness rig;
   Prepare(rig, 2, 1);
   rig.Write("Prova.ANA", "\"CIAO\"\r\n");
   rig.Type("prova").Keys({keys::kEnter, "x", keys::kEnter});
@@ -79,7 +79,7 @@ TEST(SaveFlows, ATakenNameInAnyCaseIsRefusedAndAskedAgain) {
 }
 
 TEST(SaveFlows, ATypedAccentedNameIsAUtf8NameOnDisk) {
-  FolderRig rig;
+  ProgramHarness rig;
   Prepare(rig, 0);
   rig.Type("caff\x8A").Keys({keys::kEnter, "x"});
   ASSERT_TRUE(rig.Call(SavePhraseToFile));
@@ -89,7 +89,7 @@ TEST(SaveFlows, ATypedAccentedNameIsAUtf8NameOnDisk) {
 }
 
 TEST(SaveFlows, AnAccentedNameInAnotherCaseIsTheSameFile) {
-  FolderRig rig;
+  ProgramHarness rig;
   Prepare(rig, 0, 1);
   rig.Write("CAFFÈ.ANA", "\"CIAO\"\r\n");
   rig.Type("caff\x8A").Keys({keys::kEnter, "x", keys::kEnter});
@@ -100,7 +100,7 @@ TEST(SaveFlows, AnAccentedNameInAnotherCaseIsTheSameFile) {
 }
 
 TEST(SaveFlows, TheNinetiethFileIsWarnedOfAndNoFurtherFileIsWritten) {
-  FolderRig rig;
+  ProgramHarness rig;
   Prepare(rig, 0, 89);
   rig.Type("ultimo").Keys({keys::kEnter, "x"});
   ASSERT_TRUE(rig.Call(SavePhraseToFile));
@@ -123,7 +123,7 @@ TEST(SaveFlows, TheNinetiethFileIsWarnedOfAndNoFurtherFileIsWritten) {
 }
 
 TEST(SaveFlows, SavingAFullListClosesIt) {
-  FolderRig rig;
+  ProgramHarness rig;
   Prepare(rig, 100);
   rig.Type("piena").Keys({keys::kEnter, "x"});
   ASSERT_TRUE(rig.Call(SaveListToFile));
@@ -135,7 +135,7 @@ TEST(SaveFlows, SavingAFullListClosesIt) {
 }
 
 TEST(SaveFlows, ACancelledEntrySavesNothing) {
-  FolderRig rig;
+  ProgramHarness rig;
   Prepare(rig, 1);
   rig.Keys({keys::kEnter});
   ASSERT_TRUE(rig.Call(SaveListToFile));
@@ -145,7 +145,7 @@ TEST(SaveFlows, ACancelledEntrySavesNothing) {
 }
 
 struct LoadTest : ::testing::Test {
-  FolderRig rig;
+  ProgramHarness rig;
   void SetUp() override {
     rig.Write("PROVA.ANA",
               "\"ROMA E CITTA\"\r\n\"AMICA TORTE\"\r\n\"CIAO + RTTAME\"\r\n\"TERMA ACITO\"\r\n");
@@ -204,7 +204,7 @@ TEST_F(LoadTest, AnEmptyAnswerGoesBackToTheMainMenu) {
 
 // A list loaded from prova.ana (on disk as PROVA.ANA) with an anagram waiting.
 struct AppendTest : ::testing::Test {
-  FolderRig rig;
+  ProgramHarness rig;
   void SetUp() override {
     rig.Write("PROVA.ANA", "\"ROMA E CITTA\"\r\n\"AMICA TORTE\"\r\n");
     rig.program.list.SetPhrase(kPhrase);

@@ -2,7 +2,7 @@
 
 #include <vector>
 
-#include "app/TextOps.h"
+#include "core/TextOps.h"
 #include "platform/Folder.h"
 
 bool IsAnaFileName(std::string_view name) {

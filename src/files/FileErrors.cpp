@@ -2,10 +2,10 @@
 
 #include <string>
 
-#include "app/ErrorHandler.h"
-#include "app/Program.h"
+#include "core/ErrorHandler.h"
+#include "core/Program.h"
+#include "kit/Kit.h"
 #include "platform/ErrorNumbers.h"
-#include "screen/Kit.h"
 
 void ShowFileError(Program& p, int number) {
   // The number as the screen writes one: a blank before and after it.

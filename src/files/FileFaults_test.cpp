@@ -11,20 +11,20 @@
 #include "files/AnaFlows.h"
 #include "files/TextExport.h"
 #include "platform/KeyCodes.h"
-#include "support/FolderRig.h"
+#include "support/ProgramHarness.h"
 
 namespace {
 
 const std::string kFile = "\"ROMA E CITTA\"\r\n\"AMICA TORTE\"\r\n\"TERMA ACITO\"\r\n";
 
-std::map<std::string, std::string> Contents(const FolderRig& rig) {
+std::map<std::string, std::string> Contents(const ProgramHarness& rig) {
   std::map<std::string, std::string> all;
   for (const std::string& name : rig.dir.Names()) all[name] = rig.dir.Read(name);
   return all;
 }
 
 // A list of two entries that belongs to PROVA.ANA, beside another file.
-void Prepare(FolderRig& rig) {
+void Prepare(ProgramHarness& rig) {
   rig.Write("PROVA.ANA", kFile);
   rig.Write("altro.ana", "\"CIAO\"\r\n");
   rig.program.list.SetPhrase("ROMA E CITTA");
@@ -41,7 +41,7 @@ void Prepare(FolderRig& rig) {
 enum class Operation { Save, Append, Rewrite, Export };
 
 // Runs the operation; true when the program was still running at the end.
-bool Perform(FolderRig& rig, Operation op) {
+bool Perform(ProgramHarness& rig, Operation op) {
   switch (op) {
     case Operation::Save:
       // "Salva la frase in un file" on the phrase screen, with a phrase in no file.
@@ -84,7 +84,7 @@ TEST(FileFaults, AFailedWriteLosesNothingAndTheProgramGoesOn) {
   for (const auto& c : cases) {
     const std::string what =
         std::string(c.message) + " in operation " + std::to_string(static_cast<int>(c.op));
-    FolderRig rig;
+    ProgramHarness rig;
     Prepare(rig);
     const auto before = Contents(rig);
     rig.folder.fault = c.fault;
@@ -117,7 +117,7 @@ namespace {
 // The same on a real write-protected folder (root writes into one anyway).
 TEST(FileFaults, ARealWriteProtectedFolder) {
   if (geteuid() == 0) GTEST_SKIP() << "root writes into a read-only folder";
-  FolderRig rig;
+  ProgramHarness rig;
   Prepare(rig);
   const auto before = Contents(rig);
   ASSERT_EQ(chmod(rig.dir.path().c_str(), 0555), 0);

@@ -1,9 +1,9 @@
 #include "files/FileNameEntry.h"
 
-#include "app/Constants.h"
-#include "app/Program.h"
-#include "screen/Kit.h"
-#include "screen/LineInput.h"
+#include "core/Constants.h"
+#include "core/Program.h"
+#include "kit/Kit.h"
+#include "kit/LineInput.h"
 
 namespace {
 

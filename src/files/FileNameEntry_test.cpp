@@ -3,7 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "platform/KeyCodes.h"
-#include "support/FolderRig.h"
+#include "support/ProgramHarness.h"
 
 namespace {
 
@@ -36,7 +36,7 @@ TEST(CheckFileName, LengthIsCheckedBeforeCharacters) {
 }
 
 struct NameEntryTest : ::testing::Test {
-  FolderRig rig;
+  ProgramHarness rig;
   void Enter(BrowseMode mode, int fileCount) {
     rig.state().browseMode = mode;
     rig.state().fileCount = fileCount;
@@ -116,7 +116,7 @@ TEST_F(NameEntryTest, AnswersReturnedAtOnce) {
       {BrowseMode::Save, 90, "$"},
   };
   for (const auto& c : cases) {
-    FolderRig r;
+    ProgramHarness r;
     r.state().browseMode = c.mode;
     r.state().fileCount = c.files;
     r.state().noFiles = c.files == 0;
@@ -144,7 +144,7 @@ TEST_F(NameEntryTest, AFullFolderIsWarnedOfBeforeTheFirstKeyInSaveModeOnly) {
   EXPECT_EQ(rig.Row(17), "La cartella contiene attualmente 90 files di anagrammi");
   EXPECT_EQ(rig.Row(20), "nuovi files !!!");
   EXPECT_TRUE(rig.program.con.screen.CursorVisible());
-  FolderRig load;
+  ProgramHarness load;
   load.state().browseMode = BrowseMode::Load;
   load.state().fileCount = 90;
   load.state().folderFull = true;

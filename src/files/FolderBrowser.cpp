@@ -2,17 +2,17 @@
 
 #include <algorithm>
 
-#include "app/Constants.h"
-#include "app/Program.h"
-#include "app/TextOps.h"
+#include "core/Constants.h"
+#include "core/Program.h"
+#include "core/TextOps.h"
 #include "files/AnaNames.h"
 #include "files/FileErrors.h"
 #include "files/FileNameEntry.h"
 #include "files/FolderOps.h"
+#include "kit/Kit.h"
+#include "kit/LineInput.h"
 #include "platform/ErrorNumbers.h"
 #include "platform/KeyCodes.h"
-#include "screen/Kit.h"
-#include "screen/LineInput.h"
 
 namespace {
 

@@ -6,14 +6,14 @@
 
 #include "files/AnaFlows.h"
 #include "platform/KeyCodes.h"
-#include "support/FolderRig.h"
+#include "support/ProgramHarness.h"
 
 namespace {
 
 const std::string kAna = "\"ROMA\"\r\n\"AMOR\"\r\n";
 
 struct BrowserRig {
-  FolderRig rig;
+  ProgramHarness rig;
   BrowserEnd end{};
 
   // Files a.ana, b.ana ... in the folder.
@@ -163,7 +163,7 @@ TEST_F(BrowserTest, OnlyAnaFilesAndAtMostTheFirstNinety) {
 }
 
 TEST(FolderBrowser, ALongPathIsCutToOneRow) {
-  FolderRig rig(std::string(60, 'p') + "/" + std::string(60, 'q'));
+  ProgramHarness rig(std::string(60, 'p') + "/" + std::string(60, 'q'));
   rig.Write("a.ana", kAna);
   rig.state().fileName = "$";
   EXPECT_FALSE(rig.Call([](Program& p) { FolderBrowser(p); }));

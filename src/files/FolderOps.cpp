@@ -2,11 +2,10 @@
 
 #include <vector>
 
-#include "app/Constants.h"
-#include "app/TextOps.h"
+#include "core/Constants.h"
+#include "core/TextOps.h"
 #include "platform/ErrorNumbers.h"
 #include "platform/Folder.h"
-#include "screen/Cp850.h"
 
 namespace {
 
@@ -21,36 +20,7 @@ int ThroughTemp(Folder& folder, std::string_view bytes, Rename rename) {
   return err;
 }
 
-// The other case of a letter beyond ASCII. In Unicode's Latin-1 block the
-// capitals U+00C0-U+00DE (but the sign U+00D7) sit 0x20 below their small
-// letters; a pair counts only when the code page has both.
-char OtherCase(char c, bool toCapital) {
-  const auto byte = static_cast<unsigned char>(c);
-  if (byte < 128) return c;
-  const char32_t u = cp850::ToUnicode(byte);
-  const char32_t first = toCapital ? 0xE0 : 0xC0;
-  if (u < first || u > first + 0x1E || u == first + 0x17) return c;
-  const auto other = cp850::FromUnicode(toCapital ? u - 0x20 : u + 0x20);
-  return other ? static_cast<char>(*other) : c;
-}
-
 }  // namespace
-
-std::string NameInCapitals(std::string_view name) {
-  std::string out = ToUpperAscii(name);
-  for (char& c : out) c = OtherCase(c, true);
-  return out;
-}
-
-std::string NameInLowerCase(std::string_view name) {
-  std::string out = ToLowerAscii(name);
-  for (char& c : out) c = OtherCase(c, false);
-  return out;
-}
-
-bool SameFileName(std::string_view a, std::string_view b) {
-  return a.size() == b.size() && NameInCapitals(a) == NameInCapitals(b);
-}
 
 int FindFile(Folder& folder, std::string_view name, std::string& found) {
   found.clear();

@@ -6,16 +6,9 @@
 #include <string>
 #include <string_view>
 
+#include "core/TextOps.h"
+
 class Folder;
-
-// A file name in capitals, or in lower case: A-Z and the accented letters
-// of code page 850 that have both forms (è and È, ç and Ç ...).
-std::string NameInCapitals(std::string_view name);
-std::string NameInLowerCase(std::string_view name);
-
-// Names that differ only in letter case (accented letters included) are
-// one file.
-bool SameFileName(std::string_view a, std::string_view b);
 
 // found = the name, as the folder spells it, of the file that is name in
 // any case. Returns 0, 53 when there is none, or the listing's error.

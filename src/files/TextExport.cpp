@@ -1,10 +1,10 @@
 #include "files/TextExport.h"
 
-#include "app/Program.h"
+#include "core/Program.h"
 #include "files/FileErrors.h"
 #include "files/FolderOps.h"
+#include "kit/Kit.h"
 #include "platform/ErrorNumbers.h"
-#include "screen/Kit.h"
 
 namespace {
 

@@ -3,7 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "platform/KeyCodes.h"
-#include "support/FolderRig.h"
+#include "support/ProgramHarness.h"
 
 namespace {
 
@@ -35,7 +35,7 @@ TEST(TextExport, LinesForOneCompleteAndOnePartialEntry) {
 }
 
 struct ExportTest : ::testing::Test {
-  FolderRig rig;
+  ProgramHarness rig;
   void SetUp() override {
     rig.program.list.SetPhrase("ROMA E CITTA");
     rig.program.list.Add("AMICA TORTE");

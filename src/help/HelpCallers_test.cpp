@@ -5,10 +5,9 @@
 #include <string>
 #include <vector>
 
+#include "kit/Kit.h"
 #include "platform/KeyCodes.h"
 #include "screen/Cp850.h"
-#include "screen/Kit.h"
-#include "support/FolderRig.h"
 #include "support/HelpPageCheck.h"
 #include "support/ProgramHarness.h"
 
@@ -230,7 +229,7 @@ TEST(HelpFromListViewer, F1ShowsPage7ThenTheSamePageWithItsFirstEntryHighlighted
 }
 
 // The first key wait that showed row r as text, or -1.
-int FirstShowing(const RecordingTerminal& t, int row, const std::string& text) {
+int FirstShowing(const ScriptedTerminal& t, int row, const std::string& text) {
   for (std::size_t i = 0; i < t.shown.size(); ++i) {
     if (cp850::ToUtf8(t.shown[i].RowTrimmed(row)) == text) return static_cast<int>(i);
   }
@@ -262,7 +261,7 @@ TEST(HelpFromFolderBrowser, F1ShowsPage10Or11AndTheBrowserComesBackOnItsFirstNam
       // One run, so that the folder path on row 1 is the same: the browser
       // as first built, then Right, F1, the closing key, and the browser
       // again with the highlight back on the first name.
-      FolderRig rig;
+      ProgramHarness rig;
       for (const char* name : {"a.ana", "b.ana", "c.ana"}) rig.Write(name, ana);
       rig.state().fileCount = 3;
       rig.state().sourcePhrase = "ROMA E CITTA";

@@ -3,8 +3,8 @@
 #include <string>
 
 #include "help/HelpPageTable.h"
-#include "screen/Console.h"
-#include "screen/Kit.h"
+#include "kit/Console.h"
+#include "kit/Kit.h"
 
 namespace {
 

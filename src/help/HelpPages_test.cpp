@@ -6,11 +6,11 @@
 #include <string_view>
 #include <vector>
 
+#include "kit/Console.h"
 #include "platform/KeyCodes.h"
-#include "platform/ScriptedTerminal.h"
-#include "screen/Console.h"
 #include "screen/Cp850.h"
 #include "support/HelpPageCheck.h"
+#include "support/ScriptedTerminal.h"
 
 namespace {
 

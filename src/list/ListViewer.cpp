@@ -3,12 +3,12 @@
 #include <algorithm>
 #include <string>
 
-#include "app/Program.h"
+#include "core/ListFileFlows.h"
+#include "core/ListLifecycle.h"
+#include "core/Program.h"
 #include "help/HelpPages.h"
-#include "list/ListFileFlows.h"
-#include "list/ListLifecycle.h"
+#include "kit/Kit.h"
 #include "platform/KeyCodes.h"
-#include "screen/Kit.h"
 
 namespace {
 
@@ -121,10 +121,6 @@ void DrawFrame(Program& p, const Viewer& v) {
 }  // namespace
 
 void ShowListViewer(Program& p) {
-  ShowListViewer(p, ProgramFileFlows());
-}
-
-void ShowListViewer(Program& p, const ListFileFlows& flows) {
   TextScreen& s = p.screen();
   Viewer v;
   p.state.resumePartial = false;
@@ -165,7 +161,7 @@ void ShowListViewer(Program& p, const ListFileFlows& flows) {
       } else if (key == keys::kDel) {
         const std::string entry = p.list.Entry(k);
         lifecycle::EntryDeleted(p, k);
-        if (p.state.fileState != FileState::NotSaved && !flows.rewriteAnaFile(p)) {
+        if (p.state.fileState != FileState::NotSaved && !p.flows.rewriteAnaFile(p)) {
           // The file still holds the entry: it goes back into the list, so
           // that list and file never part. The error message covered row 1.
           lifecycle::EntryDeleteUndone(p, k, entry);

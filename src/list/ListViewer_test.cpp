@@ -2,9 +2,8 @@
 
 #include <gtest/gtest.h>
 
-#include "list/FakeFileFlows.h"
 #include "platform/KeyCodes.h"
-#include "support/FolderRig.h"
+#include "support/FakeFileFlows.h"
 #include "support/ProgramHarness.h"
 
 namespace {
@@ -32,7 +31,7 @@ struct ViewerTest {
   bool Run(std::vector<std::string> keys) {
     h.Keys(std::move(keys));
     try {
-      ShowListViewer(h.program, fakes.Flows());
+      ShowListViewer(fakes.Wire(h.program));
     } catch (const KeysExhausted&) {
       return false;
     }
@@ -221,7 +220,7 @@ TEST(ListViewer, AFailedRewritePutsTheEntryBack) {
 // The same through the real file flow on a disk that is full: the error
 // is shown, the file is as it was, and the list holds what the file holds.
 TEST(ListViewer, AFullDiskLeavesListAndFileAlike) {
-  FolderRig rig;
+  ProgramHarness rig;
   const std::string file = "\"ROMA\"\r\n\"AMOR\"\r\n\"MO + RA\"\r\n\"RAMO\"\r\n";
   rig.Write("PROVA.ANA", file);
   rig.program.list.SetPhrase("ROMA");
@@ -346,7 +345,7 @@ TEST(ListViewer, LongEntriesStayWithinRowsSevenToTwentyTwo) {
     for (int i = 1; i <= 8; ++i) h.program.list.Add(c.entry);
     h.Keys(Repeat(keys::kDown, 7));
     try {
-      ShowListViewer(h.program, fakes.Flows());
+      ShowListViewer(fakes.Wire(h.program));
     } catch (const KeysExhausted&) {
     }
     EXPECT_EQ(h.Row(1), "Frase iniziale:");

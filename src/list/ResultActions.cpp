@@ -1,18 +1,11 @@
 #include "list/ResultActions.h"
 
-#include "app/Constants.h"
-#include "app/Program.h"
-#include "list/ListFileFlows.h"
-#include "list/ListLifecycle.h"
+#include "core/Constants.h"
+#include "core/ListFileFlows.h"
+#include "core/ListLifecycle.h"
+#include "core/Program.h"
+#include "kit/Kit.h"
 #include "list/ListViewer.h"
-#include "screen/Kit.h"
-
-void AddPendingToList(Program& p) {
-  if (!lifecycle::AnagramAdded(p)) return;
-  if (p.state.fileState == FileState::PhraseAndListSaved) return;
-  ShowMessage(p.con, 20, "   Lista aggiornata ! Premi un tasto   ");
-  KeyReader(p.con);
-}
 
 std::string_view ResultItemLabel(ResultItem item) {
   switch (item) {
@@ -74,33 +67,32 @@ namespace {
 
 // Before leaving for the main menu or the editor, work in no file gets its
 // last chance: the phrase when there is no list, else the list.
-void WarnIfUnsaved(Program& p, const ListFileFlows& flows) {
+void WarnIfUnsaved(Program& p) {
   if (p.state.fileState != FileState::NotSaved) return;
   p.state.unsavedSubject =
       p.state.listState == ListState::NoList ? UnsavedSubject::Phrase : UnsavedSubject::List;
-  ShowUnsavedWorkWarning(p, flows);
+  ShowUnsavedWorkWarning(p);
 }
 
 }  // namespace
 
-ScreenId CarryOutResultItem(Program& p, ResultItem item, FileState menuFileState,
-                            const ListFileFlows& flows) {
+ScreenId CarryOutResultItem(Program& p, ResultItem item, FileState menuFileState) {
   switch (item) {
     case ResultItem::CreateList:
     case ResultItem::AddToList:
       AddPendingToList(p);
       break;
     case ResultItem::AddToListAndFile:
-      flows.appendToListAndFile(p);
+      p.flows.appendToListAndFile(p);
       break;
     case ResultItem::SaveList:
-      flows.saveList(p);
+      p.flows.saveList(p);
       break;
     case ResultItem::ViewList:
-      ShowListViewer(p, flows);
+      ShowListViewer(p);
       break;
     case ResultItem::ExportList:
-      flows.exportList(p);
+      p.flows.exportList(p);
       break;
     case ResultItem::RestartSamePhrase:
       if (p.state.fileState == FileState::NotSaved) {
@@ -112,10 +104,10 @@ ScreenId CarryOutResultItem(Program& p, ResultItem item, FileState menuFileState
       p.state.restartSamePhrase = true;
       break;
     case ResultItem::RestartFromStart:
-      WarnIfUnsaved(p, flows);
+      WarnIfUnsaved(p);
       return ScreenId::MainMenu;
     case ResultItem::EditPhrase:
-      WarnIfUnsaved(p, flows);
+      WarnIfUnsaved(p);
       return ScreenId::PhraseEditor;
   }
   return RouteAfterResultItem(p.state, menuFileState);

@@ -6,19 +6,11 @@
 #include <string_view>
 #include <vector>
 
-#include "app/ProgramState.h"
-#include "app/ScreenId.h"
+#include "core/ProgramState.h"
+#include "core/ScreenId.h"
 #include "list/Warnings.h"
 
 struct Program;
-struct ListFileFlows;
-
-// "Crea lista anagrammi" and "Aggiungi alla lista", and the list half of
-// "Aggiungi alla lista e al file": the PendingAnagram's text becomes the last
-// entry and listState is ListChanged. Then, unless fileState is
-// PhraseAndListSaved (the append shows its own message), "Lista aggiornata !"
-// on row 20 and a wait for one key. On a full list nothing happens.
-void AddPendingToList(Program& p);
 
 enum class ResultItem {
   CreateList,         // "Crea lista anagrammi"
@@ -47,8 +39,7 @@ ResultMenu BuildResultMenu(ListState listState, FileState fileState, bool listFu
 // Carries out the chosen item and names the next screen. menuFileState is
 // the fileState the menu was built for: the routing goes by it, not by what
 // the item made of it.
-ScreenId CarryOutResultItem(Program& p, ResultItem item, FileState menuFileState,
-                            const ListFileFlows& flows);
+ScreenId CarryOutResultItem(Program& p, ResultItem item, FileState menuFileState);
 
 // The routing after every item but the two that leave for the main menu and
 // the phrase editor.

@@ -5,10 +5,10 @@
 #include <map>
 #include <utility>
 
-#include "app/Constants.h"
-#include "list/FakeFileFlows.h"
+#include "core/Constants.h"
 #include "list/ResultScreen.h"
 #include "platform/KeyCodes.h"
+#include "support/FakeFileFlows.h"
 #include "support/ProgramHarness.h"
 
 namespace {
@@ -179,7 +179,7 @@ TEST(ResultRouting, EveryItemOfEveryMenuLeadsOnWithItsStates) {
     FakeFileFlows fakes;
     ScreenId next = ScreenId::End;
     try {
-      next = ResultScreen(h.program, fakes.Flows());
+      next = ResultScreen(fakes.Wire(h.program));
     } catch (const KeysExhausted&) {
       FAIL() << "the item waited for more keys";
     }
@@ -234,7 +234,7 @@ TEST(ResultRouting, LeavingUnsavedWorkWarnsAndEnterSavesFirst) {
     for (auto i = labels.begin(); i != at; ++i) h.Keys({keys::kDown});
     h.Keys({keys::kEnter, c.key});
     FakeFileFlows fakes;
-    EXPECT_EQ(ResultScreen(h.program, fakes.Flows()), c.next);
+    EXPECT_EQ(ResultScreen(fakes.Wire(h.program)), c.next);
     EXPECT_EQ(h.state().unsavedSubject, c.subject);
     EXPECT_EQ(fakes.unsavedSaves, c.unsavedSaves);
   }

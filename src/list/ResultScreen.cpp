@@ -1,14 +1,14 @@
 #include "list/ResultScreen.h"
 
-#include "app/Program.h"
+#include "core/ListFileFlows.h"
+#include "core/ListLifecycle.h"
+#include "core/Program.h"
+#include "core/WorkLineText.h"
 #include "help/HelpPages.h"
-#include "list/ListFileFlows.h"
-#include "list/ListLifecycle.h"
+#include "kit/Kit.h"
+#include "kit/MenuChooser.h"
 #include "list/ResultActions.h"
 #include "list/Warnings.h"
-#include "screen/Kit.h"
-#include "screen/MenuChooser.h"
-#include "workbench/WorkLineText.h"
 
 namespace {
 
@@ -54,10 +54,6 @@ void DrawResultScreen(Program& p) {
 }  // namespace
 
 ScreenId ResultScreen(Program& p) {
-  return ResultScreen(p, ProgramFileFlows());
-}
-
-ScreenId ResultScreen(Program& p, const ListFileFlows& flows) {
   ProgramState& st = p.state;
   for (;;) {
     DrawResultScreen(p);
@@ -74,8 +70,8 @@ ScreenId ResultScreen(Program& p, const ListFileFlows& flows) {
       ShowHelpPage(p.con, 6);
       continue;
     }
-    return CarryOutResultItem(p, menu.items[static_cast<std::size_t>(selection - 1)], menuFileState,
-                              flows);
+    return CarryOutResultItem(p, menu.items[static_cast<std::size_t>(selection - 1)],
+                              menuFileState);
   }
 }
 

@@ -1,16 +1,13 @@
 // The result screen that follows the workbench, with its menus.
 #pragma once
 
-#include "app/ScreenId.h"
+#include "core/ScreenId.h"
 
 struct Program;
-struct ListFileFlows;
 
 // Shows the PendingAnagram (complete or partial) and the result menu for
 // the current list and file state.
 ScreenId ResultScreen(Program& p);
-// The same, handing the file actions to the given flows.
-ScreenId ResultScreen(Program& p, const ListFileFlows& flows);
 // Work starts over on the phrase of slot 0: a full list is dropped first
 // (then the phrase screen), after the unsaved-work warning when it is in no
 // file; otherwise the workbench.

@@ -2,10 +2,10 @@
 
 #include <gtest/gtest.h>
 
-#include "list/FakeFileFlows.h"
 #include "list/ResultActions.h"
 #include "list/Warnings.h"
 #include "platform/KeyCodes.h"
+#include "support/FakeFileFlows.h"
 #include "support/ProgramHarness.h"
 
 namespace {
@@ -199,7 +199,7 @@ TEST(ResultScreen, F1RedrawsEverythingWithItemOnePreset) {
   h.Keys({keys::kDown, keys::kF1, "x"});
   FakeFileFlows fakes;
   try {
-    ResultScreen(h.program, fakes.Flows());
+    ResultScreen(fakes.Wire(h.program));
   } catch (const KeysExhausted&) {
   }
   EXPECT_EQ(h.Row(1), "       Anagramma completato !!");
@@ -216,7 +216,7 @@ TEST(ResultScreen, F1RedrawsEverythingWithItemOnePreset) {
   g.Keys({keys::kDown, keys::kF1, "x", keys::kEnter});
   bool waiting = false;
   try {
-    ResultScreen(g.program, fakes.Flows());
+    ResultScreen(fakes.Wire(g.program));
   } catch (const KeysExhausted&) {
     waiting = true;  // at "Premi un tasto"
   }

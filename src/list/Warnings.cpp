@@ -2,13 +2,12 @@
 
 #include <string>
 
-#include "app/Program.h"
-#include "app/TextOps.h"
-#include "files/FolderOps.h"
+#include "core/ListFileFlows.h"
+#include "core/Program.h"
+#include "core/TextOps.h"
 #include "help/HelpPages.h"
-#include "list/ListFileFlows.h"
+#include "kit/Kit.h"
 #include "platform/KeyCodes.h"
-#include "screen/Kit.h"
 
 namespace {
 
@@ -47,15 +46,11 @@ void WriteNewFileLines(Program& p) {
 }  // namespace
 
 void ShowUnsavedWorkWarning(Program& p) {
-  ShowUnsavedWorkWarning(p, ProgramFileFlows());
-}
-
-void ShowUnsavedWorkWarning(Program& p, const ListFileFlows& flows) {
   DrawUnsavedWorkWarning(p);
   for (;;) {
     const std::string key = KeyReader(p.con);
     if (key == keys::kEnter) {
-      flows.saveUnsavedWork(p);
+      p.flows.saveUnsavedWork(p);
       return;
     }
     if (key == keys::kEsc) return;

@@ -2,7 +2,6 @@
 #pragma once
 
 struct Program;
-struct ListFileFlows;
 
 enum class FullListKind { UnsavedList, ListAndFile, LoadedFile };
 
@@ -10,7 +9,5 @@ enum class FullListKind { UnsavedList, ListAndFile, LoadedFile };
 // saves it now, Esc goes on without saving, F1 shows help page 12 and the
 // warning again; other keys are ignored. Returns once the user answered.
 void ShowUnsavedWorkWarning(Program& p);
-// The same, saving through the given flows.
-void ShowUnsavedWorkWarning(Program& p, const ListFileFlows& flows);
 // The list holds 100 anagrams; draws only, no key wait.
 void ShowFullListWarning(Program& p, FullListKind kind);

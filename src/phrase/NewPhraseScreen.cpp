@@ -1,8 +1,8 @@
 #include "phrase/NewPhraseScreen.h"
 
-#include "app/Program.h"
-#include "screen/Kit.h"
-#include "screen/LineInput.h"
+#include "core/Program.h"
+#include "kit/Kit.h"
+#include "kit/LineInput.h"
 
 namespace {
 

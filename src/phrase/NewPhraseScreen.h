@@ -2,7 +2,7 @@
 // to anagram: capital letters A-Z and single blanks.
 #pragma once
 
-#include "app/ScreenId.h"
+#include "core/ScreenId.h"
 #include "phrase/NormalizePhrase.h"
 
 struct Program;

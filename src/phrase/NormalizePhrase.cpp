@@ -1,7 +1,7 @@
 #include "phrase/NormalizePhrase.h"
 
-#include "app/Constants.h"
-#include "app/TextOps.h"
+#include "core/Constants.h"
+#include "core/TextOps.h"
 
 std::string FoldAccents(std::string_view text) {
   std::string out(text);

@@ -3,12 +3,12 @@
 #include <algorithm>
 #include <string>
 
-#include "app/Program.h"
-#include "app/TextOps.h"
+#include "core/ListLifecycle.h"
+#include "core/Program.h"
+#include "core/TextOps.h"
 #include "help/HelpPages.h"
-#include "list/ListLifecycle.h"
+#include "kit/Kit.h"
 #include "platform/KeyCodes.h"
-#include "screen/Kit.h"
 
 namespace {
 

@@ -1,7 +1,7 @@
 // "MODIFICA LA FRASE": editing the phrase in place.
 #pragma once
 
-#include "app/ScreenId.h"
+#include "core/ScreenId.h"
 
 struct Program;
 

@@ -5,8 +5,8 @@
 #include <algorithm>
 #include <string>
 
-#include "platform/PaintingScriptedTerminal.h"
 #include "screen/TextScreen.h"
+#include "support/PaintingScriptedTerminal.h"
 
 namespace {
 

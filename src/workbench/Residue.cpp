@@ -2,8 +2,8 @@
 
 #include <algorithm>
 
-#include "app/Constants.h"
-#include "app/TextOps.h"
+#include "core/Constants.h"
+#include "core/TextOps.h"
 
 std::string ResidueLetters(std::string_view residue) {
   return StripSpaces(residue);

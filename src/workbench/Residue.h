@@ -10,8 +10,8 @@
 #include <string>
 #include <string_view>
 
-#include "workbench/RandomGenerator.h"
-#include "workbench/WorkbenchState.h"
+#include "core/RandomGenerator.h"
+#include "core/WorkbenchState.h"
 
 // The residue without its blanks, letters in residue order.
 std::string ResidueLetters(std::string_view residue);

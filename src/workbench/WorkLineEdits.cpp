@@ -3,9 +3,9 @@
 #include <algorithm>
 #include <utility>
 
-#include "app/Constants.h"
+#include "core/Constants.h"
+#include "core/WorkLineText.h"
 #include "workbench/Residue.h"
-#include "workbench/WorkLineText.h"
 
 namespace {
 

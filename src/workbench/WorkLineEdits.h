@@ -9,11 +9,8 @@
 
 #include <string_view>
 
-#include "workbench/WorkbenchState.h"
-
-// The two rows of the anagram line hold 160 cells; with the gap mark the
-// longest WorkLine still fits, and the cursor never leaves row 7.
-constexpr int kMaxWorkLineLength = 159;
+#include "core/Constants.h"
+#include "core/WorkbenchState.h"
 
 // --- swap/move mode: the cursor stands on a character -------------------
 

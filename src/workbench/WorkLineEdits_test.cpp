@@ -4,8 +4,8 @@
 
 #include <functional>
 
+#include "core/WorkLineText.h"
 #include "workbench/Residue.h"
-#include "workbench/WorkLineText.h"
 
 namespace {
 

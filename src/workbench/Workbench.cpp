@@ -1,12 +1,12 @@
 #include "workbench/Workbench.h"
 
-#include "app/Program.h"
-#include "app/TextOps.h"
+#include "core/ListLifecycle.h"
+#include "core/Program.h"
+#include "core/TextOps.h"
+#include "core/WorkLineText.h"
 #include "help/HelpPages.h"
-#include "list/ListLifecycle.h"
+#include "kit/Kit.h"
 #include "list/Warnings.h"
-#include "screen/Kit.h"
-#include "workbench/WorkLineText.h"
 #include "workbench/WorkbenchKeys.h"
 #include "workbench/WorkbenchView.h"
 

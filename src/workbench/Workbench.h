@@ -1,7 +1,7 @@
 // The workbench: the screen on which an anagram is built.
 #pragma once
 
-#include "app/ScreenId.h"
+#include "core/ScreenId.h"
 
 struct Program;
 

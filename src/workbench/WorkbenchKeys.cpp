@@ -1,6 +1,6 @@
 #include "workbench/WorkbenchKeys.h"
 
-#include "app/Program.h"
+#include "core/Program.h"
 #include "platform/KeyCodes.h"
 #include "workbench/Residue.h"
 #include "workbench/WorkLineEdits.h"

@@ -6,15 +6,15 @@
 #include <algorithm>
 #include <random>
 
-#include "app/Constants.h"
-#include "app/Program.h"
-#include "app/TextOps.h"
+#include "core/Constants.h"
+#include "core/Program.h"
+#include "core/TextOps.h"
+#include "core/WorkLineText.h"
+#include "kit/Kit.h"
 #include "platform/KeyCodes.h"
-#include "screen/Kit.h"
 #include "support/ProgramHarness.h"
 #include "workbench/Residue.h"
 #include "workbench/WorkLineEdits.h"
-#include "workbench/WorkLineText.h"
 #include "workbench/Workbench.h"
 #include "workbench/WorkbenchKeys.h"
 #include "workbench/WorkbenchView.h"
@@ -125,6 +125,7 @@ std::vector<std::string> KeyPool() {
 void RunSequences(const std::string& phrase, unsigned seed, int sequences, int keysPer,
                   unsigned spacePercent) {
   ProgramHarness h;
+  h.terminal.record = false;  // thousands of keys: no copies of every screen
   Program& p = h.program;
   p.random.Seed(seed);
   std::mt19937 rng(seed);

@@ -4,9 +4,9 @@
 #include <string>
 #include <string_view>
 
-#include "app/Constants.h"
-#include "app/Program.h"
-#include "screen/Kit.h"
+#include "core/Constants.h"
+#include "core/Program.h"
+#include "kit/Kit.h"
 #include "workbench/Residue.h"
 
 namespace {

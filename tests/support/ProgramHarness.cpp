@@ -6,6 +6,7 @@
 #include <fstream>
 #include <sstream>
 
+#include "app/ProgramFileFlows.h"
 #include "screen/Cp850.h"
 
 TempDir::TempDir() {
@@ -43,6 +44,28 @@ std::vector<std::string> TempDir::Names() const {
     names.push_back(e.path().filename().string());
   std::sort(names.begin(), names.end());
   return names;
+}
+
+ProgramHarness::ProgramHarness(const std::string& subfolder)
+    : path(subfolder.empty() ? dir.path() : dir.path() + "/" + subfolder),
+      disk((std::filesystem::create_directories(path), path)),
+      folder(disk),
+      program(terminal, folder, clock, ProgramFileFlows()),
+      subfolder_(subfolder) {
+  terminal.record = true;
+}
+
+std::string ProgramHarness::Sub(const std::string& name) const {
+  return subfolder_.empty() ? name : subfolder_ + "/" + name;
+}
+
+bool ProgramHarness::Call(const std::function<void(Program&)>& flow) {
+  try {
+    flow(program);
+  } catch (const KeysExhausted&) {
+    return false;
+  }
+  return true;
 }
 
 bool ProgramHarness::RunFrom(ScreenId first) {

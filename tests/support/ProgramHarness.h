@@ -3,13 +3,16 @@
 #pragma once
 
 #include <filesystem>
+#include <functional>
 #include <string>
 #include <vector>
 
-#include "app/Program.h"
 #include "app/Screens.h"
+#include "core/Program.h"
 #include "platform/DiskFolder.h"
-#include "platform/ScriptedTerminal.h"
+#include "support/FaultyFolder.h"
+#include "support/FixedClock.h"
+#include "support/ScriptedTerminal.h"
 
 // A fresh temporary folder, removed with everything in it at the end.
 class TempDir {
@@ -30,14 +33,20 @@ class TempDir {
   std::string path_;
 };
 
+// The program is given the real file flows; the folder is the temporary one
+// (or a folder inside it) behind a FaultyFolder that injects nothing until a
+// test sets its fault.
 class ProgramHarness {
  public:
-  ProgramHarness() : folder(dir.path()), program(terminal, folder, clock) {}
+  // subfolder: a folder inside the temporary one to work in ("" = itself).
+  explicit ProgramHarness(const std::string& subfolder = "");
 
   TempDir dir;
-  DiskFolder folder;
+  std::string path;  // the folder the program works in
+  DiskFolder disk;
+  FaultyFolder folder;
   FixedClock clock;
-  ScriptedTerminal terminal;
+  ScriptedTerminal terminal;  // records the screen of every key wait
   Program program;
 
   // Queues keys: each string is one key in the KeyCodes form.
@@ -55,6 +64,8 @@ class ProgramHarness {
   bool Run() { return RunFrom(ScreenId::StartUp); }
   // Runs from the given screen with the state as the test set it.
   bool RunFrom(ScreenId first);
+  // Runs a flow until it returns (true) or the keys run out (false).
+  bool Call(const std::function<void(Program&)>& flow);
 
   ProgramState& state() { return program.state; }
   AnagramList& list() { return program.list; }
@@ -64,4 +75,15 @@ class ProgramHarness {
   // The foreground and background of a cell.
   int Fg(int row, int col) const { return program.con.screen.At(row, col).fg; }
   int Bg(int row, int col) const { return program.con.screen.At(row, col).bg; }
+
+  // Files of the working folder (names in UTF-8).
+  std::string Read(const std::string& name) const { return dir.Read(Sub(name)); }
+  void Write(const std::string& name, const std::string& bytes) const {
+    dir.Write(Sub(name), bytes);
+  }
+  bool Exists(const std::string& name) const { return dir.Exists(Sub(name)); }
+
+ private:
+  std::string Sub(const std::string& name) const;
+  std::string subfolder_;
 };

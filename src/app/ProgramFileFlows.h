@@ -1,0 +1,7 @@
+// The file flows the program runs: the .ANA save, append and rewrite, and
+// the text export.
+#pragma once
+
+#include "core/ListFileFlows.h"
+
+ListFileFlows ProgramFileFlows();

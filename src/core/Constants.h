@@ -1,0 +1,45 @@
+// The program's constant tables.
+#pragma once
+
+#include <array>
+#include <string_view>
+
+constexpr int kMaxFiles = 90;          // .ANA files a folder may hold
+constexpr int kMaxPhraseLength = 120;  // characters of an accepted phrase
+// The two rows of the workbench's anagram line hold 160 cells; with the gap
+// mark the longest WorkLine still fits, and the cursor never leaves row 7.
+constexpr int kMaxWorkLineLength = 159;
+
+// MenuLabelTable, numbered 1 to 14 as the menus pick them.
+constexpr std::array<std::string_view, 15> kMenuLabels = {
+    "",
+    "Nuova frase da anagrammare",
+    "Carica un file (*.ANA) dal disco",
+    "Fine programma !!",
+    "Salva la frase in un file",
+    "Anagramma la frase",
+    "Visualizza la lista",
+    "Esporta la lista in un file di testo",
+    "Crea lista anagrammi",
+    "Salva la lista in un file",
+    "Aggiungi alla lista",
+    "Aggiungi alla lista e al file",
+    "Riparti con la stessa frase",
+    "Riparti dall'inizio",
+    "Modifica la frase iniziale",
+};
+
+constexpr std::string_view kSpaceSymbol = "_";
+constexpr char kSpaceSymbolChar = '_';
+// GapMarks: entry 0 the empty string, entry 1 a single blank.
+constexpr std::array<std::string_view, 2> kGapMarks = {"", " "};
+constexpr std::string_view kTempFileName = "~tmp";
+// The double quote followed by .+*<>|?=\/ and then, in code page 850,
+// ç (135), £ (156), then ,;: and § (245).
+constexpr std::string_view kForbiddenNameChars = "\".+*<>|?=\\/\x87\x9C,;:\xF5";
+// àèéìòù in code page 850, and the plain vowels that replace them.
+constexpr std::string_view kAccentedVowels = "\x85\x8A\x82\x8D\x95\x97";
+constexpr std::string_view kPlainVowels = "aeeiou";
+constexpr std::string_view kVowels = "AEIOU";
+
+static_assert(kForbiddenNameChars.size() == 17);

@@ -1,0 +1,57 @@
+// How the list and the two states (listState, fileState) change, in one
+// place: every screen that moves them calls the event it stands for.
+//
+// clang-format off
+// | event                           | list    | listState                 | fileState                          |
+// |---------------------------------|---------|---------------------------|------------------------------------|
+// | main menu shown, edit confirmed | emptied | NoList                    | NotSaved                           |
+// | file loaded                     | as read | NoList if empty, else     | PhraseSaved                        |
+// |                                 |         | ListUnchanged             |                                    |
+// | workbench entered               | -       | NoList if empty, else     | PhraseAndListSaved -> PhraseSaved  |
+// |                                 |         | ListUnchanged             |                                    |
+// | anagram added to the list       | +1      | ListChanged               | -                                  |
+// |   (refused on a full list: nothing changes)                                                              |
+// | anagram added to list and file  | +1      | ListChanged               | PhraseAndListSaved                 |
+// | saved, under 100 entries        | -       | -                         | PhraseAndListSaved if ListChanged, |
+// |                                 |         |                           | else PhraseSaved                   |
+// | saved with 100 entries          | emptied | NoList                    | NotSaved (+ restartSamePhrase)     |
+// | restart same phrase, with file  | -       | -                         | PhraseSaved                        |
+// | start over on a full list       | emptied | -                         | NotSaved                           |
+// | partial taken back              | -       | -                         | PhraseAndListSaved -> PhraseSaved  |
+// | entry deleted in the viewer     | -1      | -                         | - (the file is written again)      |
+// | ... but the file kept it        | +1      | -                         | -                                  |
+// clang-format on
+#pragma once
+
+#include <string>
+
+struct Program;
+
+namespace lifecycle {
+
+void ListDropped(Program& p);  // main menu shown, or an edited phrase confirmed
+void FileLoaded(Program& p);   // the list was read from fileName
+void WorkbenchEntered(Program& p);
+// The pending anagram's text joins the list as its last entry. Returns
+// false, and changes nothing, when the list is full.
+bool AnagramAdded(Program& p);
+void AnagramAddedToFile(Program& p);   // ... and the file: call before adding
+void Saved(Program& p);                // phrase or list written to a new file
+void RestartedWithFile(Program& p);    // "Riparti con la stessa frase" with a file
+void FullListStartedOver(Program& p);  // a full list dropped before new work
+void PartialTakenBack(Program& p);
+// Entry k leaves the list; the later entries move one number down. The
+// states stay: a list that lost the anagram just added is still ListChanged.
+void EntryDeleted(Program& p, int k);
+// The file could not follow the delete of entry k: the entry goes back
+// where it stood, so that the list stays what its file holds.
+void EntryDeleteUndone(Program& p, int k, std::string entry);
+
+}  // namespace lifecycle
+
+// "Crea lista anagrammi" and "Aggiungi alla lista", and the list half of
+// "Aggiungi alla lista e al file": the PendingAnagram's text becomes the last
+// entry and listState is ListChanged. Then, unless fileState is
+// PhraseAndListSaved (the append shows its own message), "Lista aggiornata !"
+// on row 20 and a wait for one key. On a full list nothing happens.
+void AddPendingToList(Program& p);

@@ -1,0 +1,38 @@
+// Everything one run of the program works on: the console, the program
+// state, the list, the workbench, and the edges to the outside (the folder,
+// the clock). Screens are functions of a Program.
+#pragma once
+
+#include <string>
+#include <utility>
+
+#include "core/AnagramList.h"
+#include "core/ListFileFlows.h"
+#include "core/ProgramState.h"
+#include "core/RandomGenerator.h"
+#include "core/WorkbenchState.h"
+#include "kit/Console.h"
+#include "platform/Clock.h"
+#include "platform/Folder.h"
+#include "platform/Terminal.h"
+
+struct Program {
+  Program(Terminal& terminal, Folder& folderIn, Clock& clockIn, ListFileFlows flowsIn)
+      : con(terminal), flows(std::move(flowsIn)), folder(folderIn), clock(clockIn) {}
+
+  Console con;
+  ProgramState state;
+  AnagramList list;
+  PendingAnagram pending;
+  WorkbenchState bench;
+  RandomGenerator random;
+  ListFileFlows flows;  // what the menus hand the file actions to
+  Folder& folder;
+  Clock& clock;
+
+  // What stays on the shell after the terminal is closed, and the exit status.
+  std::string shellLine;
+  int exitStatus = 0;
+
+  TextScreen& screen() { return con.screen; }
+};

@@ -1,0 +1,94 @@
+#include "kit/Kit.h"
+
+#include "platform/KeyCodes.h"
+
+namespace {
+const std::string kBlanks40(40, ' ');
+const std::string kBlanks80(80, ' ');
+const std::string kBlanks78(78, ' ');
+}  // namespace
+
+std::string_view BlankLine(int index) {
+  switch (index) {
+    case 0:
+      return kBlanks40;
+    case 2:
+      return kBlanks78;
+    default:
+      return kBlanks80;
+  }
+}
+
+void ClearRows(Console& con, int firstRow, int count, int blankIndex) {
+  TextScreen& s = con.screen;
+  s.SetColor(colors::kWhite, colors::kBlack);
+  for (int row = firstRow; row < firstRow + count; ++row) {
+    s.ShowCursor(false);
+    s.Locate(row, 1);
+    s.Write(BlankLine(blankIndex));
+  }
+}
+
+void NewScreen(Console& con) {
+  con.screen.Clear();
+  RedrawStatusLine(con);
+  ClearRows(con, 1, TextScreen::kScrollRows, 1);
+  con.screen.Locate(1, 1);
+}
+
+void RedrawStatusLine(Console& con) {
+  TextScreen& s = con.screen;
+  s.SetColor(colors::kWhite, colors::kBlack);
+  s.ShowCursor(false);
+  s.Locate(25, 1);
+  s.Write(BlankLine(con.clearWidth == 0 ? 0 : 1));
+  s.Locate(25, 1);
+  s.SetColor(colors::kRed, colors::kGrey);
+  s.Write(PadTo("PERMUTAPAROLE V 1.3.5", 39));
+  s.SetColor(colors::kBlue + colors::kBlink, colors::kGrey);
+  s.Write("(F1=HELP)");
+  s.SetColor(colors::kWhite, colors::kBlack);
+}
+
+void InvalidKeyNotice(Console& con) {
+  ShowMessage(con, 25, "       Tasto non valido !!!      ");
+  con.statusLineCovered = true;
+}
+
+void ShowMessage(Console& con, int row, std::string_view text) {
+  TextScreen& s = con.screen;
+  ClearRows(con, row, 1, con.clearWidth == 0 ? 0 : 1);
+  s.ShowCursor(false);
+  s.Locate(row, 1);
+  s.SetColor(colors::kLightGreen + colors::kBlink, colors::kRed);
+  s.Write(text);
+  s.SetColor(colors::kWhite, colors::kBlack);
+  s.Beep();
+}
+
+const std::string& KeyReader(Console& con) {
+  con.keyText.clear();
+  con.keyText = con.terminal.ReadKey(con.screen);
+  con.f1Pressed = con.keyText == keys::kF1;
+  if (con.statusLineCovered) {
+    con.statusLineCovered = false;
+    RedrawStatusLine(con);
+  }
+  return con.keyText;
+}
+
+void WriteIn(TextScreen& s, int fg, std::string_view piece) {
+  s.SetColor(fg, colors::kBlack);
+  s.Write(piece);
+}
+
+void WriteNumberIn(TextScreen& s, int fg, long long n) {
+  s.SetColor(fg, colors::kBlack);
+  s.WriteNumber(n);
+}
+
+std::string PadTo(std::string_view text, std::size_t width) {
+  std::string line(text.substr(0, width));
+  line.resize(width, ' ');
+  return line;
+}

@@ -1,0 +1,42 @@
+// The screen kit every screen is drawn with: blanking rows, the status line
+// on row 25, the message line, and the one place where keys are read.
+#pragma once
+
+#include <string>
+#include <string_view>
+
+#include "kit/Console.h"
+
+namespace colors {
+constexpr int kBlack = 0, kBlue = 1, kGreen = 2, kCyan = 3, kRed = 4, kMagenta = 5, kBrown = 6,
+              kGrey = 7, kDarkGrey = 8, kLightBlue = 9, kLightGreen = 10, kLightCyan = 11,
+              kLightRed = 12, kLightMagenta = 13, kYellow = 14, kWhite = 15, kBlink = 16;
+}  // namespace colors
+
+// BlankLines: entry 0 = 40 blanks, entry 1 = 80 blanks, entry 2 = 78 blanks.
+std::string_view BlankLine(int index);
+
+// Blanks count rows from firstRow down with the BlankLines entry blankIndex,
+// in 15 on 0, cursor hidden, without ending the line.
+void ClearRows(Console& con, int firstRow, int count, int blankIndex);
+
+// Clears the screen, draws the status line and leaves rows 1-24 blank in
+// 15 on 0 with the cursor at row 1, column 1.
+void NewScreen(Console& con);
+void RedrawStatusLine(Console& con);
+// Covers the status line with "Tasto non valido" until the next key.
+void InvalidKeyNotice(Console& con);
+
+// One message line in blinking light green on red, with a beep; no key wait.
+void ShowMessage(Console& con, int row, std::string_view text);
+
+// Reads one key into keyText, sets f1Pressed, and brings the status line
+// back when the invalid-key notice covered it.
+const std::string& KeyReader(Console& con);
+
+// One piece in the given foreground on black (the colour stays set).
+void WriteIn(TextScreen& s, int fg, std::string_view piece);
+void WriteNumberIn(TextScreen& s, int fg, long long n);
+
+// A line of the given width: the text padded with blanks and cut.
+std::string PadTo(std::string_view text, std::size_t width);

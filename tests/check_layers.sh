@@ -1,0 +1,42 @@
+#!/usr/bin/env bash
+# SPDX-License-Identifier: MIT
+# Fails when a file of the program includes a folder above its own on the
+# ladder (README, "For contributors"), or any test code. Tests (*_test.cpp)
+# may include anything: they drive whole screens through tests/support.
+set -euo pipefail
+src=${1:?usage: check_layers.sh SRC_DIR}
+
+# Bottom first; a folder may include its own and the ones below it.
+ladder=(screen platform kit core help files list phrase words workbench app)
+declare -A rank
+for i in "${!ladder[@]}"; do rank[${ladder[$i]}]=$i; done
+rank[.]=${#ladder[@]}  # main.cpp sits on top of everything
+
+status=0
+while IFS= read -r file; do
+  rel=${file#"$src"/}
+  folder=$(dirname "$rel")
+  case $rel in *_test.cpp) continue ;; esac
+  if [[ -z ${rank[$folder]+x} ]]; then
+    echo "$rel: folder '$folder' is not on the ladder"
+    status=1
+    continue
+  fi
+  while IFS= read -r line; do
+    target=$(sed -E 's/^#include "([^"]*)".*/\1/' <<<"$line")
+    top=${target%%/*}
+    if [[ $target != */* ]]; then
+      echo "$rel: includes '$target' without its folder"
+      status=1
+    elif [[ -z ${rank[$top]+x} ]]; then
+      echo "$rel: includes '$target', which is not program code"
+      status=1
+    elif (( rank[$top] > rank[$folder] )); then
+      echo "$rel: '$folder' may not include '$target' (above it on the ladder)"
+      status=1
+    fi
+  done < <(grep -E '^[[:space:]]*#[[:space:]]*include[[:space:]]*"' "$file" | sed -E 's/^[[:space:]]*#[[:space:]]*include[[:space:]]*/#include /')
+done < <(find "$src" -type f \( -name '*.cpp' -o -name '*.h' \) | sort)
+
+if (( status == 0 )); then echo "every include goes down the ladder: ${ladder[*]}"; fi
+exit $status

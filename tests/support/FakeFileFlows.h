@@ -1,0 +1,50 @@
+// For tests: file flows that change the state the way the .ANA flows do on
+// success, without a name entry or a disk, and count their calls.
+#pragma once
+
+#include "core/ListFileFlows.h"
+#include "core/ListLifecycle.h"
+#include "core/Program.h"
+#include "kit/Kit.h"
+
+struct FakeFileFlows {
+  int saves = 0;
+  int unsavedSaves = 0;
+  int appends = 0;
+  int exports = 0;
+  int rewrites = 0;
+  int countAtRewrite = -1;    // the list count the last rewrite saw
+  bool rewriteFails = false;  // the rewrite reports a file it could not write
+
+  // Puts the fakes in the program's place of the real flows.
+  Program& Wire(Program& p) {
+    p.flows = Flows();
+    return p;
+  }
+
+  ListFileFlows Flows() {
+    return {
+        [this](Program& p) {
+          ++saves;
+          lifecycle::Saved(p);
+          NewScreen(p.con);
+        },
+        [this](Program& p) {
+          ++unsavedSaves;
+          lifecycle::Saved(p);
+          NewScreen(p.con);
+        },
+        [this](Program& p) {
+          ++appends;
+          lifecycle::AnagramAddedToFile(p);
+          AddPendingToList(p);
+        },
+        [this](Program&) { ++exports; },
+        [this](Program& p) {
+          ++rewrites;
+          countAtRewrite = p.list.Count();
+          return !rewriteFails;
+        },
+    };
+  }
+};

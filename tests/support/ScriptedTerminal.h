@@ -1,0 +1,60 @@
+// A terminal fed with a script of keys, for tests. When its keys run out it
+// ends the run by throwing KeysExhausted, so a test can never hang; the
+// screen then shows what the program showed while waiting for the next key.
+#pragma once
+
+#include <deque>
+#include <string>
+#include <vector>
+
+#include "platform/Terminal.h"
+#include "screen/TextScreen.h"
+
+struct KeysExhausted {};
+
+class ScriptedTerminal : public Terminal {
+ public:
+  ScriptedTerminal() = default;
+  explicit ScriptedTerminal(std::vector<std::string> keys) { Add(std::move(keys)); }
+
+  void Add(std::vector<std::string> keys) {
+    for (auto& k : keys) keys_.push_back(std::move(k));
+  }
+  // Types each character of text as one key.
+  void Type(const std::string& text) {
+    for (char c : text) keys_.push_back(std::string(1, c));
+  }
+
+  std::string ReadKey(const TextScreen& screen) override {
+    Show(screen);
+    ++reads_;
+    if (keys_.empty()) throw KeysExhausted{};
+    std::string key = std::move(keys_.front());
+    keys_.pop_front();
+    return key;
+  }
+
+  // The screen as it was shown at the last key wait.
+  const TextScreen& Shown() const { return last_; }
+  int Reads() const { return reads_; }
+  std::size_t Pending() const { return keys_.size(); }
+
+  // With record set, a copy of the screen of every key wait is kept.
+  bool record = false;
+  std::vector<TextScreen> shown;
+  // Whether any recorded key wait showed row r exactly as text (UTF-8,
+  // trailing blanks ignored).
+  bool EverShowed(int row, const std::string& text) const;
+
+ protected:
+  // What the terminal does with the screen at a key wait.
+  virtual void Show(const TextScreen& screen) {
+    last_ = screen;
+    if (record) shown.push_back(screen);
+  }
+
+ private:
+  std::deque<std::string> keys_;
+  TextScreen last_;
+  int reads_ = 0;
+};
