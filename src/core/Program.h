@@ -3,6 +3,7 @@
 // the clock). Screens are functions of a Program.
 #pragma once
 
+#include <memory>
 #include <string>
 #include <utility>
 
@@ -15,6 +16,8 @@
 #include "platform/Clock.h"
 #include "platform/Folder.h"
 #include "platform/Terminal.h"
+
+class WordHelp;  // words/WordHelp.h
 
 struct Program {
   Program(Terminal& terminal, Folder& folderIn, Clock& clockIn, ListFileFlows flowsIn)
@@ -29,6 +32,9 @@ struct Program {
   ListFileFlows flows;  // what the menus hand the file actions to
   Folder& folder;
   Clock& clock;
+  // The word help and its dictionary, made on first use and kept for the
+  // run (std::make_shared<WordHelp>() by whoever first needs it).
+  std::shared_ptr<WordHelp> words;
 
   // What stays on the shell after the terminal is closed, and the exit status.
   std::string shellLine;

@@ -1,0 +1,106 @@
+// SPDX-License-Identifier: MIT
+// The word help of the workbench: the Italian words that can still be made
+// from the residue, ranked, the ways to use up the whole residue, and one
+// signal about the residue. The workbench asks for the panel's content and
+// hands a pick back as the letters it adds; it never sees the dictionary.
+#pragma once
+
+#include <cstddef>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+class Folder;
+class WordStore;
+class WordRanker;
+
+// Entries shown on one page of the panel.
+constexpr int kWordsPerPage = 10;
+// Letters of a residue a completion is looked for in, at most.
+constexpr int kMaxCompletionLetters = 40;
+
+struct WordPanelEntry {
+  std::string word;       // the whole word, capitals A-Z
+  std::string adds;       // the letters a pick adds: the word less the prefix
+  bool userWord = false;  // from the user's own PAROLE.TXT
+  bool name = false;      // a name (capital first letter in its list)
+};
+
+struct WordPanelQuery {
+  // The workbench residue: capitals A-Z and blanks (blanks are ignored).
+  std::string residue;
+  // Capitals typed after the last "_" before the cursor's gap (the start of
+  // the word being typed); may be empty. A word fits with a prefix when it
+  // starts with the prefix, is longer than it, and its other letters can be
+  // taken from the residue.
+  std::string prefix;
+  // Letters on both sides of the gap: nothing is listed (notice says so).
+  bool cursorInsideWord = false;
+  // Also look for the ways to use up the whole residue (only done for a
+  // residue of at most kMaxCompletionLetters letters and an empty prefix).
+  bool wantCompletions = true;
+  // The page of the ranked list to return, 0 first (clamped to the last).
+  int page = 0;
+  // Look at PAROLE.TXT first (one listing of the folder) and read it again
+  // when its modification time changed. The panel sets it when it opens;
+  // the keys pressed while it is open need not pay for a folder listing.
+  bool refreshUserWords = true;
+};
+
+struct WordPanelContent {
+  // Non-empty: one line shown instead of the list ("cursore dentro una
+  // parola", or the missing dictionary with the package that installs it).
+  std::string notice;
+  int count = 0;  // fitting words in all
+  int page = 0;   // the page returned, 0 first
+  int pages = 0;  // pages in all (0 when nothing fits)
+  // The fitting words of the page, best first (at most kWordsPerPage).
+  std::vector<WordPanelEntry> words;
+  // At most 2 ways to use up the whole residue, each its words joined by
+  // blanks, e.g. "MA RECITATO" (the panel prints "= MA RECITATO").
+  std::vector<std::string> completions;
+  // One signal about the residue, the most important first, or empty:
+  // "Lettere inutilizzabili: Q", "Troppe consonanti", "Troppe vocali",
+  // "Vocali 28%". At most 35 characters.
+  std::string signal;
+  // Lines of PAROLE.TXT that did not give a word (blank lines not counted),
+  // and whether the file was cut at its size or line limit.
+  int skippedUserLines = 0;
+  bool userFileCut = false;
+  bool userFilePresent = false;
+  bool dictionaryPresent = false;  // the system word list was read
+};
+
+class WordHelp {
+ public:
+  // The system list: $PERMUTAPAROLE_DICT when set, else /usr/share/dict/italian.
+  WordHelp();
+  // The system list at dictionaryPath (tests).
+  explicit WordHelp(std::string dictionaryPath);
+  ~WordHelp();
+  WordHelp(const WordHelp&) = delete;
+  WordHelp& operator=(const WordHelp&) = delete;
+
+  // The panel's content for a query. The system list is read on the first
+  // call and kept; PAROLE.TXT (found in folder whatever the case of its
+  // name) is read on the first call and again when it changed. Never fails:
+  // a missing or unreadable file is reported in the content.
+  WordPanelContent Compute(Folder& folder, const WordPanelQuery& query);
+
+ private:
+  void Load(Folder& folder, bool refreshUserWords);
+
+  std::string dictionaryPath_;
+  bool pathFromEnvironment_ = false;
+  bool loaded_ = false;
+  std::unique_ptr<WordStore> store_;
+  std::unique_ptr<WordRanker> ranker_;
+};
+
+// The prefix and cursorInsideWord of query for a WorkLine (capitals and the
+// SpaceSymbol "_") whose gap stands after its first gap characters: the
+// prefix is the letters between the last "_" before the gap (or the start)
+// and the gap; the cursor is inside a word when a letter stands on each
+// side of the gap.
+void SetGap(WordPanelQuery& query, std::string_view workLine, std::size_t gap);
