@@ -27,6 +27,9 @@ inline const std::string kEnd = Extended(79);
 inline const std::string kDown = Extended(80);
 inline const std::string kUp = Extended(72);
 inline const std::string kF1 = Extended(59);
+inline const std::string kF2 = Extended(60);
+inline const std::string kTab = "\t";
+inline const std::string kShiftTab = Extended(15);
 inline const std::string kPgUp = Extended(73);
 inline const std::string kPgDn = Extended(81);
 // Any key the program has no name for (other function keys, characters

@@ -52,6 +52,7 @@ std::string TildeKey(const std::string& params) {
   if (params == "5") return keys::kPgUp;
   if (params == "6") return keys::kPgDn;
   if (params == "11") return keys::kF1;
+  if (params == "12") return keys::kF2;
   // xterm's modifyOtherKeys: Ctrl+Enter.
   if (params == "27;5;13") return keys::kCtrlEnter;
   return keys::kUnknown;
@@ -82,6 +83,9 @@ void KeyDecoder::Feed(unsigned char byte) {
         state_ = State::Csi;
       } else if (byte == 'O') {
         state_ = State::Ss3;
+      } else if (byte == '\t') {
+        Emit(keys::kShiftTab);  // the Linux console's Shift+Tab
+        Reset();
       } else {
         // Esc followed by another key (or Alt+key): Esc, then that key.
         Emit(keys::kEsc);
@@ -91,7 +95,7 @@ void KeyDecoder::Feed(unsigned char byte) {
       return;
     case State::Csi:
       if (params_.empty() && byte == '[') {
-        state_ = State::CsiLinuxFunction;  // the Linux console's "\e[[A" for F1
+        state_ = State::CsiLinuxFunction;  // the Linux console's "\e[[A" for F1, "\e[[B" for F2
       } else if (byte >= 0x20 && byte <= 0x3f) {
         if (params_.size() < kMaxParams) params_ += static_cast<char>(byte);
       } else if (byte >= 0x40 && byte <= 0x7e) {
@@ -104,7 +108,7 @@ void KeyDecoder::Feed(unsigned char byte) {
       }
       return;
     case State::CsiLinuxFunction:
-      Emit(byte == 'A' ? keys::kF1 : keys::kUnknown);
+      Emit(byte == 'A' ? keys::kF1 : byte == 'B' ? keys::kF2 : keys::kUnknown);
       Reset();
       return;
     case State::Ss3:
@@ -162,6 +166,8 @@ void KeyDecoder::FinishCsi(unsigned char final) {
   std::string key = keys::kUnknown;
   if (final == '~') {
     key = TildeKey(params_);
+  } else if (final == 'Z' && params_.empty()) {
+    key = keys::kShiftTab;
   } else if (params_.empty() || params_ == "1") {
     key = CursorKey(final);
   } else if (final == 'C' || final == 'D') {
@@ -178,6 +184,8 @@ void KeyDecoder::FinishSs3(unsigned char final) {
   if (params_.empty()) {
     if (final == 'P') {
       key = keys::kF1;
+    } else if (final == 'Q') {
+      key = keys::kF2;
     } else if (final == 'd') {
       key = keys::kCtrlLeft;  // rxvt
     } else if (final == 'c') {

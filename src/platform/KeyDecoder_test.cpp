@@ -80,6 +80,12 @@ TEST(KeyDecoder, DecodesEveryKeyTheProgramNames) {
       {"F1 SS3", "\x1bOP", {keys::kF1}},
       {"F1 11~", "\x1b[11~", {keys::kF1}},
       {"F1 Linux console", "\x1b[[A", {keys::kF1}},
+      {"F2 SS3", "\x1bOQ", {keys::kF2}},
+      {"F2 12~", "\x1b[12~", {keys::kF2}},
+      {"F2 Linux console", "\x1b[[B", {keys::kF2}},
+      {"Shift+Tab", "\x1b[Z", {keys::kShiftTab}},
+      {"Shift+Tab Linux console", "\x1b\t", {keys::kShiftTab}},
+      {"F2 then a letter", "\x1bOQx", {keys::kF2, "x"}},
       {"Ctrl+Left xterm", "\x1b[1;5D", {keys::kCtrlLeft}},
       {"Ctrl+Left SS3", "\x1bO5D", {keys::kCtrlLeft}},
       {"Ctrl+Left short", "\x1b[5D", {keys::kCtrlLeft}},
@@ -97,17 +103,17 @@ TEST(KeyDecoder, DecodesEveryKeyTheProgramNames) {
 
 TEST(KeyDecoder, UnknownSequencesAreConsumedWhole) {
   const std::vector<Case> cases = {
-      {"F2", "\x1bOQ", {keys::kUnknown}},
+      {"F3", "\x1bOR", {keys::kUnknown}},
       {"F5", "\x1b[15~", {keys::kUnknown}},
       {"F12", "\x1b[24~", {keys::kUnknown}},
       {"Shift+Left", "\x1b[1;2D", {keys::kUnknown}},
       {"Ctrl+Up", "\x1b[1;5A", {keys::kUnknown}},
-      {"Shift+Tab", "\x1b[Z", {keys::kUnknown}},
-      {"F2 Linux console", "\x1b[[B", {keys::kUnknown}},
+      {"Shift+Tab with a modifier", "\x1b[1;2Z", {keys::kUnknown}},
+      {"F3 Linux console", "\x1b[[C", {keys::kUnknown}},
       {"Ctrl+Tab modifyOtherKeys", "\x1b[27;5;9~", {keys::kUnknown}},
       {"private mode parameters", "\x1b[?1;2c", {keys::kUnknown}},
       {"overlong parameters", "\x1b[" + std::string(100, '1') + "~", {keys::kUnknown}},
-      {"F2 then a letter", "\x1bOQx", {keys::kUnknown, "x"}},
+      {"F3 then a letter", "\x1bORx", {keys::kUnknown, "x"}},
   };
   for (const auto& c : cases) EXPECT_EQ(Show(Decode(c.bytes)), Show(c.keys)) << c.what;
 }
@@ -167,11 +173,11 @@ TEST(KeyDecoder, Latin1TerminalGivesCodePage850) {
 // normal-mode form, which terminals send unless keypad mode is asked for).
 TEST(KeyDecoder, KeysOfEveryTerminalTypeDecode) {
   const std::vector<std::pair<const char*, std::string>> capabilities = {
-      {"kcuu1", keys::kUp},       {"kcud1", keys::kDown}, {"kcub1", keys::kLeft},
-      {"kcuf1", keys::kRight},    {"khome", keys::kHome}, {"kend", keys::kEnd},
-      {"kich1", keys::kIns},      {"kdch1", keys::kDel},  {"kpp", keys::kPgUp},
-      {"knp", keys::kPgDn},       {"kf1", keys::kF1},     {"kLFT5", keys::kCtrlLeft},
-      {"kRIT5", keys::kCtrlRight}};
+      {"kcuu1", keys::kUp},        {"kcud1", keys::kDown}, {"kcub1", keys::kLeft},
+      {"kcuf1", keys::kRight},     {"khome", keys::kHome}, {"kend", keys::kEnd},
+      {"kich1", keys::kIns},       {"kdch1", keys::kDel},  {"kpp", keys::kPgUp},
+      {"knp", keys::kPgDn},        {"kf1", keys::kF1},     {"kLFT5", keys::kCtrlLeft},
+      {"kRIT5", keys::kCtrlRight}, {"kf2", keys::kF2},     {"kcbt", keys::kShiftTab}};
   for (const char* term :
        {"xterm-256color", "tmux-256color", "screen-256color", "screen", "linux"}) {
     int err = 0;
