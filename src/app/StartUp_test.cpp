@@ -62,7 +62,6 @@ TEST(RestartProgram, EveryFieldGoesBackToItsStartValue) {
   st.fileName = "casa.ana";
   st.editorReturn = EditorReturn::ResultScreen;
   st.browseMode = BrowseMode::Save;
-  st.lastError = 58;
   st.restartSamePhrase = true;
   st.resumePartial = true;
   st.unsavedSubject = UnsavedSubject::List;
@@ -89,7 +88,6 @@ TEST(RestartProgram, EveryFieldGoesBackToItsStartValue) {
   EXPECT_EQ(st.fileName, "");
   EXPECT_EQ(st.editorReturn, EditorReturn::None);
   EXPECT_EQ(st.browseMode, BrowseMode::Load);
-  EXPECT_EQ(st.lastError, 0);
   EXPECT_FALSE(st.restartSamePhrase);
   EXPECT_FALSE(st.resumePartial);
   EXPECT_EQ(st.unsavedSubject, UnsavedSubject::Phrase);

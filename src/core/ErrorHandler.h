@@ -1,7 +1,7 @@
 // Where failing operations are reported. Error 53 (file not found) and 58
-// (file already exists) are recoverable: the message is shown on row 1, a
-// key is awaited and lastError records the number, so the operation that
-// failed can be skipped. Any other number ends the program.
+// (file already exists) are recoverable: the message is shown on row 1 and
+// a key is awaited, and the caller goes on without the operation that
+// failed. Any other number ends the program.
 #pragma once
 
 #include <string>

@@ -40,27 +40,31 @@ struct Fixture {
   Program p{terminal, folder, clock, {}};
 };
 
-TEST(ErrorHandler, FileNotFoundIsShownOnRowOneAndWaitsForAKey) {
-  Fixture f;
-  f.terminal.Add({"x"});
-  f.p.con.screen.Locate(1, 1);
-  f.p.con.screen.Write("title");
-  ErrorHandler(f.p, errors::kFileNotFound);
-  EXPECT_EQ(f.p.state.lastError, 53);
-  EXPECT_EQ(f.terminal.Shown().RowTrimmed(1), "File non trovato !! Premi un tasto");
-  EXPECT_EQ(f.terminal.Shown().At(1, 1).fg, 26);
-  EXPECT_EQ(f.terminal.Reads(), 1);
-}
-
-TEST(ErrorHandler, FileExistsBlanksRow15Too) {
-  Fixture f;
-  f.terminal.Add({"x"});
-  f.p.con.screen.Locate(15, 1);
-  f.p.con.screen.Write("old message");
-  ErrorHandler(f.p, errors::kFileExists);
-  EXPECT_EQ(f.p.state.lastError, 58);
-  EXPECT_EQ(f.terminal.Shown().RowTrimmed(1), "Questo file ESISTE GIA' !! Premi un tasto");
-  EXPECT_EQ(f.terminal.Shown().RowTrimmed(15), "");
+// The two recoverable errors: their message on row 1 in blinking light
+// green on red, one key awaited; 58 blanks the message line of the name
+// entry (row 15) as well, 53 leaves it.
+TEST(ErrorHandler, RecoverableErrorsAreShownOnRowOneAndWaitForAKey) {
+  const struct {
+    int number;
+    const char* message;
+    const char* row15;
+  } cases[] = {
+      {errors::kFileNotFound, "File non trovato !! Premi un tasto", "old message"},
+      {errors::kFileExists, "Questo file ESISTE GIA' !! Premi un tasto", ""},
+  };
+  for (const auto& c : cases) {
+    Fixture f;
+    f.terminal.Add({"x"});
+    f.p.con.screen.Locate(1, 1);
+    f.p.con.screen.Write("title");
+    f.p.con.screen.Locate(15, 1);
+    f.p.con.screen.Write("old message");
+    ErrorHandler(f.p, c.number);
+    EXPECT_EQ(f.terminal.Shown().RowTrimmed(1), c.message) << c.number;
+    EXPECT_EQ(f.terminal.Shown().At(1, 1).fg, 26) << c.number;
+    EXPECT_EQ(f.terminal.Shown().RowTrimmed(15), c.row15) << c.number;
+    EXPECT_EQ(f.terminal.Reads(), 1) << c.number;
+  }
 }
 
 TEST(ErrorHandler, OtherErrorsEndTheProgramWithTheirLine) {

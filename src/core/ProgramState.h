@@ -27,7 +27,6 @@ struct ProgramState {
   std::string fileName;  // the current .ANA file, or what the file name entry returned
   EditorReturn editorReturn = EditorReturn::None;
   BrowseMode browseMode = BrowseMode::Load;
-  int lastError = 0;  // 53 or 58, recorded by the ErrorHandler
   bool restartSamePhrase = false;
   bool resumePartial = false;
   UnsavedSubject unsavedSubject = UnsavedSubject::Phrase;

@@ -16,10 +16,6 @@
 
 namespace {
 
-bool IsBrowseRequest(const std::string& answer) {
-  return answer == "$" || answer == "$$";
-}
-
 // The browser opened from a name entry, again after each help page. True
 // when it ended on a chosen file (load mode), whose name is in fileName.
 bool Browse(Program& p, int helpPage) {
@@ -51,7 +47,6 @@ bool SaveToAnaFile(Program& p) {
     const int err = WriteAnaFile(p.folder, st.fileName, p.list.Slots());
     if (err == errors::kFileExists) {
       ErrorHandler(p, err);
-      st.lastError = 0;
       continue;
     }
     if (err) {
@@ -100,7 +95,6 @@ ScreenId LoadAnaFile(Program& p) {
       KeyReader(p.con);
     } else if (err) {
       ReportFileError(p, err);
-      st.lastError = 0;
     }
     if (err) {
       ClearRows(p.con, 15, 1, 1);
@@ -137,7 +131,6 @@ void AppendToListAndFile(Program& p) {
   // the states change, and the result screen offers the same choices again.
   if (const int err = AppendAnaEntry(p.folder, st.fileName, p.pending.text)) {
     ReportFileError(p, err);
-    st.lastError = 0;
     return;
   }
   lifecycle::AnagramAddedToFile(p);

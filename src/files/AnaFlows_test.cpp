@@ -73,7 +73,6 @@ TEST(SaveFlows, ATakenNameInAnyCaseIsRefusedAndAskedAgain) {
   EXPECT_EQ(rig.dir.Names(), std::vector<std::string>{"Prova.ANA"});
   EXPECT_EQ(rig.state().fileState, FileState::NotSaved);
   EXPECT_EQ(rig.state().fileName, "");
-  EXPECT_EQ(rig.state().lastError, 0);
   EXPECT_EQ(rig.state().fileCount, 1);
   EXPECT_EQ(rig.program.list.Count(), 2);
 }
@@ -190,7 +189,6 @@ TEST_F(LoadTest, AMissingOrForeignFileIsReportedAndTheNameAskedAgain) {
     ASSERT_TRUE(rig.RunFrom(ScreenId::LoadAnaFile));
     EXPECT_TRUE(rig.terminal.EverShowed(1, c.message)) << c.typed;
     EXPECT_EQ(rig.Row(1), "    CARICA LA FRASE O LA LISTA DA UN FILE") << c.typed;
-    EXPECT_EQ(rig.state().lastError, 0);
     EXPECT_EQ(rig.state().fileState, FileState::NotSaved);
   }
   EXPECT_EQ(rig.Read("rotto.ana"), "\"ROMA E CITTA\"\r\n\"NON VA\"\r\n");
@@ -244,7 +242,6 @@ TEST_F(AppendTest, AFileGoneMissingIsReportedAndTheListKept) {
   EXPECT_TRUE(rig.dir.Names().empty());
   EXPECT_EQ(rig.program.list.Count(), 1);
   EXPECT_EQ(rig.state().fileState, FileState::PhraseSaved);
-  EXPECT_EQ(rig.state().lastError, 0);
 }
 
 }  // namespace

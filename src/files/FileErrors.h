@@ -7,6 +7,6 @@ struct Program;
 
 // "ERRORE n. 61  !! Premi un tasto" on row 1, then a key.
 void ShowFileError(Program& p, int number);
-// 53 and 58 go to the ErrorHandler (its messages, lastError set); every
+// 53 and 58 go to the ErrorHandler (its messages and key wait); every
 // other number to ShowFileError.
 void ReportFileError(Program& p, int number);

@@ -64,7 +64,7 @@ void FileNameEntry(Program& p) {
     s.SetColor(colors::kWhite, colors::kBlack);
     st.fileName = ReadLine(con, kMaxAnswer);
     const std::string& answer = st.fileName;
-    const bool browse = answer == "$" || answer == "$$";
+    const bool browse = IsBrowseRequest(answer);
     if (browse || answer.empty() || (st.browseMode == BrowseMode::Save && st.folderFull)) {
       if (st.noFiles && browse) {
         NoFilesWarning(p);
@@ -72,16 +72,9 @@ void FileNameEntry(Program& p) {
       }
       return;
     }
-    switch (CheckFileName(answer)) {
-      case NameCheck::TooLong:
-        ShowMessage(con, 15, kNameTooLongText);
-        continue;
-      case NameCheck::BadChar:
-        ShowMessage(con, 15, kNameBadCharText);
-        continue;
-      case NameCheck::Ok:
-        return;
-    }
+    const std::string_view refusal = NameRefusal(answer);
+    if (refusal.empty()) return;
+    ShowMessage(con, 15, refusal);
   }
 }
 
@@ -91,6 +84,22 @@ NameCheck CheckFileName(std::string_view name) {
     if (kForbiddenNameChars.find(c) != std::string_view::npos) return NameCheck::BadChar;
   }
   return NameCheck::Ok;
+}
+
+std::string_view NameRefusal(std::string_view name) {
+  switch (CheckFileName(name)) {
+    case NameCheck::TooLong:
+      return "    Il nome \x8A troppo lungo (> 8) !!    ";
+    case NameCheck::BadChar:
+      return "     Il nome contiene caratteri non consentiti !     ";
+    case NameCheck::Ok:
+      break;
+  }
+  return {};
+}
+
+bool IsBrowseRequest(std::string_view answer) {
+  return answer == "$" || answer == "$$";
 }
 
 void FolderFullWarning(Program& p) {

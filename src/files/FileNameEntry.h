@@ -5,18 +5,17 @@
 
 struct Program;
 
-enum class NameCheck { Ok = 0, TooLong = 1, BadChar = 2 };
-
-// The two messages of a refused name (the entry shows them on row 15, the
-// browser's rename on row 24).
-inline constexpr std::string_view kNameTooLongText = "    Il nome \x8A troppo lungo (> 8) !!    ";
-inline constexpr std::string_view kNameBadCharText =
-    "     Il nome contiene caratteri non consentiti !     ";
+enum class NameCheck { Ok, TooLong, BadChar };
 
 // Asks for a file name in browseMode; leaves the answer in fileName: "",
 // "$", "$$" or a checked base name without extension.
 void FileNameEntry(Program& p);
 NameCheck CheckFileName(std::string_view name);
+// The message that refuses name as a file name, "" when it is fine (the
+// entry shows it on row 15, the browser's rename on row 24).
+std::string_view NameRefusal(std::string_view name);
+// "$" or "$$": the answer asks for the folder browser rather than a file.
+bool IsBrowseRequest(std::string_view answer);
 // The folder holds 90 .ANA files; draws rows 15-20, no key wait.
 void FolderFullWarning(Program& p);
 // The folder holds no .ANA file; draws rows 15 and 17, no key wait.

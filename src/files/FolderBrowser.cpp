@@ -148,7 +148,6 @@ void DeleteConfirm(Program& p, const std::string& name) {
   if (con.keyText != keys::kEnter) return;
   if (const int err = p.folder.Remove(name)) {
     ReportFileError(p, err);
-    st.lastError = 0;
     return;
   }
   st.fileCount = std::max(0, st.fileCount - 1);
@@ -186,21 +185,14 @@ void RenamePrompt(Program& p, const std::string& name) {
     s.SetColor(colors::kWhite, colors::kBlack);
     const std::string answer = ReadLine(con, TextScreen::kCols - 2);
     if (answer.empty()) return;
-    switch (CheckFileName(answer)) {
-      case NameCheck::TooLong:
-        ShowMessage(con, 24, kNameTooLongText);
-        continue;
-      case NameCheck::BadChar:
-        ShowMessage(con, 24, kNameBadCharText);
-        continue;
-      case NameCheck::Ok:
-        break;
+    if (const std::string_view refusal = NameRefusal(answer); !refusal.empty()) {
+      ShowMessage(con, 24, refusal);
+      continue;
     }
     const int err = RenameFile(p.folder, name, answer + ".ana");
     if (err == 0) return;
     // A taken name, or one the file system refuses: say so and ask again.
     ReportFileError(p, err);
-    p.state.lastError = 0;
     ClearRows(con, 24, 1, 1);
   }
 }

@@ -245,7 +245,6 @@ TEST_F(BrowserTest, RenameRefusesTakenAndBadNamesThenRenames) {
   EXPECT_TRUE(rig.terminal.EverShowed(1, "Questo file ESISTE GIA' !! Premi un tasto"));
   EXPECT_EQ(rig.Row(23), "?");
   EXPECT_EQ(rig.Row(24), "");
-  EXPECT_EQ(rig.state().lastError, 0);
   EXPECT_EQ(rig.dir.Names(), (std::vector<std::string>{"C.ANA", "a.ana", "b.ana"}));
 
   rig.Keys({keys::kHome}).Type("zeta").Keys({keys::kEnter});

@@ -1,6 +1,7 @@
 #include "list/Warnings.h"
 
 #include <string>
+#include <string_view>
 
 #include "core/ListFileFlows.h"
 #include "core/Program.h"
@@ -10,6 +11,9 @@
 #include "platform/KeyCodes.h"
 
 namespace {
+
+constexpr std::string_view kSamePhraseAgain =
+    "Ripartendo con l'anagramma della STESSA frase, verr\x85";
 
 void DrawUnsavedWorkWarning(Program& p) {
   TextScreen& s = p.screen();
@@ -31,11 +35,19 @@ void WriteName(Program& p) {
   WriteIn(p.screen(), colors::kWhite, NameInCapitals(p.state.fileName));
 }
 
-// Rows 21 and 22 of the warnings about a list that belongs to a file.
-void WriteNewFileLines(Program& p) {
+// The warning about a full list that belongs to a file, from row 18: row 20
+// reads subject, the file's name, then verb (one list and its file, or the
+// file alone).
+void ShowFileFullWarning(Program& p, std::string_view subject, std::string_view verb) {
   TextScreen& s = p.screen();
+  ShowMessage(p.con, 18, "      ATTENZIONE !!      ");
+  s.Locate(20, 1);
+  WriteIn(s, colors::kYellow, subject);
+  WriteName(p);
+  WriteIn(s, colors::kYellow, verb);
+  WriteIn(s, colors::kYellow, " 100 anagrammi (numero massimo) !");
   s.Locate(21, 1);
-  WriteIn(s, colors::kYellow, "Ripartendo con l'anagramma della STESSA frase, verr\x85");
+  WriteIn(s, colors::kYellow, kSamePhraseAgain);
   WriteIn(s, colors::kYellow, " creata una NUOVA lista,");
   s.Locate(22, 1);
   WriteIn(s, colors::kYellow, "che non potr\x85 essere salvata in ");
@@ -71,25 +83,15 @@ void ShowFullListWarning(Program& p, FullListKind kind) {
       s.Locate(18, 1);
       WriteIn(s, colors::kYellow, "ed \x8A necessario salvarla in un file !");
       s.Locate(19, 1);
-      WriteIn(s, colors::kYellow, "Ripartendo con l'anagramma della STESSA frase, verr\x85");
+      WriteIn(s, colors::kYellow, kSamePhraseAgain);
       WriteIn(s, colors::kYellow, " ");
       WriteIn(s, colors::kYellow, "creata una NUOVA lista.");
       break;
     case FullListKind::ListAndFile:
-      ShowMessage(p.con, 18, "      ATTENZIONE !!      ");
-      s.Locate(20, 1);
-      WriteIn(s, colors::kYellow, "La lista e il file ");
-      WriteName(p);
-      WriteIn(s, colors::kYellow, " contengono 100 anagrammi (numero massimo) !");
-      WriteNewFileLines(p);
+      ShowFileFullWarning(p, "La lista e il file ", " contengono");
       break;
     case FullListKind::LoadedFile:
-      ShowMessage(p.con, 18, "      ATTENZIONE !!      ");
-      s.Locate(20, 1);
-      WriteIn(s, colors::kYellow, "Il file ");
-      WriteName(p);
-      WriteIn(s, colors::kYellow, " contiene 100 anagrammi (numero massimo) !");
-      WriteNewFileLines(p);
+      ShowFileFullWarning(p, "Il file ", " contiene");
       break;
   }
   s.ShowCursor(false);
