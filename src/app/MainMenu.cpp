@@ -1,11 +1,11 @@
 #include "app/Screens.h"
 #include "core/Constants.h"
 #include "core/ListLifecycle.h"
+#include "core/MenuItem.h"
 #include "core/Program.h"
 #include "files/FileNameEntry.h"
 #include "help/HelpPages.h"
 #include "kit/Kit.h"
-#include "kit/MenuChooser.h"
 
 ScreenId MainMenu(Program& p) {
   Console& con = p.con;
@@ -19,22 +19,23 @@ ScreenId MainMenu(Program& p) {
     st.noFiles = st.fileCount == 0;
     st.folderFull = st.fileCount == kMaxFiles;
     if (st.folderFull) FolderFullWarning(p);
-    const std::vector<std::string_view> items = {kMenuLabels[1], kMenuLabels[2], kMenuLabels[3]};
     if (st.noFiles) NoFilesWarning(p);
-    int selection = 1;
-    MenuChooser(con, items, 7, selection);
+    const MenuItem chosen =
+        ChooseMenuItem(con, {MenuItem::NewPhrase, MenuItem::LoadFile, MenuItem::EndProgram}, 7);
     if (con.f1Pressed) {
       ShowHelpPage(con, 1);
       continue;
     }
-    switch (selection) {
-      case 1:
+    switch (chosen) {
+      case MenuItem::NewPhrase:
         return ScreenId::NewPhrase;
-      case 2:
+      case MenuItem::LoadFile:
         if (st.noFiles) continue;
         return ScreenId::LoadAnaFile;
-      default:
+      case MenuItem::EndProgram:
         return ScreenId::Goodbye;
+      default:  // not on this menu
+        break;
     }
   }
 }

@@ -1,6 +1,7 @@
 #include "app/Screens.h"
 #include "core/Constants.h"
 #include "core/ListLifecycle.h"
+#include "core/MenuItem.h"
 #include "core/Program.h"
 #include "core/TextOps.h"
 #include "files/AnaFlows.h"
@@ -8,7 +9,6 @@
 #include "files/TextExport.h"
 #include "help/HelpPages.h"
 #include "kit/Kit.h"
-#include "kit/MenuChooser.h"
 #include "list/ListViewer.h"
 #include "list/Warnings.h"
 
@@ -43,10 +43,11 @@ ScreenId PhraseScreen(Program& p) {
       return ScreenId::MainMenu;
     }
     st.editorReturn = EditorReturn::PhraseScreen;
-    std::vector<std::string_view> items = {kMenuLabels[5], kMenuLabels[13], kMenuLabels[14]};
-    if (st.fileState == FileState::NotSaved && !st.folderFull) items.push_back(kMenuLabels[4]);
-    int selection = 1;
-    MenuChooser(con, items, 17, selection);
+    std::vector<MenuItem> items = {MenuItem::AnagramPhrase, MenuItem::RestartFromStart,
+                                   MenuItem::EditPhrase};
+    if (st.fileState == FileState::NotSaved && !st.folderFull)
+      items.push_back(MenuItem::SavePhrase);
+    const MenuItem chosen = ChooseMenuItem(con, items, 17);
     if (con.f1Pressed) {
       ShowHelpPage(con, st.fileState == FileState::NotSaved ? 2 : 3);
       NewScreen(con);
@@ -55,13 +56,13 @@ ScreenId PhraseScreen(Program& p) {
     // Back at this screen through "Riparti con la stessa frase" the list
     // kept its entries: before leaving the phrase they get the same chance
     // to be saved as on the result screen.
-    if ((selection == 2 || selection == 3) && p.list.Count() > 0 &&
-        st.fileState == FileState::NotSaved) {
+    if ((chosen == MenuItem::RestartFromStart || chosen == MenuItem::EditPhrase) &&
+        p.list.Count() > 0 && st.fileState == FileState::NotSaved) {
       st.unsavedSubject = UnsavedSubject::List;
       ShowUnsavedWorkWarning(p);
     }
-    switch (selection) {
-      case 1:
+    switch (chosen) {
+      case MenuItem::AnagramPhrase:
         if (p.list.IsFull()) {
           // The workbench never starts on a full list: the phrase and its
           // new list will go to a new file.
@@ -70,12 +71,14 @@ ScreenId PhraseScreen(Program& p) {
           continue;
         }
         return ScreenId::EnterWorkbench;
-      case 2:
+      case MenuItem::RestartFromStart:
         return ScreenId::MainMenu;
-      case 3:
+      case MenuItem::EditPhrase:
         return ScreenId::PhraseEditor;
-      default:
+      case MenuItem::SavePhrase:
         SavePhraseToFile(p);
+        continue;
+      default:  // not on this menu
         continue;
     }
   }
@@ -108,31 +111,33 @@ ScreenId LoadedFileScreen(Program& p) {
     }
     s.NewLine();
     st.editorReturn = EditorReturn::PhraseScreen;
-    std::vector<std::string_view> items = {kMenuLabels[5], kMenuLabels[13], kMenuLabels[14]};
+    std::vector<MenuItem> items = {MenuItem::AnagramPhrase, MenuItem::RestartFromStart,
+                                   MenuItem::EditPhrase};
     if (p.list.Count() > 0) {
-      items.push_back(kMenuLabels[6]);
-      items.push_back(kMenuLabels[7]);
+      items.push_back(MenuItem::ViewList);
+      items.push_back(MenuItem::ExportList);
     }
     if (p.list.IsFull()) ShowFullListWarning(p, FullListKind::LoadedFile);
-    int selection = 1;
-    MenuChooser(con, items, 12, selection);
+    const MenuItem chosen = ChooseMenuItem(con, items, 12);
     if (con.f1Pressed) {
       ShowHelpPage(con, p.list.Count() == 0 ? 4 : 5);
       continue;
     }
-    switch (selection) {
-      case 1:
+    switch (chosen) {
+      case MenuItem::AnagramPhrase:
         return ScreenId::StartOverSamePhrase;
-      case 2:
+      case MenuItem::RestartFromStart:
         return ScreenId::MainMenu;
-      case 3:
+      case MenuItem::EditPhrase:
         return ScreenId::PhraseEditor;
-      case 4:
+      case MenuItem::ViewList:
         ShowListViewer(p);
         if (st.resumePartial) return ScreenId::StartOverSamePhrase;
         continue;
-      default:
+      case MenuItem::ExportList:
         ExportListAsText(p);
+        continue;
+      default:  // not on this menu
         continue;
     }
   }

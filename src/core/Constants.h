@@ -10,25 +10,6 @@ constexpr int kMaxPhraseLength = 120;  // characters of an accepted phrase
 // mark the longest WorkLine still fits, and the cursor never leaves row 7.
 constexpr int kMaxWorkLineLength = 159;
 
-// MenuLabelTable, numbered 1 to 14 as the menus pick them.
-constexpr std::array<std::string_view, 15> kMenuLabels = {
-    "",
-    "Nuova frase da anagrammare",
-    "Carica un file (*.ANA) dal disco",
-    "Fine programma !!",
-    "Salva la frase in un file",
-    "Anagramma la frase",
-    "Visualizza la lista",
-    "Esporta la lista in un file di testo",
-    "Crea lista anagrammi",
-    "Salva la lista in un file",
-    "Aggiungi alla lista",
-    "Aggiungi alla lista e al file",
-    "Riparti con la stessa frase",
-    "Riparti dall'inizio",
-    "Modifica la frase iniziale",
-};
-
 constexpr std::string_view kSpaceSymbol = "_";
 constexpr char kSpaceSymbolChar = '_';
 // GapMarks: entry 0 the empty string, entry 1 a single blank.

@@ -1,38 +1,13 @@
 #include "list/ResultActions.h"
 
-#include "core/Constants.h"
 #include "core/ListFileFlows.h"
 #include "core/ListLifecycle.h"
 #include "core/Program.h"
 #include "kit/Kit.h"
 #include "list/ListViewer.h"
 
-std::string_view ResultItemLabel(ResultItem item) {
-  switch (item) {
-    case ResultItem::CreateList:
-      return kMenuLabels[8];
-    case ResultItem::SaveList:
-      return kMenuLabels[9];
-    case ResultItem::AddToList:
-      return kMenuLabels[10];
-    case ResultItem::AddToListAndFile:
-      return kMenuLabels[11];
-    case ResultItem::ViewList:
-      return kMenuLabels[6];
-    case ResultItem::ExportList:
-      return kMenuLabels[7];
-    case ResultItem::RestartSamePhrase:
-      return kMenuLabels[12];
-    case ResultItem::RestartFromStart:
-      return kMenuLabels[13];
-    case ResultItem::EditPhrase:
-      return kMenuLabels[14];
-  }
-  return {};
-}
-
 ResultMenu BuildResultMenu(ListState listState, FileState fileState, bool listFull) {
-  using enum ResultItem;
+  using enum MenuItem;
   if (fileState == FileState::NotSaved) {
     if (listFull) return {{SaveList, ViewList, ExportList}, FullListKind::UnsavedList};
     switch (listState) {
@@ -76,25 +51,25 @@ void WarnIfUnsaved(Program& p) {
 
 }  // namespace
 
-ScreenId CarryOutResultItem(Program& p, ResultItem item, FileState menuFileState) {
+ScreenId CarryOutResultItem(Program& p, MenuItem item, FileState menuFileState) {
   switch (item) {
-    case ResultItem::CreateList:
-    case ResultItem::AddToList:
+    case MenuItem::CreateList:
+    case MenuItem::AddToList:
       AddPendingToList(p);
       break;
-    case ResultItem::AddToListAndFile:
+    case MenuItem::AddToListAndFile:
       p.flows.appendToListAndFile(p);
       break;
-    case ResultItem::SaveList:
+    case MenuItem::SaveList:
       p.flows.saveList(p);
       break;
-    case ResultItem::ViewList:
+    case MenuItem::ViewList:
       ShowListViewer(p);
       break;
-    case ResultItem::ExportList:
+    case MenuItem::ExportList:
       p.flows.exportList(p);
       break;
-    case ResultItem::RestartSamePhrase:
+    case MenuItem::RestartSamePhrase:
       if (p.state.fileState == FileState::NotSaved) {
         p.con.clearWidth = 1;
         NewScreen(p.con);
@@ -103,12 +78,14 @@ ScreenId CarryOutResultItem(Program& p, ResultItem item, FileState menuFileState
       }
       p.state.restartSamePhrase = true;
       break;
-    case ResultItem::RestartFromStart:
+    case MenuItem::RestartFromStart:
       WarnIfUnsaved(p);
       return ScreenId::MainMenu;
-    case ResultItem::EditPhrase:
+    case MenuItem::EditPhrase:
       WarnIfUnsaved(p);
       return ScreenId::PhraseEditor;
+    default:  // not on a result menu
+      break;
   }
   return RouteAfterResultItem(p.state, menuFileState);
 }

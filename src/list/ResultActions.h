@@ -3,31 +3,17 @@
 #pragma once
 
 #include <optional>
-#include <string_view>
 #include <vector>
 
+#include "core/MenuItem.h"
 #include "core/ProgramState.h"
 #include "core/ScreenId.h"
 #include "list/Warnings.h"
 
 struct Program;
 
-enum class ResultItem {
-  CreateList,         // "Crea lista anagrammi"
-  AddToList,          // "Aggiungi alla lista"
-  AddToListAndFile,   // "Aggiungi alla lista e al file"
-  SaveList,           // "Salva la lista in un file"
-  ViewList,           // "Visualizza la lista"
-  ExportList,         // "Esporta la lista in un file di testo"
-  RestartSamePhrase,  // "Riparti con la stessa frase"
-  RestartFromStart,   // "Riparti dall'inizio"
-  EditPhrase,         // "Modifica la frase iniziale"
-};
-
-std::string_view ResultItemLabel(ResultItem item);
-
 struct ResultMenu {
-  std::vector<ResultItem> items;
+  std::vector<MenuItem> items;
   std::optional<FullListKind> warning;  // drawn before the menu
 };
 
@@ -39,7 +25,7 @@ ResultMenu BuildResultMenu(ListState listState, FileState fileState, bool listFu
 // Carries out the chosen item and names the next screen. menuFileState is
 // the fileState the menu was built for: the routing goes by it, not by what
 // the item made of it.
-ScreenId CarryOutResultItem(Program& p, ResultItem item, FileState menuFileState);
+ScreenId CarryOutResultItem(Program& p, MenuItem item, FileState menuFileState);
 
 // The routing after every item but the two that leave for the main menu and
 // the phrase editor.

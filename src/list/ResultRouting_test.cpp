@@ -5,7 +5,7 @@
 #include <map>
 #include <utility>
 
-#include "core/Constants.h"
+#include "core/MenuItem.h"
 #include "list/ResultScreen.h"
 #include "platform/KeyCodes.h"
 #include "support/FakeFileFlows.h"
@@ -17,9 +17,15 @@ using LS = ListState;
 using FS = FileState;
 using Labels = std::vector<std::string_view>;
 
-const std::string_view kCreate = kMenuLabels[8], kSave = kMenuLabels[9], kAdd = kMenuLabels[10],
-                       kAddFile = kMenuLabels[11], kView = kMenuLabels[6], kExport = kMenuLabels[7],
-                       kSame = kMenuLabels[12], kStart = kMenuLabels[13], kEdit = kMenuLabels[14];
+constexpr std::string_view kCreate = MenuLabel(MenuItem::CreateList),
+                           kSave = MenuLabel(MenuItem::SaveList),
+                           kAdd = MenuLabel(MenuItem::AddToList),
+                           kAddFile = MenuLabel(MenuItem::AddToListAndFile),
+                           kView = MenuLabel(MenuItem::ViewList),
+                           kExport = MenuLabel(MenuItem::ExportList),
+                           kSame = MenuLabel(MenuItem::RestartSamePhrase),
+                           kStart = MenuLabel(MenuItem::RestartFromStart),
+                           kEdit = MenuLabel(MenuItem::EditPhrase);
 
 // The six result menus, and the two cut by a full list.
 struct MenuCase {

@@ -2,11 +2,11 @@
 
 #include "core/ListFileFlows.h"
 #include "core/ListLifecycle.h"
+#include "core/MenuItem.h"
 #include "core/Program.h"
 #include "core/WorkLineText.h"
 #include "help/HelpPages.h"
 #include "kit/Kit.h"
-#include "kit/MenuChooser.h"
 #include "list/ResultActions.h"
 #include "list/Warnings.h"
 
@@ -61,17 +61,13 @@ ScreenId ResultScreen(Program& p) {
     st.restartSamePhrase = false;
     const FileState menuFileState = st.fileState;
     const ResultMenu menu = BuildResultMenu(st.listState, st.fileState, p.list.IsFull());
-    std::vector<std::string_view> labels;
-    for (const ResultItem item : menu.items) labels.push_back(ResultItemLabel(item));
     if (menu.warning) ShowFullListWarning(p, *menu.warning);
-    int selection = 1;
-    MenuChooser(p.con, labels, kMenuFirstRow, selection);
+    const MenuItem chosen = ChooseMenuItem(p.con, menu.items, kMenuFirstRow);
     if (p.con.f1Pressed) {
       ShowHelpPage(p.con, 6);
       continue;
     }
-    return CarryOutResultItem(p, menu.items[static_cast<std::size_t>(selection - 1)],
-                              menuFileState);
+    return CarryOutResultItem(p, chosen, menuFileState);
   }
 }
 
