@@ -10,7 +10,7 @@ ScreenId StartUp(Program& p) {
   p.state.fileCount = count;
   p.random.Seed(p.clock.SecondsSinceMidnight());
   p.con.screen.Clear();
-  p.con.clearWidth = 1;
+  p.con.clearWidth = BlankWidth::Cols80;
   return ScreenId::MainMenu;
 }
 
@@ -23,7 +23,7 @@ ScreenId RestartProgram(Program& p) {
   p.con.keyText.clear();
   p.con.f1Pressed = false;
   p.con.statusLineCovered = false;
-  p.con.clearWidth = 1;
+  p.con.clearWidth = BlankWidth::Cols80;
   return StartUp(p);
 }
 

@@ -38,12 +38,12 @@ TEST(RestartProgram, CountsTheFilesAgainAndResetsTheState) {
   h.dir.Write("nuovo.ana", "\"A\"\r\n");
   h.state().sourcePhrase = "CASA";
   h.state().fileName = "x.ana";
-  h.program.con.clearWidth = 0;
+  h.program.con.clearWidth = BlankWidth::Cols40;
   ASSERT_TRUE(h.RunFrom(ScreenId::Restart));
   EXPECT_EQ(h.state().fileCount, 1);
   EXPECT_EQ(h.state().sourcePhrase, "");
   EXPECT_EQ(h.state().fileName, "");
-  EXPECT_EQ(h.program.con.clearWidth, 1);
+  EXPECT_EQ(h.program.con.clearWidth, BlankWidth::Cols80);
   EXPECT_EQ(h.Row(7), "   Nuova frase da anagrammare");
 }
 
@@ -72,7 +72,7 @@ TEST(RestartProgram, EveryFieldGoesBackToItsStartValue) {
   h.program.bench.residue = "AS";
   h.program.bench.mode = WorkbenchMode::SwapMoveMode;
   h.program.bench.showSourcePhrase = true;
-  h.program.con.clearWidth = 0;
+  h.program.con.clearWidth = BlankWidth::Cols40;
   h.program.con.statusLineCovered = true;
   h.program.con.f1Pressed = true;
   h.program.con.keyText = "x";
@@ -99,7 +99,7 @@ TEST(RestartProgram, EveryFieldGoesBackToItsStartValue) {
   EXPECT_EQ(h.program.bench.residue, "");
   EXPECT_EQ(h.program.bench.mode, WorkbenchMode::InsertDeleteMode);
   EXPECT_FALSE(h.program.bench.showSourcePhrase);
-  EXPECT_EQ(h.program.con.clearWidth, 1);
+  EXPECT_EQ(h.program.con.clearWidth, BlankWidth::Cols80);
   EXPECT_FALSE(h.program.con.statusLineCovered);
   EXPECT_FALSE(h.program.con.f1Pressed);
   // The main menu is drawn whole, with the full status line.

@@ -11,14 +11,14 @@ std::string FatalErrorLine(int number) {
 void ErrorHandler(Program& p, int number) {
   Console& con = p.con;
   if (number == errors::kFileNotFound) {
-    ClearRows(con, 1, 1, 1);
+    ClearRows(con, 1, 1, BlankWidth::Cols80);
     ShowMessage(con, 1, "File non trovato !! Premi un tasto");
     KeyReader(con);
     return;
   }
   if (number == errors::kFileExists) {
-    ClearRows(con, 1, 1, 1);
-    ClearRows(con, 15, 1, 1);
+    ClearRows(con, 1, 1, BlankWidth::Cols80);
+    ClearRows(con, 15, 1, BlankWidth::Cols80);
     ShowMessage(con, 1, "Questo file ESISTE GIA' !! Premi un tasto");
     KeyReader(con);
     return;

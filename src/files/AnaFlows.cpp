@@ -80,7 +80,7 @@ ScreenId LoadAnaFile(Program& p) {
     if (st.noFiles) return ScreenId::MainMenu;
     st.browseMode = BrowseMode::Load;
     FileNameEntry(p);
-    ClearRows(p.con, 1, 1, 1);
+    ClearRows(p.con, 1, 1, BlankWidth::Cols80);
     if (st.fileName.empty()) return ScreenId::MainMenu;
     if (IsBrowseRequest(st.fileName)) {
       if (!Browse(p, 10)) continue;
@@ -90,14 +90,14 @@ ScreenId LoadAnaFile(Program& p) {
     std::vector<std::string> slots;
     const int err = ReadAnaFile(p.folder, st.fileName, slots);
     if (err == kNotAnAnaFile) {
-      ClearRows(p.con, 1, 1, 1);
+      ClearRows(p.con, 1, 1, BlankWidth::Cols80);
       ShowMessage(p.con, 1, "File non valido !! Premi un tasto");
       KeyReader(p.con);
     } else if (err) {
       ReportFileError(p, err);
     }
     if (err) {
-      ClearRows(p.con, 15, 1, 1);
+      ClearRows(p.con, 15, 1, BlankWidth::Cols80);
       continue;
     }
     p.list.Clear();

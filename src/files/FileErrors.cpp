@@ -10,7 +10,7 @@
 void ShowFileError(Program& p, int number) {
   // The number as the screen writes one: a blank before and after it.
   const std::string text = "ERRORE n. " + std::to_string(number) + "  !! Premi un tasto";
-  ClearRows(p.con, 1, 1, 1);
+  ClearRows(p.con, 1, 1, BlankWidth::Cols80);
   ShowMessage(p.con, 1, text);
   KeyReader(p.con);
 }

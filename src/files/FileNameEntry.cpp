@@ -57,7 +57,7 @@ void FileNameEntry(Program& p) {
   DrawEntryScreen(p);
   st.fileName.clear();
   for (;;) {
-    ClearRows(con, 10, 1, 1);
+    ClearRows(con, 10, 1, BlankWidth::Cols80);
     s.Locate(10, 1);
     s.SetCursorShape(CursorShape::Underline);
     s.ShowCursor(true);

@@ -51,7 +51,7 @@ std::string PathLine(const std::string& path) {
 void DrawKeyHelp(Program& p) {
   TextScreen& s = p.con.screen;
   const bool load = p.state.browseMode == BrowseMode::Load;
-  ClearRows(p.con, 24, 1, 1);
+  ClearRows(p.con, 24, 1, BlankWidth::Cols80);
   s.ShowCursor(false);
   s.Locate(load ? 20 : 21, 1);
   s.SetColor(colors::kYellow, colors::kBlack);
@@ -65,8 +65,8 @@ void DrawKeyHelp(Program& p) {
 
 void DrawHighlight(Program& p, const Grid& g) {
   TextScreen& s = p.con.screen;
-  ClearRows(p.con, g.selRow + 1, 1, 2);
-  ClearRows(p.con, g.prevRow + 1, 1, 2);
+  ClearRows(p.con, g.selRow + 1, 1, BlankWidth::Cols78);
+  ClearRows(p.con, g.prevRow + 1, 1, BlankWidth::Cols78);
   s.Locate(g.prevRow + 1, 1);
   WriteIn(s, colors::kWhite, g.rows[static_cast<std::size_t>(g.prevRow - 1)]);
   const std::string& row = g.rows[static_cast<std::size_t>(g.selRow - 1)];
@@ -135,7 +135,7 @@ void DeleteConfirm(Program& p, const std::string& name) {
   Console& con = p.con;
   TextScreen& s = con.screen;
   ProgramState& st = p.state;
-  ClearRows(con, 19, 6, 2);
+  ClearRows(con, 19, 6, BlankWidth::Cols78);
   s.Locate(20, 1);
   WriteIn(s, colors::kYellow + colors::kBlink, "IL FILE ");
   WriteIn(s, colors::kWhite + colors::kBlink, NameInCapitals(name));
@@ -169,7 +169,7 @@ int RenameFile(Folder& folder, const std::string& from, const std::string& to) {
 void RenamePrompt(Program& p, const std::string& name) {
   Console& con = p.con;
   TextScreen& s = con.screen;
-  ClearRows(con, 19, 6, 2);
+  ClearRows(con, 19, 6, BlankWidth::Cols78);
   s.Locate(20, 1);
   WriteIn(s, colors::kYellow, "Inserisci un nuovo nome per il file ");
   WriteIn(s, colors::kWhite, NameInCapitals(name));
@@ -178,7 +178,7 @@ void RenamePrompt(Program& p, const std::string& name) {
   s.Locate(22, 1);
   s.Write("oppure premi solo [INVIO] per tornare al menu precedente");
   for (;;) {
-    ClearRows(con, 23, 1, 1);
+    ClearRows(con, 23, 1, BlankWidth::Cols80);
     s.Locate(23, 1);
     s.SetCursorShape(CursorShape::Underline);
     s.ShowCursor(true);
@@ -193,7 +193,7 @@ void RenamePrompt(Program& p, const std::string& name) {
     if (err == 0) return;
     // A taken name, or one the file system refuses: say so and ask again.
     ReportFileError(p, err);
-    ClearRows(con, 24, 1, 1);
+    ClearRows(con, 24, 1, BlankWidth::Cols80);
   }
 }
 

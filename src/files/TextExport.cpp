@@ -64,13 +64,13 @@ std::vector<std::string> ExportLines(const std::vector<std::string>& slots, std:
 void ExportListAsText(Program& p) {
   Console& con = p.con;
   TextScreen& s = con.screen;
-  ClearRows(con, 1, 1, 1);
+  ClearRows(con, 1, 1, BlankWidth::Cols80);
   s.ShowCursor(false);
   s.Locate(1, 1);
   s.SetColor(colors::kWhite + colors::kBlink, colors::kBlue);
   s.Write("ESPORTA LA LISTA COME FILE DI TESTO! ");
   s.SetColor(colors::kWhite, colors::kBlack);
-  ClearRows(con, 24, 1, 1);
+  ClearRows(con, 24, 1, BlankWidth::Cols80);
   ShowMessage(con, 20, " IL NOME DEL FILE CORRISPONDERA' ALL'ORA CORRENTE  ");
   std::string name = ExportFileName(p.clock.TimeOfDay());
   const std::string bytes =

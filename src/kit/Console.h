@@ -7,6 +7,9 @@
 #include "platform/Terminal.h"
 #include "screen/TextScreen.h"
 
+// The widths a row is blanked with (BlankLine).
+enum class BlankWidth { Cols40, Cols80, Cols78 };
+
 class Console {
  public:
   explicit Console(Terminal& term) : terminal(term) {}
@@ -17,5 +20,7 @@ class Console {
   std::string keyText;             // the last key read, in the KeyCodes form
   bool f1Pressed = false;          // the last key read was F1
   bool statusLineCovered = false;  // row 25 shows the invalid-key notice
-  int clearWidth = 1;              // blanking width of status and message lines: 1 = 80, 0 = 40
+  // The width the status and message lines are blanked with: 80, or 40
+  // on the workbench of a short phrase.
+  BlankWidth clearWidth = BlankWidth::Cols80;
 };

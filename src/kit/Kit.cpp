@@ -8,31 +8,32 @@ const std::string kBlanks80(80, ' ');
 const std::string kBlanks78(78, ' ');
 }  // namespace
 
-std::string_view BlankLine(int index) {
-  switch (index) {
-    case 0:
+std::string_view BlankLine(BlankWidth width) {
+  switch (width) {
+    case BlankWidth::Cols40:
       return kBlanks40;
-    case 2:
-      return kBlanks78;
-    default:
+    case BlankWidth::Cols80:
       return kBlanks80;
+    case BlankWidth::Cols78:
+      return kBlanks78;
   }
+  return kBlanks80;
 }
 
-void ClearRows(Console& con, int firstRow, int count, int blankIndex) {
+void ClearRows(Console& con, int firstRow, int count, BlankWidth width) {
   TextScreen& s = con.screen;
   s.SetColor(colors::kWhite, colors::kBlack);
   for (int row = firstRow; row < firstRow + count; ++row) {
     s.ShowCursor(false);
     s.Locate(row, 1);
-    s.Write(BlankLine(blankIndex));
+    s.Write(BlankLine(width));
   }
 }
 
 void NewScreen(Console& con) {
   con.screen.Clear();
   RedrawStatusLine(con);
-  ClearRows(con, 1, TextScreen::kScrollRows, 1);
+  ClearRows(con, 1, TextScreen::kScrollRows, BlankWidth::Cols80);
   con.screen.Locate(1, 1);
 }
 
@@ -41,7 +42,7 @@ void RedrawStatusLine(Console& con) {
   s.SetColor(colors::kWhite, colors::kBlack);
   s.ShowCursor(false);
   s.Locate(25, 1);
-  s.Write(BlankLine(con.clearWidth == 0 ? 0 : 1));
+  s.Write(BlankLine(con.clearWidth));
   s.Locate(25, 1);
   s.SetColor(colors::kRed, colors::kGrey);
   s.Write(PadTo("PERMUTAPAROLE V 1.3.5", 39));
@@ -57,7 +58,7 @@ void InvalidKeyNotice(Console& con) {
 
 void ShowMessage(Console& con, int row, std::string_view text) {
   TextScreen& s = con.screen;
-  ClearRows(con, row, 1, con.clearWidth == 0 ? 0 : 1);
+  ClearRows(con, row, 1, con.clearWidth);
   s.ShowCursor(false);
   s.Locate(row, 1);
   s.SetColor(colors::kLightGreen + colors::kBlink, colors::kRed);

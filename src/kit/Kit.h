@@ -13,12 +13,12 @@ constexpr int kBlack = 0, kBlue = 1, kGreen = 2, kCyan = 3, kRed = 4, kMagenta =
               kLightRed = 12, kLightMagenta = 13, kYellow = 14, kWhite = 15, kBlink = 16;
 }  // namespace colors
 
-// BlankLines: entry 0 = 40 blanks, entry 1 = 80 blanks, entry 2 = 78 blanks.
-std::string_view BlankLine(int index);
+// A line of blanks of the given width.
+std::string_view BlankLine(BlankWidth width);
 
-// Blanks count rows from firstRow down with the BlankLines entry blankIndex,
+// Blanks count rows from firstRow down with a BlankLine of the given width,
 // in 15 on 0, cursor hidden, without ending the line.
-void ClearRows(Console& con, int firstRow, int count, int blankIndex);
+void ClearRows(Console& con, int firstRow, int count, BlankWidth width);
 
 // Clears the screen, draws the status line and leaves rows 1-24 blank in
 // 15 on 0 with the cursor at row 1, column 1.

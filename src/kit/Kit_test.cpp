@@ -48,7 +48,7 @@ TEST_F(KitTest, NarrowBlankingLeavesWhatStandsBeyondColumn40) {
   s.Write(std::string(80, 'x'));
   s.Locate(25, 1);
   s.Write(std::string(80, 'y'));
-  con.clearWidth = 0;
+  con.clearWidth = BlankWidth::Cols40;
   ShowMessage(con, 20, "short");
   EXPECT_EQ(s.RowText(20), "short" + std::string(35, ' ') + std::string(40, 'x'));
   RedrawStatusLine(con);

@@ -84,7 +84,7 @@ void DrawEntry(TextScreen& s, const std::string& entry, bool highlighted, bool d
 void DrawPage(Program& p, const Viewer& v) {
   TextScreen& s = p.screen();
   const int pageLast = PageLast(v, p);
-  ClearRows(p.con, 5, kLastEntryRow - 5 + 1, 1);
+  ClearRows(p.con, 5, kLastEntryRow - 5 + 1, BlankWidth::Cols80);
   s.Locate(5, 1);
   WriteIn(s, colors::kYellow, "Anagrammi trovati (completi o parziali):");
   WriteNumberIn(s, colors::kWhite, p.list.Count());

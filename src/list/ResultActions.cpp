@@ -71,7 +71,7 @@ ScreenId CarryOutResultItem(Program& p, MenuItem item, FileState menuFileState) 
       break;
     case MenuItem::RestartSamePhrase:
       if (p.state.fileState == FileState::NotSaved) {
-        p.con.clearWidth = 1;
+        p.con.clearWidth = BlankWidth::Cols80;
         NewScreen(p.con);
       } else {
         lifecycle::RestartedWithFile(p);

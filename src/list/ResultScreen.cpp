@@ -38,9 +38,9 @@ void DrawAnagram(Program& p) {
 
 void DrawResultScreen(Program& p) {
   TextScreen& s = p.screen();
-  p.con.clearWidth = 1;
+  p.con.clearWidth = BlankWidth::Cols80;
   NewScreen(p.con);
-  ClearRows(p.con, 3, 2, 1);
+  ClearRows(p.con, 3, 2, BlankWidth::Cols80);
   s.Locate(3, 1);
   WriteIn(s, colors::kWhite, p.state.sourcePhrase);
   DrawAnagram(p);

@@ -32,7 +32,7 @@ TEST(ResultScreen, ShowsACompleteAnagramWithoutItsTrailingSpaceMark) {
   ProgramHarness h;
   Prepare(h, ListState::ListUnchanged, FileState::NotSaved, 5);
   Complete(h, "CITTA_E_ROMA_");
-  h.program.con.clearWidth = 0;
+  h.program.con.clearWidth = BlankWidth::Cols40;
   ASSERT_TRUE(h.RunFrom(ScreenId::ResultScreen));
   EXPECT_EQ(h.Row(1), "       Anagramma completato !!");
   EXPECT_EQ(h.Fg(1, 8), 26);
@@ -52,7 +52,7 @@ TEST(ResultScreen, ShowsACompleteAnagramWithoutItsTrailingSpaceMark) {
   EXPECT_EQ(h.Bg(12, 1), 7);
   EXPECT_EQ(h.screen().BeepCount(), 1);
   EXPECT_FALSE(h.screen().CursorVisible());
-  EXPECT_EQ(h.program.con.clearWidth, 1);
+  EXPECT_EQ(h.program.con.clearWidth, BlankWidth::Cols80);
   EXPECT_EQ(h.state().editorReturn, EditorReturn::ResultScreen);
 }
 

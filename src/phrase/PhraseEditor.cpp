@@ -29,7 +29,7 @@ struct EditLine {
 
 void DrawFrame(Console& con) {
   TextScreen& s = con.screen;
-  con.clearWidth = 1;
+  con.clearWidth = BlankWidth::Cols80;
   NewScreen(con);
   s.SetColor(colors::kWhite + colors::kBlink, colors::kBlue);
   s.WriteLine("      MODIFICA LA FRASE !     ");
@@ -52,7 +52,7 @@ void DrawPhrase(Console& con, const EditLine& line) {
   // two rows; blank whatever rows it takes so that no leftovers stay.
   const int rows =
       std::max(kPhraseRows, (line.Length() + TextScreen::kCols - 1) / TextScreen::kCols);
-  ClearRows(con, kPhraseRow, std::min(rows, 15 - kPhraseRow), 1);
+  ClearRows(con, kPhraseRow, std::min(rows, 15 - kPhraseRow), BlankWidth::Cols80);
   s.ShowCursor(false);
   s.Locate(kPhraseRow, 1);
   s.SetColor(colors::kWhite, colors::kBlack);

@@ -33,7 +33,7 @@ ScreenId RunEditor(ProgramHarness& h) {
 TEST(PhraseEditor, Frame) {
   ProgramHarness h;
   OpenOn(h, "CIAO MONDO");
-  h.program.con.clearWidth = 0;
+  h.program.con.clearWidth = BlankWidth::Cols40;
   ASSERT_TRUE(h.RunFrom(ScreenId::PhraseEditor));
   EXPECT_EQ(h.Row(1), "      MODIFICA LA FRASE !");
   EXPECT_EQ(h.Fg(1, 1), 31);
@@ -56,7 +56,7 @@ TEST(PhraseEditor, Frame) {
   EXPECT_EQ(h.Fg(15, 1), 14);
   EXPECT_EQ(h.Fg(22, 1), 14);
   // The editor blanks its status and message lines over the whole row.
-  EXPECT_EQ(h.program.con.clearWidth, 1);
+  EXPECT_EQ(h.program.con.clearWidth, BlankWidth::Cols80);
   EXPECT_EQ(h.Row(25), "PERMUTAPAROLE V 1.3.5                  (F1=HELP)");
   EXPECT_EQ(h.screen().CursorRow(), 6);
   EXPECT_EQ(h.screen().CursorCol(), 1);

@@ -17,7 +17,8 @@ constexpr int kShortPhrase = 39;  // up to this length rows are blanked 40 colum
 // Status and message lines blank 40 columns for a short phrase while the
 // workbench is active.
 void SetClearWidth(Program& p) {
-  p.con.clearWidth = p.state.sourcePhrase.size() <= kShortPhrase ? 0 : 1;
+  p.con.clearWidth =
+      p.state.sourcePhrase.size() <= kShortPhrase ? BlankWidth::Cols40 : BlankWidth::Cols80;
 }
 
 void WarnIfPhraseUnsaved(Program& p) {
@@ -25,7 +26,7 @@ void WarnIfPhraseUnsaved(Program& p) {
   // The warning and the save it may lead to are screens of their own: their
   // messages are blanked the full width, or a shorter one leaves the tail of
   // a longer one standing.
-  p.con.clearWidth = 1;
+  p.con.clearWidth = BlankWidth::Cols80;
   p.state.unsavedSubject = UnsavedSubject::Phrase;
   ShowUnsavedWorkWarning(p);
 }
@@ -52,7 +53,7 @@ ScreenId Escaped(Program& p) {
 ScreenId RestartedSamePhrase(Program& p) {
   p.state.restartSamePhrase = true;
   if (p.state.fileState == FileState::NotSaved) {
-    p.con.clearWidth = 1;
+    p.con.clearWidth = BlankWidth::Cols80;
     NewScreen(p.con);
     return ScreenId::PhraseScreen;
   }

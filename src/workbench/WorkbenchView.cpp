@@ -82,8 +82,10 @@ void DrawWorkLine(Program& p) {
   WorkbenchState& b = p.bench;
   // A line that once reached past the 40 blanked columns would leave its
   // tail behind: blank the full width until it is drawn short again.
-  const int blankIndex = p.con.clearWidth == 0 && b.drawnLength <= kBlanked40 ? 0 : 1;
-  ClearRows(p.con, 6, 2, blankIndex);
+  const BlankWidth width = p.con.clearWidth == BlankWidth::Cols40 && b.drawnLength <= kBlanked40
+                               ? BlankWidth::Cols40
+                               : BlankWidth::Cols80;
+  ClearRows(p.con, 6, 2, width);
   const auto split = static_cast<std::size_t>(b.cursorIndex);
   // One piece, so that the line runs on from column 80 of row 6 to row 7.
   std::string shown = b.workLine.substr(0, split);
@@ -113,7 +115,7 @@ void DrawKeyHelp(Program& p) {
   TextScreen& s = p.screen();
   const KeyHelpBox& box =
       p.bench.mode == WorkbenchMode::SwapMoveMode ? kSwapMoveBox : kInsertDeleteBox;
-  ClearRows(p.con, 10, 15, 2);
+  ClearRows(p.con, 10, 15, BlankWidth::Cols78);
   s.Locate(10, 1);
   s.SetColor(box.titleFg, colors::kGrey);
   s.Write(box.title);
@@ -128,7 +130,7 @@ void DrawKeyHelp(Program& p) {
 void RedrawResidue(Program& p, bool sorted) {
   TextScreen& s = p.screen();
   WorkbenchState& b = p.bench;
-  ClearRows(p.con, 3, 2, 1);
+  ClearRows(p.con, 3, 2, BlankWidth::Cols80);
   if (b.splitVowels) {
     const VowelSplit split = SplitVowels(b.residue);
     s.Locate(3, 1);
@@ -156,6 +158,6 @@ void ToggleSourcePhrase(Program& p) {
     s.Locate(1, 1);
     s.Write(p.state.sourcePhrase);
   } else {
-    ClearRows(p.con, 1, 2, 1);
+    ClearRows(p.con, 1, 2, BlankWidth::Cols80);
   }
 }

@@ -66,7 +66,7 @@ TEST(Workbench, FreshWorkbench) {
   EXPECT_EQ(h.Fg(24, 1), 11);
 
   EXPECT_EQ(h.state().editorReturn, EditorReturn::WorkbenchScreen);
-  EXPECT_EQ(h.program.con.clearWidth, 0);
+  EXPECT_EQ(h.program.con.clearWidth, BlankWidth::Cols40);
   EXPECT_EQ(h.bench().targetLetters, 10);
 }
 
@@ -177,10 +177,10 @@ TEST(Workbench, AcceptedKeysWithNothingToDoGiveNoNotice) {
 TEST(Workbench, BlankingWidthFollowsThePhraseLength) {
   Bench shortOne(std::string(39, 'A'));
   RunWorkbench(shortOne);
-  EXPECT_EQ(shortOne.program.con.clearWidth, 0);
+  EXPECT_EQ(shortOne.program.con.clearWidth, BlankWidth::Cols40);
   Bench longOne(std::string(40, 'A'));
   RunWorkbench(longOne);
-  EXPECT_EQ(longOne.program.con.clearWidth, 1);
+  EXPECT_EQ(longOne.program.con.clearWidth, BlankWidth::Cols80);
 }
 
 TEST(Workbench, CursorIndex79And80) {
@@ -280,7 +280,7 @@ TEST(Workbench, EnterStartsOverWithTheSamePhrase) {
     EXPECT_EQ(h.state().fileState, c.after);
     EXPECT_TRUE(h.state().restartSamePhrase);
     if (c.before == FileState::NotSaved) {
-      EXPECT_EQ(h.program.con.clearWidth, 1);
+      EXPECT_EQ(h.program.con.clearWidth, BlankWidth::Cols80);
       EXPECT_EQ(h.Row(6), "");  // a new screen for the phrase screen
       EXPECT_EQ(h.Row(25), "PERMUTAPAROLE V 1.3.5                  (F1=HELP)");
     }
@@ -307,7 +307,7 @@ TEST(Workbench, CtrlEnterOpensTheEditorAndComesBackUnchanged) {
   EXPECT_EQ(h.state().unsavedSubject, UnsavedSubject::Phrase);
   EXPECT_EQ(h.state().editorReturn, EditorReturn::WorkbenchScreen);
   // The editor left without a change: the workbench as it was.
-  h.program.con.clearWidth = 1;
+  h.program.con.clearWidth = BlankWidth::Cols80;
   h.screen().Clear();
   EXPECT_TRUE(h.RunFrom(ScreenId::RedrawWorkbench));
   EXPECT_EQ(h.Row(6), "CA");
@@ -315,7 +315,7 @@ TEST(Workbench, CtrlEnterOpensTheEditorAndComesBackUnchanged) {
   EXPECT_EQ(h.screen().GetCursorShape(), CursorShape::Block);
   EXPECT_EQ(h.Row(10), "Tasti in modo SCAMBIA/SPOSTA");
   EXPECT_EQ(h.Row(3), "  NE");
-  EXPECT_EQ(h.program.con.clearWidth, 0);
+  EXPECT_EQ(h.program.con.clearWidth, BlankWidth::Cols40);
 }
 
 TEST(Workbench, F1ShowsHelpThenRebuildsTheWholeScreen) {
@@ -480,7 +480,7 @@ TEST(Workbench, ALineOnceWiderThanFortyColumnsIsBlankedWhole) {
   for (char c = 'a'; c <= 't'; ++c) h.Keys({std::string(1, c), " "});
   for (int i = 0; i < 10; ++i) h.Keys({keys::kBackspace});
   RunWorkbench(h);
-  EXPECT_EQ(h.program.con.clearWidth, 0);
+  EXPECT_EQ(h.program.con.clearWidth, BlankWidth::Cols40);
   EXPECT_EQ(h.Row(6), "A_B_C_D_E_F_G_H_I_J_K_L_M_N_O_");
 }
 
