@@ -23,7 +23,7 @@ ScreenId MainMenu(Program& p) {
     const MenuItem chosen =
         ChooseMenuItem(con, {MenuItem::NewPhrase, MenuItem::LoadFile, MenuItem::EndProgram}, 7);
     if (con.f1Pressed) {
-      ShowHelpPage(con, 1);
+      ShowHelpPage(con, HelpPageId::MainMenu);
       continue;
     }
     switch (chosen) {

@@ -49,7 +49,8 @@ ScreenId PhraseScreen(Program& p) {
       items.push_back(MenuItem::SavePhrase);
     const MenuItem chosen = ChooseMenuItem(con, items, 17);
     if (con.f1Pressed) {
-      ShowHelpPage(con, st.fileState == FileState::NotSaved ? 2 : 3);
+      ShowHelpPage(con, st.fileState == FileState::NotSaved ? HelpPageId::UnsavedPhrase
+                                                            : HelpPageId::SavedPhrase);
       NewScreen(con);
       continue;
     }
@@ -120,7 +121,7 @@ ScreenId LoadedFileScreen(Program& p) {
     if (p.list.IsFull()) ShowFullListWarning(p, FullListKind::LoadedFile);
     const MenuItem chosen = ChooseMenuItem(con, items, 12);
     if (con.f1Pressed) {
-      ShowHelpPage(con, p.list.Count() == 0 ? 4 : 5);
+      ShowHelpPage(con, p.list.Count() == 0 ? HelpPageId::LoadedPhrase : HelpPageId::LoadedList);
       continue;
     }
     switch (chosen) {

@@ -18,7 +18,7 @@ namespace {
 
 // The browser opened from a name entry, again after each help page. True
 // when it ended on a chosen file (load mode), whose name is in fileName.
-bool Browse(Program& p, int helpPage) {
+bool Browse(Program& p, HelpPageId helpPage) {
   const std::string asked = p.state.fileName;
   for (;;) {
     const BrowserEnd end = FolderBrowser(p);
@@ -39,7 +39,7 @@ bool SaveToAnaFile(Program& p) {
     FileNameEntry(p);
     if (st.fileName.empty()) return false;
     if (IsBrowseRequest(st.fileName)) {
-      Browse(p, 11);
+      Browse(p, HelpPageId::BrowserSave);
       continue;
     }
     if (st.folderFull) continue;
@@ -83,7 +83,7 @@ ScreenId LoadAnaFile(Program& p) {
     ClearRows(p.con, 1, 1, BlankWidth::Cols80);
     if (st.fileName.empty()) return ScreenId::MainMenu;
     if (IsBrowseRequest(st.fileName)) {
-      if (!Browse(p, 10)) continue;
+      if (!Browse(p, HelpPageId::BrowserLoad)) continue;
     } else {
       st.fileName += ".ana";
     }

@@ -50,9 +50,9 @@ void WriteFooter(TextScreen& s) {
 
 }  // namespace
 
-void ShowHelpPage(Console& con, int page) {
+void ShowHelpPage(Console& con, HelpPageId page) {
   TextScreen& s = con.screen;
-  const HelpPage& help = HelpPageAt(page);
+  const HelpPage& help = HelpPageAt(static_cast<int>(page));
 
   s.ShowCursor(false);
   s.SetColor(colors::kBlack, colors::kGrey);

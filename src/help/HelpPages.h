@@ -1,8 +1,25 @@
-// The thirteen help pages.
+// The help pages.
 #pragma once
 
 class Console;
 
-// Draws help page 1-13 over the whole screen, waits for any key, and leaves
-// white on black; the caller then draws its own screen again completely.
-void ShowHelpPage(Console& con, int page);
+// Each help page by what it explains, numbered as its title shows it.
+enum class HelpPageId {
+  MainMenu = 1,
+  UnsavedPhrase = 2,  // the phrase screen of a phrase in no file
+  SavedPhrase = 3,    // the phrase screen of a phrase in a file
+  LoadedPhrase = 4,   // a file loaded with no anagram
+  LoadedList = 5,     // a file loaded with its list
+  ResultMenu = 6,
+  ListViewer = 7,
+  SwapMoveMode = 8,  // the workbench in each of its two modes
+  InsertDeleteMode = 9,
+  BrowserLoad = 10,  // the folder browser when loading and when saving
+  BrowserSave = 11,
+  UnsavedWork = 12,
+  PhraseEditor = 13,
+};
+
+// Draws the page over the whole screen, waits for any key, and leaves white
+// on black; the caller then draws its own screen again completely.
+void ShowHelpPage(Console& con, HelpPageId page);

@@ -104,7 +104,7 @@ const std::vector<PageCase>& Cases() {
 TextScreen PageShown(int page) {
   ScriptedTerminal terminal({"x"});
   Console con(terminal);
-  ShowHelpPage(con, page);
+  ShowHelpPage(con, static_cast<HelpPageId>(page));
   return terminal.Shown();
 }
 
@@ -217,7 +217,7 @@ TEST(HelpPages, AnyKeyClosesThePageAndLeavesWhiteOnBlack) {
     Console con(terminal);
     con.keyText = keys::kF1;  // the key that opened the page
     con.f1Pressed = true;
-    ShowHelpPage(con, 5);
+    ShowHelpPage(con, HelpPageId::LoadedList);
     EXPECT_EQ(terminal.Reads(), 1);
     EXPECT_EQ(terminal.Pending(), 1u);
     EXPECT_EQ(con.screen.Foreground(), 15);
@@ -232,7 +232,7 @@ TEST(HelpPages, AnInvalidKeyNoticeIsNotRedrawnOverThePage) {
   ScriptedTerminal terminal({"x"});
   Console con(terminal);
   con.statusLineCovered = true;
-  ShowHelpPage(con, 1);
+  ShowHelpPage(con, HelpPageId::MainMenu);
   EXPECT_FALSE(con.statusLineCovered);
   EXPECT_TRUE(ShowsHelpFooter(con.screen));
 }
@@ -272,7 +272,7 @@ TEST(HelpPages, APageNumberOutOfRangeShowsOnlyTheFooter) {
   for (int page : {0, 14}) {
     ScriptedTerminal terminal({"x"});
     Console con(terminal);
-    ShowHelpPage(con, page);
+    ShowHelpPage(con, static_cast<HelpPageId>(page));
     EXPECT_EQ(terminal.Reads(), 1);
     EXPECT_EQ(ShownHelpPage(terminal.Shown()), 0);
     EXPECT_TRUE(ShowsHelpFooter(terminal.Shown()));

@@ -133,7 +133,7 @@ void ShowListViewer(Program& p) {
     const int count = p.list.Count();
     const bool lastPage = PageLast(v, p) == count;
     if (p.con.f1Pressed) {
-      ShowHelpPage(p.con, 7);
+      ShowHelpPage(p.con, HelpPageId::ListViewer);
       v.selection = 1;
       DrawFrame(p, v);
       continue;

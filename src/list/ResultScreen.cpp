@@ -64,7 +64,7 @@ ScreenId ResultScreen(Program& p) {
     if (menu.warning) ShowFullListWarning(p, *menu.warning);
     const MenuItem chosen = ChooseMenuItem(p.con, menu.items, kMenuFirstRow);
     if (p.con.f1Pressed) {
-      ShowHelpPage(p.con, 6);
+      ShowHelpPage(p.con, HelpPageId::ResultMenu);
       continue;
     }
     return CarryOutResultItem(p, chosen, menuFileState);

@@ -67,7 +67,7 @@ void ShowUnsavedWorkWarning(Program& p) {
     }
     if (key == keys::kEsc) return;
     if (p.con.f1Pressed) {
-      ShowHelpPage(p.con, 12);
+      ShowHelpPage(p.con, HelpPageId::UnsavedWork);
       DrawUnsavedWorkWarning(p);
     }
   }

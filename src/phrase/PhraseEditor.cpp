@@ -132,7 +132,7 @@ ScreenId PhraseEditor(Program& p) {
   for (;;) {
     const std::string key = KeyReader(con);
     if (con.f1Pressed) {
-      ShowHelpPage(con, 13);
+      ShowHelpPage(con, HelpPageId::PhraseEditor);
       DrawFrame(con);
       DrawPhrase(con, line);
     } else if (key == keys::kEnter) {

@@ -79,7 +79,8 @@ ScreenId RunLoop(Program& p) {
       PlaceCursor(p);
       const std::string key = KeyReader(con);
       if (con.f1Pressed) {
-        ShowHelpPage(con, 8 + static_cast<int>(b.mode));
+        ShowHelpPage(con, b.mode == WorkbenchMode::SwapMoveMode ? HelpPageId::SwapMoveMode
+                                                                : HelpPageId::InsertDeleteMode);
         DrawWorkbench(p);
         outcome = KeyOutcome::Handled;
         break;
