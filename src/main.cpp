@@ -5,14 +5,27 @@
 #include <exception>
 #include <optional>
 #include <string>
+#include <vector>
 
+#include "app/CommandLine.h"
 #include "app/ProgramFileFlows.h"
 #include "app/Screens.h"
 #include "core/Program.h"
 #include "platform/DiskFolder.h"
 #include "platform/NcursesTerminal.h"
+#include "platform/ShellText.h"
 
-int main() {
+int main(int argc, char** argv) {
+  // --help and --version answer before any terminal is opened.
+  const ShellText shell;
+  std::vector<std::string> args;
+  for (int i = 1; i < argc; ++i) args.push_back(shell.FromShell(argv[i]));
+  const CommandLineAnswer answer = AnswerCommandLine(args);
+  if (!answer.runProgram) {
+    std::fputs(shell.ForShell(answer.out).c_str(), stdout);
+    std::fputs(shell.ForShell(answer.err).c_str(), stderr);
+    return answer.exitStatus;
+  }
   char cwd[4096];
   if (!getcwd(cwd, sizeof cwd)) {
     std::perror("PERMUTAPAROLE: cartella corrente");

@@ -6,6 +6,7 @@
 #include "files/FileNameEntry.h"
 #include "help/HelpPages.h"
 #include "kit/Kit.h"
+#include "kit/Version.h"
 
 ScreenId MainMenu(Program& p) {
   Console& con = p.con;
@@ -15,7 +16,9 @@ ScreenId MainMenu(Program& p) {
     lifecycle::ListDropped(p);
     st.resumePartial = false;
     con.screen.SetColor(colors::kWhite + colors::kBlink, colors::kBlue);
-    con.screen.WriteLine("        P E R M U T A P A R O L E  V 1.3.5          ");
+    // 52 columns, whatever the length of the version.
+    con.screen.WriteLine(
+        PadTo(std::string("        P E R M U T A P A R O L E  V ") + kProgramVersion, 52));
     st.noFiles = st.fileCount == 0;
     st.folderFull = st.fileCount == kMaxFiles;
     if (st.folderFull) FolderFullWarning(p);

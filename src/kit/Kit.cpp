@@ -1,5 +1,6 @@
 #include "kit/Kit.h"
 
+#include "kit/Version.h"
 #include "platform/KeyCodes.h"
 
 namespace {
@@ -45,7 +46,7 @@ void RedrawStatusLine(Console& con) {
   s.Write(BlankLine(con.clearWidth));
   s.Locate(25, 1);
   s.SetColor(colors::kRed, colors::kGrey);
-  s.Write(PadTo("PERMUTAPAROLE V 1.3.5", 39));
+  s.Write(PadTo(std::string("PERMUTAPAROLE V ") + kProgramVersion, 39));
   s.SetColor(colors::kBlue + colors::kBlink, colors::kGrey);
   s.Write("(F1=HELP)");
   s.SetColor(colors::kWhite, colors::kBlack);

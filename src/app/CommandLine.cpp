@@ -1,0 +1,54 @@
+// SPDX-License-Identifier: MIT
+#include "app/CommandLine.h"
+
+#include "kit/Version.h"
+
+namespace {
+
+// Code page 850: \x8A e grave, \x8D i grave.
+constexpr char kUsage[] =
+    "Uso: permutaparole [OPZIONE]\n"
+    "\n"
+    "Compone a mano gli anagrammi di una frase, a schermo intero nel terminale\n"
+    "(almeno 80 colonne e 25 righe). Si scrive o si carica una frase e la si\n"
+    "anagramma lettera per lettera sul banco di lavoro; gli anagrammi si\n"
+    "raccolgono in una lista, che si salva in un file .ANA o si esporta come testo.\n"
+    "\n"
+    "Il programma lavora nella cartella corrente: \x8A l\x8D che legge e scrive i file\n"
+    ".ANA e le esportazioni HHMMSS.txt.\n"
+    "\n"
+    "Opzioni:\n"
+    "  -h, --help      mostra questo aiuto ed esce\n"
+    "  -V, --version   mostra la versione ed esce\n"
+    "\n"
+    "Nel programma, F1 mostra l'aiuto della schermata in cui ti trovi.\n"
+    "Tutti i tasti e i formati dei file: man permutaparole\n";
+
+constexpr char kHint[] = "Prova 'permutaparole --help' per maggiori informazioni.\n";
+
+bool IsHelp(const std::string& arg) {
+  return arg == "--help" || arg == "-h";
+}
+
+bool IsVersion(const std::string& arg) {
+  return arg == "--version" || arg == "-V";
+}
+
+}  // namespace
+
+CommandLineAnswer AnswerCommandLine(const std::vector<std::string>& args) {
+  CommandLineAnswer answer;
+  if (args.empty()) return answer;
+  answer.runProgram = false;
+  // Any argument that is not one of the four is refused, wherever it stands.
+  for (const std::string& arg : args) {
+    if (!IsHelp(arg) && !IsVersion(arg)) {
+      answer.err = "permutaparole: argomento non riconosciuto: '" + arg + "'\n" + kHint;
+      answer.exitStatus = 2;
+      return answer;
+    }
+  }
+  answer.out = IsHelp(args.front()) ? std::string(kUsage)
+                                    : std::string("permutaparole ") + kProgramVersion + "\n";
+  return answer;
+}

@@ -1,0 +1,54 @@
+#!/usr/bin/env bash
+# SPDX-License-Identifier: MIT
+# The real binary's command line, with no terminal at all (standard input
+# from /dev/null, output into files): what each argument prints, where,
+# and the exit status.
+#   command_line_test.sh PERMUTAPAROLE_BINARY VERSION
+set -uo pipefail
+bin=$1
+version=$2
+work=$(mktemp -d)
+trap 'rm -rf "$work"' EXIT
+failures=0
+
+# args | exit status | first line of standard output | first line of standard error
+cases=(
+  "--version|0|permutaparole $version|"
+  "-V|0|permutaparole $version|"
+  "--help|0|Uso: permutaparole [OPZIONE]|"
+  "-h|0|Uso: permutaparole [OPZIONE]|"
+  "--verbose|2||permutaparole: argomento non riconosciuto: '--verbose'"
+  "prova.ana|2||permutaparole: argomento non riconosciuto: 'prova.ana'"
+)
+for entry in "${cases[@]}"; do
+  IFS='|' read -r args status out err <<<"$entry"
+  LANG=C.UTF-8 LC_ALL=C.UTF-8 "$bin" $args </dev/null >"$work/out" 2>"$work/err"
+  got=$?
+  check() {  # what, expected, got
+    if [[ $2 != "$3" ]]; then
+      echo "FAIL $args: $1: expected '$2', got '$3'"
+      failures=$((failures + 1))
+    fi
+  }
+  check "exit status" "$status" "$got"
+  check "standard output" "$out" "$(head -n 1 "$work/out")"
+  check "standard error" "$err" "$(head -n 1 "$work/err")"
+  if [[ $status == 2 ]]; then
+    check "hint" "Prova 'permutaparole --help' per maggiori informazioni." "$(sed -n 2p "$work/err")"
+    check "lines on standard error" 2 "$(wc -l <"$work/err")"
+  fi
+done
+
+# The usage reaches a pipe whole, in UTF-8 or, in a C locale, in plain ASCII.
+LANG=C.UTF-8 LC_ALL=C.UTF-8 "$bin" --help </dev/null | cat >"$work/utf8"
+grep -q "corrente: è lì che" "$work/utf8" || { echo "FAIL --help | cat: no UTF-8 'è lì'"; failures=$((failures + 1)); }
+grep -q "man permutaparole" "$work/utf8" || { echo "FAIL --help | cat: cut short"; failures=$((failures + 1)); }
+LANG=C LC_ALL=C "$bin" --help </dev/null >"$work/ascii"
+if LC_ALL=C grep -q '[^ -~]' "$work/ascii"; then
+  echo "FAIL --help in a C locale: bytes outside ASCII"
+  failures=$((failures + 1))
+fi
+grep -q "corrente: e li che" "$work/ascii" || { echo "FAIL --help in a C locale: no 'e li'"; failures=$((failures + 1)); }
+
+if ((failures)); then exit 1; fi
+echo "command line: ${#cases[@]} cases and the usage in two locales"
