@@ -1,6 +1,7 @@
 # Checks that the Debian packages given as arguments are installed. When some
 # are missing: as root, installs them with apt-get; otherwise prints the
-# command that installs them and exits non-zero. Sourced by run.sh and test.sh.
+# command that installs them (with sudo where it exists, else with su) and
+# exits non-zero. Sourced by run.sh and test.sh.
 
 pp_need_packages() {
   if ! command -v dpkg-query >/dev/null 2>&1; then
@@ -21,19 +22,34 @@ pp_need_packages() {
     apt-get install -y "${missing[@]}"
   else
     echo "Mancano alcuni pacchetti. Installali con:" >&2
-    echo "  sudo apt-get install -y ${missing[*]}" >&2
+    if command -v sudo >/dev/null 2>&1; then
+      echo "  sudo apt-get install -y ${missing[*]}" >&2
+    else
+      echo "  su -c 'apt-get install -y ${missing[*]}'" >&2
+    fi
     exit 1
   fi
 }
 
-# Configures and builds a preset quietly; shows the log when it fails.
+# Builds the configure preset $2 of the sources $1 in the folder $3, quietly;
+# shows the log when it fails. The configure step runs only for a folder
+# not configured yet: afterwards the build itself re-runs it when a
+# CMakeLists.txt changed.
 pp_build() {
-  local preset=$1 log
+  local repo=$1 preset=$2 build=$3 log
   log=$(mktemp)
-  if ! { cmake --preset "$preset" && cmake --build --preset "$preset" -j "$(nproc)"; } >"$log" 2>&1; then
+  if [[ ! -f $build/build.ninja ]]; then
+    if ! cmake -S "$repo" --preset "$preset" -B "$build" >"$log" 2>&1; then
+      cat "$log" >&2
+      rm -f "$log"
+      echo "Configurazione non riuscita (preset $preset, cartella $build)." >&2
+      exit 1
+    fi
+  fi
+  if ! cmake --build "$build" -j "$(nproc)" >"$log" 2>&1; then
     cat "$log" >&2
     rm -f "$log"
-    echo "Compilazione non riuscita (preset $preset)." >&2
+    echo "Compilazione non riuscita (preset $preset, cartella $build)." >&2
     exit 1
   fi
   rm -f "$log"

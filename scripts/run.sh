@@ -1,15 +1,26 @@
 #!/usr/bin/env bash
 # Builds PERMUTAPAROLE (release) and starts it in the folder you are in:
-# that is where its .ANA files and HHMMSS.txt exports go.
+# that is where its .ANA files and HHMMSS.txt exports go. Arguments go to
+# the program (scripts/run.sh --help).
+#
+# The build goes to build/release in the sources; when the sources cannot
+# be written (a shared or read-only copy), to a folder of your own under
+# ${XDG_CACHE_HOME:-$HOME/.cache}/permutaparole. An up-to-date build is
+# not configured again.
 set -euo pipefail
 
-here=$PWD
 repo=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
 source "$repo/scripts/packages.sh"
 
 pp_need_packages cmake ninja-build g++ libncurses-dev
-cd "$repo"
-echo "Compilo PERMUTAPAROLE..." >&2
-pp_build release
-cd "$here"
-exec "$repo/build/release/permutaparole"
+
+build=$repo/build/release
+if ! mkdir -p "$build" 2>/dev/null || [[ ! -w $build ]]; then
+  # One folder per copy of the sources, so that two copies never share one.
+  id=$(printf '%s' "$repo" | cksum | cut -d' ' -f1)
+  build=${XDG_CACHE_HOME:-$HOME/.cache}/permutaparole/release-$id
+  mkdir -p "$build"
+fi
+echo "Compilo PERMUTAPAROLE in $build ..." >&2
+pp_build "$repo" release "$build"
+exec "$build/permutaparole" "$@"

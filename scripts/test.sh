@@ -1,13 +1,24 @@
 #!/usr/bin/env bash
 # Builds PERMUTAPAROLE with the address and undefined-behaviour sanitizers
-# and runs every test with ctest: unit, screen and end-to-end (in tmux).
+# and runs every test with ctest: unit, screen, end-to-end (in tmux) and
+# packaging (install, man page, desktop entry). Then checks quickly that a
+# build without tests needs no GoogleTest.
 set -euo pipefail
 
 repo=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
 source "$repo/scripts/packages.sh"
 
-pp_need_packages cmake ninja-build g++ libncurses-dev libgtest-dev tmux
+pp_need_packages cmake ninja-build g++ libncurses-dev libgtest-dev tmux groff desktop-file-utils
 cd "$repo"
 cmake --preset asan
 cmake --build --preset asan -j "$(nproc)"
 ctest --preset asan
+
+# BUILD_TESTING=OFF must neither look for GoogleTest nor need it: with the
+# package hidden from CMake, the configure and the build still succeed.
+echo "Compilazione senza test (BUILD_TESTING=OFF, senza GoogleTest)..." >&2
+cmake -S "$repo" -B "$repo/build/no-testing" -G Ninja -DCMAKE_BUILD_TYPE=Debug \
+  -DBUILD_TESTING=OFF -DCMAKE_DISABLE_FIND_PACKAGE_GTest=ON \
+  -DCMAKE_DISABLE_FIND_PACKAGE_benchmark=ON --no-warn-unused-cli >/dev/null
+cmake --build "$repo/build/no-testing" -j "$(nproc)" >/dev/null
+"$repo/build/no-testing/permutaparole" --version
