@@ -3,8 +3,25 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
 enum class WorkbenchMode { SwapMoveMode = 0, InsertDeleteMode = 1 };
+
+// The panel of words that fit the residue, opened and closed with F2.
+struct WordPanelState {
+  bool open = false;
+  int page = 0;   // 0 first
+  int pages = 0;  // as the last drawing found them
+  // What the panel was last drawn for: the residue's letters in
+  // alphabetical order, the prefix at the gap and whether the gap stood
+  // inside a word. A key that changes none of them leaves the panel alone.
+  bool drawn = false;
+  std::string letters;
+  std::string prefix;
+  bool insideWord = false;
+  // The entries of the page shown: the letters a digit adds, 1 to 9 then 0.
+  std::vector<std::string> picks;
+};
 
 struct WorkbenchState {
   std::string workLine;  // capital letters and "_" for a space
@@ -20,4 +37,6 @@ struct WorkbenchState {
   // once past the 40 columns that short phrases blank, the next drawing
   // blanks the full width.
   int drawnLength = 0;
+  // Closed on every entry.
+  WordPanelState wordPanel;
 };

@@ -554,6 +554,66 @@ constexpr HelpRun kPhraseEditor[] = {
     K("in alcun file."),
 };
 
+// --- Page 14: the word panel of the workbench --------------------------------
+
+constexpr HelpRun kTitle14[] = {B("14                             PAROLE POSSIBILI")};
+
+constexpr HelpRun kWordPanel[] = {
+    K("\n"),
+    R("[F2]"),
+    K(" apre e chiude, "),
+    K("accanto ai tasti del banco, "),
+    K("l'elenco delle parole italiane "),
+    K("che puoi comporre con il residuo, "),
+    K("le pi\x97 utili prima: "),
+    K("lunghe, con le lettere difficili "),
+    K("(Q, Z, H...), "),
+    K("che lasciano vocali e consonanti "),
+    K("in equilibrio. "),
+    K("Accanto a ogni parola "),
+    K("il numero delle lettere; "),
+    K("l'asterisco segna le parole tue.\n"),
+    K("Mentre scrivi una parola "),
+    K("restano quelle che cominciano "),
+    K("con le lettere scritte dopo l'ultimo spazio; "),
+    K("con il cursore dentro una parola "),
+    K("non c'\x8A elenco. "),
+    K("Le righe con = "),
+    K("usano tutto il residuo "),
+    K("(fino a 40 lettere); "),
+    K("l'ultima riga avverte "),
+    K("di lettere inutilizzabili "),
+    K("o di troppe vocali o consonanti.\n"),
+    K("\n"),
+    R("  [1]...[9] [0]  "),
+    K("mettono nell'anagramma, "),
+    K("al posto del cursore, "),
+    K("la parola di quel numero "),
+    K("e uno spazio, "),
+    K("come se la scrivessi "),
+    K("(solo nel modo "),
+    B("INSERT/CANC"),
+    K(");\n"),
+    R("  [TAB]  "),
+    K("pagina seguente;"),
+    R("  [SHIFT+TAB]  "),
+    K("pagina precedente;"),
+    R("  [F1]  "),
+    K("questa pagina.\n"),
+    K("\n"),
+    K("Le parole tue, "),
+    K("per esempio nomi di persone e di luoghi: "),
+    K("una per riga nel file "),
+    R("PAROLE.TXT"),
+    K(" della cartella corrente, "),
+    K("riletto quando cambia.\n"),
+    K("Il dizionario \x8A quello del pacchetto "),
+    R("witalian"),
+    K("; "),
+    K("se manca: "),
+    R("apt-get install witalian"),
+};
+
 // --- The table --------------------------------------------------------------
 
 constexpr HelpBlock kBody1[] = {kMainMenu};
@@ -569,12 +629,13 @@ constexpr HelpBlock kBody10[] = {kBrowserIntro, kBrowserLoad, kBrowserEntries};
 constexpr HelpBlock kBody11[] = {kBrowserIntro, kBrowserSave, kBrowserEntries};
 constexpr HelpBlock kBody12[] = {kUnsavedWork};
 constexpr HelpBlock kBody13[] = {kPhraseEditor};
+constexpr HelpBlock kBody14[] = {kWordPanel};
 
 constexpr HelpPage kPages[kHelpPageCount] = {
     {kTitle1, kBody1},   {kTitle2, kBody2},   {kTitle3, kBody3},   {kTitle4, kBody4},
     {kTitle5, kBody5},   {kTitle6, kBody6},   {kTitle7, kBody7},   {kTitle8, kBody8},
     {kTitle9, kBody9},   {kTitle10, kBody10}, {kTitle11, kBody11}, {kTitle12, kBody12},
-    {kTitle13, kBody13},
+    {kTitle13, kBody13}, {kTitle14, kBody14},
 };
 
 constexpr HelpPage kNoPage{};

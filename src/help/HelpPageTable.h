@@ -1,4 +1,4 @@
-// The texts of the thirteen help pages, as data: each page is a title and
+// The texts of the help pages, as data: each page is a title and
 // blocks of runs, each run a piece of text in one colour on light grey.
 // Blocks are shared between pages that say the same thing (the workbench
 // keys of pages 8 and 9, the folder browser of pages 10 and 11, the first
@@ -24,7 +24,7 @@ struct HelpPage {
   std::span<const HelpBlock> body;  // rows 2 to 24, block after block
 };
 
-constexpr int kHelpPageCount = 13;
+constexpr int kHelpPageCount = 14;
 
 // Page 1 to kHelpPageCount; any other number gives an empty page.
 const HelpPage& HelpPageAt(int page);

@@ -1,4 +1,5 @@
-// The help pages.
+// The help pages: the thirteen of the screens, and page 14 for the word
+// panel of the workbench.
 #pragma once
 
 class Console;
@@ -18,6 +19,7 @@ enum class HelpPageId {
   BrowserSave = 11,
   UnsavedWork = 12,
   PhraseEditor = 13,
+  WordPanel = 14,  // the workbench with its word panel open
 };
 
 // Draws the page over the whole screen, waits for any key, and leaves white

@@ -96,6 +96,11 @@ const std::vector<PageCase>& Cases() {
        "",
        {"  [CURSOR \x11 \x10]  ", "  [HOME]  ", "  [END] ", "   [BACKSPACE]  ", "   [CANC]  ",
         "[INVIO]", "[ESC]"}},
+      {14,
+       "14                             PAROLE POSSIBILI",
+       "",
+       {"[F2]", "  [1]...[9] [0]  ", "  [TAB]  ", "  [SHIFT+TAB]  ", "  [F1]  ", "PAROLE.TXT",
+        "witalian", "apt-get install witalian"}},
   };
   return cases;
 }
@@ -269,7 +274,7 @@ TEST(HelpPages, Pages8And9ShareTheWorkbenchKeysAnd10And11TheBrowserEntries) {
 }
 
 TEST(HelpPages, APageNumberOutOfRangeShowsOnlyTheFooter) {
-  for (int page : {0, 14}) {
+  for (int page : {0, 15}) {
     ScriptedTerminal terminal({"x"});
     Console con(terminal);
     ShowHelpPage(con, static_cast<HelpPageId>(page));

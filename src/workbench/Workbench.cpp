@@ -79,8 +79,9 @@ ScreenId RunLoop(Program& p) {
       PlaceCursor(p);
       const std::string key = KeyReader(con);
       if (con.f1Pressed) {
-        ShowHelpPage(con, b.mode == WorkbenchMode::SwapMoveMode ? HelpPageId::SwapMoveMode
-                                                                : HelpPageId::InsertDeleteMode);
+        ShowHelpPage(con, b.wordPanel.open                        ? HelpPageId::WordPanel
+                          : b.mode == WorkbenchMode::SwapMoveMode ? HelpPageId::SwapMoveMode
+                                                                  : HelpPageId::InsertDeleteMode);
         DrawWorkbench(p);
         outcome = KeyOutcome::Handled;
         break;

@@ -3,6 +3,7 @@
 #include "core/Program.h"
 #include "platform/KeyCodes.h"
 #include "workbench/Residue.h"
+#include "workbench/WordPanel.h"
 #include "workbench/WorkLineEdits.h"
 #include "workbench/WorkbenchView.h"
 
@@ -62,9 +63,7 @@ KeyOutcome LetterKey(Program& p, char letter) {
   return KeyOutcome::Handled;
 }
 
-}  // namespace
-
-KeyOutcome DispatchKey(Program& p, const std::string& key) {
+KeyOutcome WorkbenchKey(Program& p, const std::string& key) {
   if (key == keys::kIns && SwitchMode(p.bench)) {
     DrawKeyHelp(p);
     return KeyOutcome::Handled;
@@ -83,6 +82,43 @@ KeyOutcome DispatchKey(Program& p, const std::string& key) {
     if (c >= 'A' && c <= 'Z') return LetterKey(p, c);
   }
   return KeyOutcome::Invalid;
+}
+
+// A word picked on the panel is typed: its letters, then a space where one
+// may stand, unless the residue is then empty and the anagram complete.
+void TypePick(Program& p, const std::string& letters) {
+  for (const char letter : letters) {
+    if (WorkbenchKey(p, std::string(1, letter)) == KeyOutcome::Invalid) return;
+  }
+  if (p.bench.lettersPlaced != p.bench.targetLetters) WorkbenchKey(p, " ");
+}
+
+}  // namespace
+
+KeyOutcome DispatchKey(Program& p, const std::string& key) {
+  if (key == keys::kF2) {
+    ToggleWordPanel(p);
+    return KeyOutcome::Handled;
+  }
+  const WordPanelAction action = WordPanelKey(p, key);
+  KeyOutcome outcome = KeyOutcome::Handled;
+  switch (action.kind) {
+    case WordPanelAction::Invalid:
+      return KeyOutcome::Invalid;
+    case WordPanelAction::Handled:
+      return KeyOutcome::Handled;
+    case WordPanelAction::Pick:
+      TypePick(p, action.letters);
+      break;
+    case WordPanelAction::NotMine:
+      outcome = WorkbenchKey(p, key);
+      break;
+  }
+  // The workbench is left for the result screen when the anagram is complete.
+  if (outcome == KeyOutcome::Handled && p.bench.lettersPlaced != p.bench.targetLetters) {
+    RefreshWordPanel(p);
+  }
+  return outcome;
 }
 
 void SortResidue(Program& p) {

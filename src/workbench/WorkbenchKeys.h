@@ -17,7 +17,9 @@ enum class KeyOutcome {
 };
 
 // Handles one key (F1 is the loop's). Letters and Space are handled here
-// too: a letter the residue does not hold is Invalid.
+// too: a letter the residue does not hold is Invalid. F2 opens and closes
+// the word panel; while it is open the digits, Tab and Shift+Tab are its
+// keys, and the panel follows every change of the residue and the prefix.
 KeyOutcome DispatchKey(Program& p, const std::string& key);
 
 // Up: the residue in alphabetical order, drawn in light green.

@@ -71,8 +71,18 @@ std::string Fault(Program& p) {
   top.resize(160, ' ');
   if (s.RowText(1) + s.RowText(2) != top) return "rows 1-2 are wrong";
   const bool swap = b.mode == WorkbenchMode::SwapMoveMode;
-  if (s.RowTrimmed(10) != (swap ? "Tasti in modo SCAMBIA/SPOSTA" : "Tasti in modo INSERT/CANC"))
-    return "the key-help box is not the mode's";
+  std::string title = swap ? "Tasti in modo SCAMBIA/SPOSTA" : "Tasti in modo INSERT/CANC";
+  title.resize(45, ' ');
+  if (s.RowText(10).substr(0, 45) != title) return "the key-help box is not the mode's";
+  // The word panel, or its cells blank.
+  for (int row = 10; row <= 24; ++row) {
+    const std::string panel = s.RowText(row).substr(45);
+    if (!b.wordPanel.open && panel != std::string(35, ' ')) return "a closed panel left cells";
+  }
+  if (b.wordPanel.open) {
+    if (!s.RowText(10).substr(45).starts_with("PAROLE ")) return "the open panel has no title";
+    if (s.At(10, 46).fg != (swap ? 4 : 1)) return "the panel's title is not in the mode's colours";
+  }
   return "";
 }
 
@@ -95,27 +105,11 @@ std::string LineFault(Program& p) {
 
 std::vector<std::string> KeyPool() {
   std::vector<std::string> pool = {
-      keys::kLeft,
-      keys::kRight,
-      keys::kHome,
-      keys::kEnd,
-      keys::kCtrlLeft,
-      keys::kCtrlRight,
-      keys::kDel,
-      keys::kIns,
-      keys::kIns,
-      keys::kDown,
-      keys::kUp,
-      keys::kPgDn,
-      keys::kPgUp,
-      keys::kBackspace,
-      keys::kBackspace,
-      keys::kUnknown,
-      " ",
-      " ",
-      " ",
-      "1",
-      ",",
+      keys::kLeft, keys::kRight, keys::kHome, keys::kEnd, keys::kCtrlLeft, keys::kCtrlRight,
+      keys::kDel, keys::kIns, keys::kIns, keys::kDown, keys::kUp, keys::kPgDn, keys::kPgUp,
+      keys::kBackspace, keys::kBackspace, keys::kUnknown, " ", " ", " ", "1", ",",
+      // The word panel: open and closed, pages, picks.
+      keys::kF2, keys::kTab, keys::kShiftTab, "2", "0",
       "\x85",  // à
   };
   return pool;

@@ -8,6 +8,7 @@
 #include "core/Program.h"
 #include "kit/Kit.h"
 #include "workbench/Residue.h"
+#include "workbench/WordPanel.h"
 
 namespace {
 
@@ -125,6 +126,8 @@ void DrawKeyHelp(Program& p) {
     s.Locate(11 + static_cast<int>(i), 1);
     s.Write(box.rows[i]);
   }
+  // The blanking above covered the panel's columns too.
+  DrawWordPanel(p);
 }
 
 void RedrawResidue(Program& p, bool sorted) {

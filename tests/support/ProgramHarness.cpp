@@ -8,6 +8,7 @@
 
 #include "app/ProgramFileFlows.h"
 #include "screen/Cp850.h"
+#include "words/WordHelp.h"
 
 TempDir::TempDir() {
   std::string pattern = (std::filesystem::temp_directory_path() / "pp-test-XXXXXX").string();
@@ -53,6 +54,8 @@ ProgramHarness::ProgramHarness(const std::string& subfolder)
       program(terminal, folder, clock, ProgramFileFlows()),
       subfolder_(subfolder) {
   terminal.record = true;
+  // The word panel reads the small fixture list, never the system's.
+  program.words = std::make_shared<WordHelp>(std::string(kFixtureDictionary));
 }
 
 std::string ProgramHarness::Sub(const std::string& name) const {

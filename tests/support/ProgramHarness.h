@@ -14,6 +14,10 @@
 #include "support/FixedClock.h"
 #include "support/ScriptedTerminal.h"
 
+// The word list every harness gives the word panel: a few hundred Italian
+// words, chosen so that the letters of CANE make exactly six of them.
+inline constexpr const char* kFixtureDictionary = PP_FIXTURES_DIR "/italian-small.txt";
+
 // A fresh temporary folder, removed with everything in it at the end.
 class TempDir {
  public:

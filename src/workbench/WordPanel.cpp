@@ -1,0 +1,228 @@
+// SPDX-License-Identifier: MIT
+#include "workbench/WordPanel.h"
+
+#include <memory>
+#include <string_view>
+
+#include "core/Program.h"
+#include "kit/Kit.h"
+#include "platform/KeyCodes.h"
+#include "words/WordHelp.h"
+#include "workbench/Residue.h"
+
+namespace {
+
+// The panel's cells: rows 10-24, columns 46-80.
+constexpr int kFirstRow = 10;
+constexpr int kRowCount = 15;
+constexpr int kFirstCol = 46;
+constexpr std::size_t kWidth = 35;
+constexpr int kEntryRow = 11;  // entries 1 to 9, then 0, on rows 11-20
+constexpr int kPageRow = 21;
+constexpr int kCompletionRow = 22;  // and 23
+constexpr int kSignalRow = 24;
+// An entry: its digit and a blank, the word and the user's mark, a blank,
+// the letter count in 3 columns ending at column 80.
+constexpr std::size_t kWordCells = kWidth - 2 - 1 - 3;
+constexpr char kUserWordMark = '*';
+constexpr char kCutMark = '~';  // ends a word too long for its cells
+
+bool InSwapMove(const WorkbenchState& b) {
+  return b.mode == WorkbenchMode::SwapMoveMode;
+}
+
+// One row of the panel, its 35 cells in one colour: rows written whole
+// need no blanking first, and row 24 ends in column 80 without a line end.
+void WriteRow(TextScreen& s, int row, int fg, int bg, std::string_view text) {
+  s.SetColor(fg, bg);
+  s.Locate(row, kFirstCol);
+  s.Write(PadTo(text, kWidth));
+}
+
+// The prefix at the gap (insert/delete mode only: in swap/move mode the
+// cursor stands on a letter and no word is being typed).
+WordPanelQuery QueryFor(const WorkbenchState& b) {
+  WordPanelQuery q;
+  q.residue = b.residue;
+  if (!InSwapMove(b)) SetGap(q, b.workLine, static_cast<std::size_t>(b.cursorIndex));
+  q.wantCompletions = q.prefix.empty() && !q.cursorInsideWord;
+  q.page = b.wordPanel.page;
+  q.refreshUserWords = !b.wordPanel.drawn;
+  return q;
+}
+
+std::string EntryText(const WordPanelEntry& e) {
+  std::string word = e.word;
+  const std::size_t room = e.userWord ? kWordCells - 1 : kWordCells;
+  if (word.size() > room) {
+    word.resize(room - 1);
+    word += kCutMark;
+  }
+  if (e.userWord) word += kUserWordMark;
+  std::string count = std::to_string(e.word.size());
+  if (count.size() < 3) count.insert(0, 3 - count.size(), ' ');
+  return PadTo(word, kWordCells + 1) + count;
+}
+
+std::string Title(const WordPanelQuery& q, const WordPanelContent& c) {
+  std::string title =
+      q.prefix.empty() || q.cursorInsideWord ? "PAROLE POSSIBILI" : "PAROLE CON " + q.prefix;
+  if (c.notice.empty()) title += " " + std::to_string(c.count);
+  return title;
+}
+
+std::string PageLine(const WordPanelContent& c) {
+  if (c.pages == 0) return "";
+  std::string line = "pag. " + std::to_string(c.page + 1) + "/" + std::to_string(c.pages);
+  if (c.pages > 1) line += " [TAB]";
+  return line;
+}
+
+// Row 24: the signal about the residue, else what became of PAROLE.TXT.
+std::string BottomLine(const WordPanelContent& c) {
+  if (!c.signal.empty()) return c.signal;
+  if (c.userFileCut) return "PAROLE.TXT letto solo in parte";
+  if (c.skippedUserLines == 1) return "PAROLE.TXT: 1 riga scartata";
+  if (c.skippedUserLines > 1) {
+    return "PAROLE.TXT: " + std::to_string(c.skippedUserLines) + " righe scartate";
+  }
+  return "";
+}
+
+// A notice in place of the list, broken between words over rows 11-20.
+void WriteNotice(TextScreen& s, int fg, std::string_view text) {
+  int row = kEntryRow;
+  while (row < kPageRow) {
+    std::string_view line = text.substr(0, kWidth);
+    if (text.size() > kWidth) {
+      const std::size_t cut = line.rfind(' ');
+      if (cut != std::string_view::npos && cut > 0) line = line.substr(0, cut);
+    }
+    WriteRow(s, row++, fg, colors::kBlack, line);
+    text.remove_prefix(line.size());
+    while (!text.empty() && text.front() == ' ') text.remove_prefix(1);
+  }
+}
+
+void Blank(Program& p) {
+  TextScreen& s = p.screen();
+  s.ShowCursor(false);
+  for (int row = kFirstRow; row < kFirstRow + kRowCount; ++row) {
+    WriteRow(s, row, colors::kWhite, colors::kBlack, "");
+  }
+}
+
+// Does the panel stand for the workbench as it is now?
+bool Current(const WorkbenchState& b, const WordPanelQuery& q, const std::string& letters) {
+  const WordPanelState& w = b.wordPanel;
+  return w.drawn && w.letters == letters && w.prefix == q.prefix &&
+         w.insideWord == q.cursorInsideWord;
+}
+
+void TurnPage(Program& p, int step) {
+  WordPanelState& w = p.bench.wordPanel;
+  if (w.pages <= 1) return;
+  w.page = (w.page + step + w.pages) % w.pages;
+  DrawWordPanel(p);
+}
+
+}  // namespace
+
+void DrawWordPanelContent(TextScreen& s, WorkbenchMode mode, const WordPanelQuery& q,
+                          const WordPanelContent& c) {
+  const bool swap = mode == WorkbenchMode::SwapMoveMode;
+  // The colours of the key-help box beside it.
+  const int titleFg = swap ? colors::kRed : colors::kBlue;
+  const int fg = swap ? colors::kLightRed : colors::kLightCyan;
+  s.ShowCursor(false);
+  WriteRow(s, kFirstRow, titleFg, colors::kGrey, Title(q, c));
+  if (!c.notice.empty()) {
+    WriteNotice(s, fg, c.notice);
+  } else {
+    for (int i = 0; i < kWordsPerPage; ++i) {
+      const int row = kEntryRow + i;
+      if (i >= static_cast<int>(c.words.size())) {
+        WriteRow(s, row, fg, colors::kBlack, "");
+        continue;
+      }
+      s.SetColor(colors::kWhite, colors::kBlack);
+      s.Locate(row, kFirstCol);
+      s.Write(std::to_string((i + 1) % 10) + " ");
+      s.SetColor(fg, colors::kBlack);
+      s.Write(EntryText(c.words[static_cast<std::size_t>(i)]));
+    }
+  }
+  WriteRow(s, kPageRow, fg, colors::kBlack, PageLine(c));
+  for (int i = 0; i < 2; ++i) {
+    const bool shown = q.wantCompletions && i < static_cast<int>(c.completions.size());
+    WriteRow(s, kCompletionRow + i, colors::kLightGreen, colors::kBlack,
+             shown ? "= " + c.completions[static_cast<std::size_t>(i)] : "");
+  }
+  WriteRow(s, kSignalRow, colors::kYellow, colors::kBlack, BottomLine(c));
+  s.SetColor(colors::kWhite, colors::kBlack);
+}
+
+void DrawWordPanel(Program& p) {
+  WorkbenchState& b = p.bench;
+  WordPanelState& w = b.wordPanel;
+  if (!w.open) return;
+  std::string letters = SortedLetters(b.residue);
+  WordPanelQuery q = QueryFor(b);
+  if (w.drawn && !Current(b, q, letters)) {
+    w.page = 0;
+    q.page = 0;
+  }
+  if (!p.words) p.words = std::make_shared<WordHelp>();
+  const WordPanelContent c = p.words->Compute(p.folder, q);
+  w.page = c.page;
+  w.pages = c.pages;
+  DrawWordPanelContent(p.screen(), b.mode, q, c);
+  w.picks.clear();
+  if (c.notice.empty()) {
+    for (const WordPanelEntry& e : c.words) w.picks.push_back(e.adds);
+  }
+  w.drawn = true;
+  w.letters = std::move(letters);
+  w.prefix = q.prefix;
+  w.insideWord = q.cursorInsideWord;
+}
+
+void RefreshWordPanel(Program& p) {
+  const WorkbenchState& b = p.bench;
+  if (!b.wordPanel.open) return;
+  if (Current(b, QueryFor(b), SortedLetters(b.residue))) return;
+  DrawWordPanel(p);
+}
+
+void ToggleWordPanel(Program& p) {
+  WordPanelState& w = p.bench.wordPanel;
+  if (w.open) {
+    w = WordPanelState{};
+    Blank(p);
+    return;
+  }
+  w = WordPanelState{};
+  w.open = true;
+  DrawWordPanel(p);
+}
+
+WordPanelAction WordPanelKey(Program& p, const std::string& key) {
+  const WorkbenchState& b = p.bench;
+  if (!b.wordPanel.open) return {};
+  if (key == keys::kTab) {
+    TurnPage(p, 1);
+    return {WordPanelAction::Handled, {}};
+  }
+  if (key == keys::kShiftTab) {
+    TurnPage(p, -1);
+    return {WordPanelAction::Handled, {}};
+  }
+  if (key.size() != 1 || key[0] < '0' || key[0] > '9') return {};
+  // 1 to 9 are the first nine entries, 0 the tenth.
+  const int entry = key[0] == '0' ? 9 : key[0] - '1';
+  const auto& picks = b.wordPanel.picks;
+  if (InSwapMove(b) || entry >= static_cast<int>(picks.size())) {
+    return {WordPanelAction::Invalid, {}};
+  }
+  return {WordPanelAction::Pick, picks[static_cast<std::size_t>(entry)]};
+}

@@ -1,0 +1,161 @@
+// SPDX-License-Identifier: MIT
+// The word panel's keys on the workbench, and what stays as it was: a
+// closed panel leaves every cell of every workbench screen as before, and
+// F2 away from the workbench is an unknown key as it always was.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "platform/KeyCodes.h"
+#include "screen/Cp850.h"
+#include "support/HelpPageCheck.h"
+#include "support/ProgramHarness.h"
+#include "workbench/Workbench.h"
+
+namespace {
+
+ScreenId RunWorkbench(ProgramHarness& h) {
+  try {
+    return EnterWorkbench(h.program);
+  } catch (const KeysExhausted&) {
+    return ScreenId::End;
+  }
+}
+
+// Every cell, colours of blanks included, and the cursor.
+::testing::AssertionResult SameCells(const TextScreen& a, const TextScreen& b) {
+  for (int row = 1; row <= TextScreen::kRows; ++row) {
+    for (int col = 1; col <= TextScreen::kCols; ++col) {
+      if (!(a.At(row, col) == b.At(row, col))) {
+        return ::testing::AssertionFailure() << "row " << row << ", column " << col << ":\n"
+                                             << cp850::ToUtf8(a.RowText(row)) << "\n"
+                                             << cp850::ToUtf8(b.RowText(row));
+      }
+    }
+  }
+  if (a.CursorVisible() != b.CursorVisible() || a.CursorRow() != b.CursorRow() ||
+      a.CursorCol() != b.CursorCol() || a.GetCursorShape() != b.GetCursorShape()) {
+    return ::testing::AssertionFailure() << "the cursor differs";
+  }
+  return ::testing::AssertionSuccess();
+}
+
+// Workbench key scripts that touch every part of its screen.
+const std::vector<std::vector<std::string>> kScripts = {
+    {"c", "a", " ", "n", "e"},
+    {"r", "o", keys::kIns, keys::kLeft, "m", keys::kIns, keys::kBackspace},
+    {keys::kPgUp, keys::kPgDn, keys::kUp, keys::kDown, "x", "1", keys::kTab, keys::kShiftTab},
+    {"a", keys::kF1, "x", keys::kHome, keys::kDel},
+};
+
+TEST(WordPanel, OpenedAndClosedAgainItLeavesEveryScreenAsItWas) {
+  for (const auto& script : kScripts) {
+    ProgramHarness plain;
+    plain.state().sourcePhrase = "ROMA E CITTA";
+    plain.Keys(script);
+    RunWorkbench(plain);
+
+    ProgramHarness toggled;
+    toggled.state().sourcePhrase = "ROMA E CITTA";
+    toggled.Keys({keys::kF2, keys::kF2});
+    toggled.Keys(script);
+    RunWorkbench(toggled);
+
+    const auto& a = plain.terminal.shown;
+    const auto& b = toggled.terminal.shown;
+    ASSERT_EQ(b.size(), a.size() + 2);
+    EXPECT_TRUE(SameCells(b[0], a[0]));
+    EXPECT_FALSE(SameCells(b[1], a[0])) << "F2 showed no panel";
+    for (std::size_t i = 0; i < a.size(); ++i) {
+      EXPECT_TRUE(SameCells(b[i + 2], a[i])) << "key wait " << i;
+    }
+    EXPECT_EQ(toggled.screen().BeepCount(), plain.screen().BeepCount());
+  }
+}
+
+TEST(WordPanel, F2AwayFromTheWorkbenchIsAnUnknownKey) {
+  const struct {
+    const char* where;
+    ScreenId screen;
+  } cases[] = {
+      {"main menu", ScreenId::MainMenu},
+      {"phrase screen", ScreenId::PhraseScreen},
+      {"new phrase", ScreenId::NewPhrase},
+      {"phrase editor", ScreenId::PhraseEditor},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.where);
+    ProgramHarness unknown, f2;
+    for (ProgramHarness* h : {&unknown, &f2}) {
+      h->state().sourcePhrase = "ROMA E CITTA";
+      h->Keys({h == &f2 ? keys::kF2 : keys::kUnknown, "x"});
+      h->RunFrom(c.screen);
+    }
+    ASSERT_EQ(f2.terminal.shown.size(), unknown.terminal.shown.size());
+    for (std::size_t i = 0; i < f2.terminal.shown.size(); ++i) {
+      EXPECT_TRUE(SameCells(f2.terminal.shown[i], unknown.terminal.shown[i])) << i;
+    }
+    EXPECT_EQ(f2.screen().BeepCount(), unknown.screen().BeepCount());
+  }
+}
+
+TEST(WordPanel, OpensOnF2BesideTheKeyHelp) {
+  ProgramHarness h;
+  h.state().sourcePhrase = "CANE";
+  h.Keys({keys::kF2});
+  RunWorkbench(h);
+  const TextScreen& s = h.screen();
+  EXPECT_EQ(s.RowText(10).substr(45, 16), "PAROLE POSSIBILI");
+  EXPECT_EQ(s.At(10, 46).fg, 1);
+  EXPECT_EQ(s.At(10, 80).bg, 7);
+  // The key-help box is whole beside it.
+  EXPECT_EQ(s.RowTrimmed(10).substr(0, 25), "Tasti in modo INSERT/CANC");
+  EXPECT_EQ(s.RowText(24).substr(0, 35), "[INS]  passa al modo SCAMBIA/SPOSTA");
+  EXPECT_EQ(h.Row(1), "");
+  EXPECT_EQ(h.Row(3), "CANE");
+  EXPECT_EQ(s.CursorRow(), 6);
+  EXPECT_TRUE(s.CursorVisible());
+  EXPECT_TRUE(h.program.bench.wordPanel.open);
+  EXPECT_EQ(s.BeepCount(), 0);
+}
+
+TEST(WordPanel, StartsClosedAtEveryEntryToTheWorkbench) {
+  ProgramHarness h;
+  h.state().sourcePhrase = "CANE";
+  h.state().fileState = FileState::PhraseSaved;  // Enter starts the workbench afresh
+  h.Keys({keys::kF2, "c", keys::kEnter});
+  try {
+    ScreenId next = EnterWorkbench(h.program);
+    ASSERT_EQ(next, ScreenId::EnterWorkbench);
+    EnterWorkbench(h.program);
+  } catch (const KeysExhausted&) {
+  }
+  EXPECT_FALSE(h.program.bench.wordPanel.open);
+  EXPECT_EQ(h.screen().RowText(10).substr(45), std::string(35, ' '));
+}
+
+TEST(WordPanel, F1WithThePanelOpenShowsPage14AndThenThePanelAgain) {
+  ProgramHarness before;
+  before.state().sourcePhrase = "CANE";
+  before.Keys({keys::kF2, "c", keys::kIns});
+  RunWorkbench(before);
+
+  ProgramHarness h;
+  h.state().sourcePhrase = "CANE";
+  h.Keys({keys::kF2, "c", keys::kIns, keys::kF1, "x"});
+  RunWorkbench(h);
+  const auto& shown = h.terminal.shown;
+  ASSERT_GE(shown.size(), 2u);
+  EXPECT_TRUE(ShowsHelpPage(shown[shown.size() - 2], 14));
+  EXPECT_TRUE(SameCells(h.terminal.Shown(), before.terminal.Shown()));
+
+  // Closed, F1 shows the mode's page as always.
+  ProgramHarness closed;
+  closed.state().sourcePhrase = "CANE";
+  closed.Keys({keys::kF2, "c", keys::kF2, keys::kIns, keys::kF1});
+  RunWorkbench(closed);
+  EXPECT_TRUE(ShowsHelpPage(closed.terminal.Shown(), 8));
+}
+
+}  // namespace
