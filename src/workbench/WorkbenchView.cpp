@@ -1,6 +1,7 @@
 #include "workbench/WorkbenchView.h"
 
 #include <array>
+#include <span>
 #include <string>
 #include <string_view>
 
@@ -14,56 +15,52 @@ namespace {
 
 constexpr int kBlanked40 = 40;
 
+using Rows = std::span<const std::string_view>;
+
+// The arrows are code page 850: 0x18 up, 0x19 down, 0x11 left, 0x10 right.
+// The rows both modes show, in two runs at the same places of both boxes.
+constexpr std::string_view kViewRows[] = {
+    "[PAGE \x18]  mostra/nascondi la frase iniziale",
+    "[PAGE \x19]  switch vocali+consonanti",
+    "[CURSOR\x11 \x10] sposta il cursore",
+};
+constexpr std::string_view kLineRows[] = {
+    "[HOME]      cursore a inizio riga",           "[END]       cursore a fine riga",
+    "[INVIO]     riparti con la STESSA frase",     "[CTRL+INVIO] modifica la frase",
+    "[ESC]       break (o anagramma parziale)",    "[CURSOR \x19]  rimescola il residuo",
+    "[CURSOR \x18]  residuo in ordine alfabetico",
+};
+
+constexpr std::string_view kSwapMoveLetters[] = {"", "LETTERE     scambia puntato con residuo"};
+constexpr std::string_view kSwapMoveCtrl[] = {"[CTRL]+\x11 \x10  sposta la lettera puntata"};
+constexpr std::string_view kSwapMoveIns[] = {"[INS]  passa al modo INSERT/CANC"};
+
+constexpr std::string_view kInsertDeleteLetters[] = {"LETTERE/[SPACE] inserisci lettera/spazio"};
+constexpr std::string_view kInsertDeleteErase[] = {
+    "[CANC]      cancella DOPO il cursore",
+    "[BACKSPACE] cancella PRIMA del cursore",
+};
+constexpr std::string_view kInsertDeleteIns[] = {"[INS]  passa al modo SCAMBIA/SPOSTA"};
+
 struct KeyHelpBox {
   std::string_view title;
   int titleFg;
   int textFg;
-  std::array<std::string_view, 14> rows;  // rows 11 to 24
+  std::array<Rows, 5> parts;  // rows 11 to 24, one part after the other
 };
 
-// The arrows are code page 850: 0x18 up, 0x19 down, 0x11 left, 0x10 right.
 const KeyHelpBox kSwapMoveBox = {
     "Tasti in modo SCAMBIA/SPOSTA",
     colors::kRed,
     colors::kLightRed,
-    {
-        "",
-        "LETTERE     scambia puntato con residuo",
-        "[PAGE \x18]  mostra/nascondi la frase iniziale",
-        "[PAGE \x19]  switch vocali+consonanti",
-        "[CURSOR\x11 \x10] sposta il cursore",
-        "[CTRL]+\x11 \x10  sposta la lettera puntata",
-        "[HOME]      cursore a inizio riga",
-        "[END]       cursore a fine riga",
-        "[INVIO]     riparti con la STESSA frase",
-        "[CTRL+INVIO] modifica la frase",
-        "[ESC]       break (o anagramma parziale)",
-        "[CURSOR \x19]  rimescola il residuo",
-        "[CURSOR \x18]  residuo in ordine alfabetico",
-        "[INS]  passa al modo INSERT/CANC",
-    },
+    {kSwapMoveLetters, kViewRows, kSwapMoveCtrl, kLineRows, kSwapMoveIns},
 };
 
 const KeyHelpBox kInsertDeleteBox = {
     "Tasti in modo INSERT/CANC",
     colors::kBlue,
     colors::kLightCyan,
-    {
-        "LETTERE/[SPACE] inserisci lettera/spazio",
-        "[PAGE \x18]  mostra/nascondi la frase iniziale",
-        "[PAGE \x19]  switch vocali+consonanti",
-        "[CURSOR\x11 \x10] sposta il cursore",
-        "[CANC]      cancella DOPO il cursore",
-        "[BACKSPACE] cancella PRIMA del cursore",
-        "[HOME]      cursore a inizio riga",
-        "[END]       cursore a fine riga",
-        "[INVIO]     riparti con la STESSA frase",
-        "[CTRL+INVIO] modifica la frase",
-        "[ESC]       break (o anagramma parziale)",
-        "[CURSOR \x19]  rimescola il residuo",
-        "[CURSOR \x18]  residuo in ordine alfabetico",
-        "[INS]  passa al modo SCAMBIA/SPOSTA",
-    },
+    {kInsertDeleteLetters, kViewRows, kInsertDeleteErase, kLineRows, kInsertDeleteIns},
 };
 
 }  // namespace
@@ -121,10 +118,13 @@ void DrawKeyHelp(Program& p) {
   s.SetColor(box.titleFg, colors::kGrey);
   s.Write(box.title);
   s.SetColor(box.textFg, colors::kBlack);
-  for (std::size_t i = 0; i < box.rows.size(); ++i) {
-    // Each row by position, without ending the line: row 24 must not scroll.
-    s.Locate(11 + static_cast<int>(i), 1);
-    s.Write(box.rows[i]);
+  int row = 11;
+  for (const Rows part : box.parts) {
+    for (const std::string_view text : part) {
+      // Each row by position, without ending the line: row 24 must not scroll.
+      s.Locate(row++, 1);
+      s.Write(text);
+    }
   }
   // The blanking above covered the panel's columns too.
   DrawWordPanel(p);

@@ -89,13 +89,26 @@ TEST(Workbench, SwapMoveModeBoxAndBlockCursor) {
   EXPECT_EQ(h.screen().CursorCol(), 2);
   EXPECT_EQ(h.screen().GetCursorShape(), CursorShape::Block);
   EXPECT_EQ(h.Row(3), " A");  // the R taken, the A home again
-  EXPECT_EQ(h.Row(10), "Tasti in modo SCAMBIA/SPOSTA");
+  const char* box[] = {
+      "Tasti in modo SCAMBIA/SPOSTA",
+      "",
+      "LETTERE     scambia puntato con residuo",
+      "[PAGE ↑]  mostra/nascondi la frase iniziale",
+      "[PAGE ↓]  switch vocali+consonanti",
+      "[CURSOR◄ ►] sposta il cursore",
+      "[CTRL]+◄ ►  sposta la lettera puntata",
+      "[HOME]      cursore a inizio riga",
+      "[END]       cursore a fine riga",
+      "[INVIO]     riparti con la STESSA frase",
+      "[CTRL+INVIO] modifica la frase",
+      "[ESC]       break (o anagramma parziale)",
+      "[CURSOR ↓]  rimescola il residuo",
+      "[CURSOR ↑]  residuo in ordine alfabetico",
+      "[INS]  passa al modo INSERT/CANC",
+  };
+  for (int i = 0; i < 15; ++i) EXPECT_EQ(h.Row(10 + i), box[i]) << "row " << 10 + i;
   EXPECT_EQ(h.Fg(10, 1), 4);
   EXPECT_EQ(h.Bg(10, 1), 7);
-  EXPECT_EQ(h.Row(11), "");
-  EXPECT_EQ(h.Row(12), "LETTERE     scambia puntato con residuo");
-  EXPECT_EQ(h.Row(16), "[CTRL]+◄ ►  sposta la lettera puntata");
-  EXPECT_EQ(h.Row(24), "[INS]  passa al modo INSERT/CANC");
   EXPECT_EQ(h.Fg(12, 1), 12);
   EXPECT_EQ(h.Fg(24, 1), 12);
 }
