@@ -54,7 +54,7 @@ void RunScreens(Program& p, ScreenId first) {
     ScreenId next = first;
     while (next != ScreenId::End) next = Run(p, next);
   } catch (const FatalError& e) {
-    p.shellLine = FatalErrorLine(e.number);
+    p.shellLine = ErrorLine(e.number);
     p.exitStatus = 1;
   }
 }

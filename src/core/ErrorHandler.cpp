@@ -4,8 +4,34 @@
 #include "kit/Kit.h"
 #include "platform/ErrorNumbers.h"
 
-std::string FatalErrorLine(int number) {
-  return "ERRORE n. " + std::to_string(number) + "  !!";
+std::string_view ErrorReason(int number) {
+  switch (number) {
+    case errors::kFileNotFound:
+      return "file non trovato";
+    case errors::kFileExists:
+      return "il file esiste gi\x85";
+    case errors::kDeviceIo:
+      return "errore di lettura o scrittura";
+    case errors::kDiskFull:
+      return "disco pieno";
+    case errors::kBadFileName:
+      return "nome non valido";
+    case errors::kTooManyFiles:
+      return "troppi file aperti";
+    case errors::kPermissionDenied:
+      return "permesso negato";
+    case errors::kOther:
+      return "errore del sistema";
+    default:
+      return {};
+  }
+}
+
+std::string ErrorLine(int number) {
+  const std::string_view reason = ErrorReason(number);
+  std::string line = "ERRORE n. " + std::to_string(number);
+  if (!reason.empty()) line += ": " + std::string(reason);
+  return line + " !!";
 }
 
 void ErrorHandler(Program& p, int number) {
@@ -23,12 +49,8 @@ void ErrorHandler(Program& p, int number) {
     KeyReader(con);
     return;
   }
-  // At the cursor, in the current colours: "ERRORE n." and the number as a
-  // number, then " !!".
+  // At the cursor, in the current colours, as one piece, and the line ended.
   TextScreen& s = con.screen;
-  s.Write("ERRORE n.");
-  s.WriteNumber(number);
-  s.Write(" !!");
-  s.NewLine();
+  s.WriteLine(ErrorLine(number));
   throw FatalError{number};
 }

@@ -5,6 +5,7 @@
 #pragma once
 
 #include <string>
+#include <string_view>
 
 struct Program;
 
@@ -15,5 +16,10 @@ struct FatalError {
 
 void ErrorHandler(Program& p, int number);
 
-// The line a fatal error leaves: "ERRORE n. 75  !!".
-std::string FatalErrorLine(int number);
+// What an error number means, in a few words: "permesso negato" for 70;
+// empty for a number the program does not name.
+std::string_view ErrorReason(int number);
+// The line of an error: "ERRORE n. 70: permesso negato !!" (the number and
+// " !!" alone for a number without a reason). A fatal error leaves it on
+// the screen and on the shell; the file flows add " Premi un tasto".
+std::string ErrorLine(int number);

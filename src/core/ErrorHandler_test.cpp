@@ -13,7 +13,8 @@ namespace {
 // A folder that cannot even be listed.
 class UnreadableFolder : public Folder {
  public:
-  int List(std::vector<FolderEntry>&) override { return errors::kPermissionDenied; }
+  int number = errors::kPermissionDenied;  // what List fails with
+  int List(std::vector<FolderEntry>&) override { return number; }
   std::string Path() override { return "/x"; }
   int Read(const std::string&, std::string&, std::size_t) override {
     return errors::kPermissionDenied;
@@ -68,12 +69,35 @@ TEST(ErrorHandler, RecoverableErrorsAreShownOnRowOneAndWaitForAKey) {
 }
 
 TEST(ErrorHandler, OtherErrorsEndTheProgramWithTheirLine) {
-  Fixture f;
-  RunProgram(f.p);  // the start-up count fails
-  EXPECT_EQ(f.p.exitStatus, 1);
-  EXPECT_EQ(f.p.shellLine, "ERRORE n. 70  !!");
-  EXPECT_EQ(f.p.con.screen.RowTrimmed(1), "ERRORE n. 70  !!");
-  EXPECT_EQ(f.terminal.Reads(), 0);
+  const struct {
+    int number;
+    const char* line;
+  } cases[] = {
+      {57, "ERRORE n. 57: errore di lettura o scrittura !!"},
+      {61, "ERRORE n. 61: disco pieno !!"},
+      {64, "ERRORE n. 64: nome non valido !!"},
+      {67, "ERRORE n. 67: troppi file aperti !!"},
+      {70, "ERRORE n. 70: permesso negato !!"},
+      {75, "ERRORE n. 75: errore del sistema !!"},
+  };
+  for (const auto& c : cases) {
+    Fixture f;
+    f.folder.number = c.number;
+    f.p.con.screen.SetColor(14, 0);
+    RunProgram(f.p);  // the start-up count fails
+    EXPECT_EQ(f.p.exitStatus, 1) << c.line;
+    EXPECT_EQ(f.p.shellLine, c.line);
+    EXPECT_EQ(f.p.con.screen.RowTrimmed(1), c.line);
+    EXPECT_EQ(f.p.con.screen.At(1, 1).fg, 14) << c.line;  // in the colours set before
+    EXPECT_EQ(f.p.con.screen.CursorRow(), 2) << c.line;   // the line was ended
+    EXPECT_EQ(f.terminal.Reads(), 0) << c.line;
+  }
+}
+
+TEST(ErrorHandler, ErrorLines) {
+  EXPECT_EQ(ErrorLine(53), "ERRORE n. 53: file non trovato !!");
+  EXPECT_EQ(ErrorLine(58), "ERRORE n. 58: il file esiste gi\x85 !!");
+  EXPECT_EQ(ErrorLine(12), "ERRORE n. 12 !!");  // a number without a reason
 }
 
 }  // namespace

@@ -1,5 +1,7 @@
 #include "core/TextOps.h"
 
+#include <algorithm>
+
 #include "screen/Cp850.h"
 
 std::string StripSpaces(std::string_view text) {
@@ -69,6 +71,20 @@ std::string NameInLowerCase(std::string_view name) {
   std::string out = ToLowerAscii(name);
   for (char& c : out) c = OtherCase(c, false);
   return out;
+}
+
+std::string NameInRoom(std::string_view name, std::size_t room) {
+  const std::string capitals = NameInCapitals(name);
+  if (capitals.size() <= room) return capitals;
+  constexpr std::string_view kGap = "...";
+  constexpr std::size_t kExtension = 4;  // ".ANA"
+  // Too little room for a start, the gap and the extension: only the start.
+  if (room < kGap.size() + 1 + kExtension) return capitals.substr(0, room);
+  const std::size_t kept = room - kGap.size();
+  // Half for the end, and at least one character before its dot.
+  const std::size_t tail = std::min(kept - 1, std::max(kExtension + 1, kept / 2));
+  const std::size_t head = kept - tail;
+  return capitals.substr(0, head) + std::string(kGap) + capitals.substr(capitals.size() - tail);
 }
 
 bool SameFileName(std::string_view a, std::string_view b) {

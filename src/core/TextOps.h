@@ -18,6 +18,10 @@ std::string ToLowerAscii(std::string_view text);
 // of code page 850 that have both forms (è and È, ç and Ç ...).
 std::string NameInCapitals(std::string_view name);
 std::string NameInLowerCase(std::string_view name);
+// A file name as a message shows it: in capitals and, when it is longer
+// than room columns, shortened in the middle with "..." so that its start
+// and its end (the ".ANA") stay and the message keeps to its rows.
+std::string NameInRoom(std::string_view name, std::size_t room);
 
 // Names that differ only in letter case (accented letters included) are
 // one file.

@@ -5,7 +5,7 @@
 
 struct Program;
 
-// "ERRORE n. 61  !! Premi un tasto" on row 1, then a key.
+// "ERRORE n. 61: disco pieno !! Premi un tasto" on row 1, then a key.
 void ShowFileError(Program& p, int number);
 // 53 and 58 go to the ErrorHandler (its messages and key wait); every
 // other number to ShowFileError.

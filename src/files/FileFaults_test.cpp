@@ -6,6 +6,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <map>
 
 #include "files/AnaFlows.h"
@@ -69,17 +70,17 @@ TEST(FileFaults, AFailedWriteLosesNothingAndTheProgramGoesOn) {
     Operation op;
     const char* message;
   } cases[] = {
-      {Fault::DiskFull, Operation::Save, "ERRORE n. 61  !! Premi un tasto"},
-      {Fault::DiskFull, Operation::Append, "ERRORE n. 61  !! Premi un tasto"},
-      {Fault::DiskFull, Operation::Rewrite, "ERRORE n. 61  !! Premi un tasto"},
-      {Fault::DiskFull, Operation::Export, "ERRORE n. 61  !! Premi un tasto"},
-      {Fault::ReadOnly, Operation::Save, "ERRORE n. 70  !! Premi un tasto"},
-      {Fault::ReadOnly, Operation::Append, "ERRORE n. 70  !! Premi un tasto"},
-      {Fault::ReadOnly, Operation::Rewrite, "ERRORE n. 70  !! Premi un tasto"},
-      {Fault::ReadOnly, Operation::Export, "ERRORE n. 70  !! Premi un tasto"},
-      {Fault::BadName, Operation::Save, "ERRORE n. 64  !! Premi un tasto"},
-      {Fault::BadName, Operation::Rewrite, "ERRORE n. 64  !! Premi un tasto"},
-      {Fault::BadName, Operation::Export, "ERRORE n. 64  !! Premi un tasto"},
+      {Fault::DiskFull, Operation::Save, "ERRORE n. 61: disco pieno !! Premi un tasto"},
+      {Fault::DiskFull, Operation::Append, "ERRORE n. 61: disco pieno !! Premi un tasto"},
+      {Fault::DiskFull, Operation::Rewrite, "ERRORE n. 61: disco pieno !! Premi un tasto"},
+      {Fault::DiskFull, Operation::Export, "ERRORE n. 61: disco pieno !! Premi un tasto"},
+      {Fault::ReadOnly, Operation::Save, "ERRORE n. 70: permesso negato !! Premi un tasto"},
+      {Fault::ReadOnly, Operation::Append, "ERRORE n. 70: permesso negato !! Premi un tasto"},
+      {Fault::ReadOnly, Operation::Rewrite, "ERRORE n. 70: permesso negato !! Premi un tasto"},
+      {Fault::ReadOnly, Operation::Export, "ERRORE n. 70: permesso negato !! Premi un tasto"},
+      {Fault::BadName, Operation::Save, "ERRORE n. 64: nome non valido !! Premi un tasto"},
+      {Fault::BadName, Operation::Rewrite, "ERRORE n. 64: nome non valido !! Premi un tasto"},
+      {Fault::BadName, Operation::Export, "ERRORE n. 64: nome non valido !! Premi un tasto"},
   };
   for (const auto& c : cases) {
     const std::string what =
@@ -110,6 +111,62 @@ TEST(FileFaults, AFailedWriteLosesNothingAndTheProgramGoesOn) {
   }
 }
 
+// Each failure names its number and says in a few words what happened, on
+// row 1 alone, whatever the flow that met it.
+TEST(FileFaults, TheErrorLineSaysWhatHappened) {
+  const struct {
+    int number;
+    Operation op;
+    const char* message;
+  } cases[] = {
+      {57, Operation::Save, "ERRORE n. 57: errore di lettura o scrittura !! Premi un tasto"},
+      {61, Operation::Append, "ERRORE n. 61: disco pieno !! Premi un tasto"},
+      {64, Operation::Rewrite, "ERRORE n. 64: nome non valido !! Premi un tasto"},
+      {67, Operation::Export, "ERRORE n. 67: troppi file aperti !! Premi un tasto"},
+      {70, Operation::Save, "ERRORE n. 70: permesso negato !! Premi un tasto"},
+      {75, Operation::Append, "ERRORE n. 75: errore del sistema !! Premi un tasto"},
+      {57, Operation::Rewrite, "ERRORE n. 57: errore di lettura o scrittura !! Premi un tasto"},
+      {75, Operation::Export, "ERRORE n. 75: errore del sistema !! Premi un tasto"},
+  };
+  for (const auto& c : cases) {
+    ProgramHarness rig;
+    Prepare(rig);
+    rig.folder.fault = Fault::Number;
+    rig.folder.errorNumber = c.number;
+    EXPECT_TRUE(Perform(rig, c.op)) << c.message;
+    const auto shown =
+        std::find_if(rig.terminal.shown.begin(), rig.terminal.shown.end(),
+                     [&](const TextScreen& s) { return s.RowTrimmed(1) == c.message; });
+    ASSERT_NE(shown, rig.terminal.shown.end()) << c.message;
+    EXPECT_EQ(shown->At(1, 1).fg, 26) << c.message;  // the message line's colours
+    EXPECT_EQ(shown->At(1, 1).bg, 4) << c.message;
+    EXPECT_EQ(shown->At(2, 1).bg, 0) << c.message;  // nothing ran on to row 2
+  }
+}
+
+// Started in a folder that cannot be written: the phrase typed, the first
+// save says why it failed, and once the folder can be written the same
+// phrase is saved.
+TEST(FileFaults, AFolderThatCannotBeWrittenIsNamedAtTheFirstSave) {
+  ProgramHarness rig;
+  rig.folder.fault = Fault::ReadOnly;
+  rig.Keys({keys::kEnter}).Type("Roma \x8A citt\x85").Keys({keys::kEnter});
+  rig.Keys({keys::kDown, keys::kDown, keys::kDown, keys::kEnter});
+  rig.Type("roma").Keys({keys::kEnter, "x"});
+  EXPECT_TRUE(rig.Run());
+  EXPECT_TRUE(rig.terminal.EverShowed(1, "ERRORE n. 70: permesso negato !! Premi un tasto"));
+  EXPECT_TRUE(rig.dir.Names().empty());
+  // The phrase screen again, the phrase kept and its save still offered.
+  EXPECT_EQ(rig.state().sourcePhrase, "ROMA E CITTA");
+  EXPECT_EQ(rig.Row(12), "ROMA E CITTA");
+  EXPECT_EQ(rig.Row(20), "   Salva la frase in un file");
+  rig.folder.fault = Fault::None;
+  rig.Keys({keys::kDown, keys::kDown, keys::kDown, keys::kEnter});
+  rig.Type("roma").Keys({keys::kEnter, "x"});
+  EXPECT_TRUE(rig.RunFrom(ScreenId::PhraseScreen));
+  EXPECT_EQ(rig.Read("roma.ana"), "\"ROMA E CITTA\"\r\n");
+}
+
 }  // namespace
 
 namespace {
@@ -124,7 +181,7 @@ TEST(FileFaults, ARealWriteProtectedFolder) {
   for (const Operation op : {Operation::Save, Operation::Export}) {
     rig.terminal.shown.clear();
     EXPECT_TRUE(Perform(rig, op));
-    EXPECT_TRUE(rig.terminal.EverShowed(1, "ERRORE n. 70  !! Premi un tasto"));
+    EXPECT_TRUE(rig.terminal.EverShowed(1, "ERRORE n. 70: permesso negato !! Premi un tasto"));
   }
   chmod(rig.dir.path().c_str(), 0755);
   EXPECT_EQ(Contents(rig), before);

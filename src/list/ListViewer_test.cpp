@@ -231,7 +231,7 @@ TEST(ListViewer, AFullDiskLeavesListAndFileAlike) {
   rig.folder.fault = Fault::DiskFull;
   rig.Keys({keys::kDown, keys::kDel, "x"});
   EXPECT_FALSE(rig.Call([](Program& p) { ShowListViewer(p); }));
-  EXPECT_TRUE(rig.terminal.EverShowed(1, "ERRORE n. 61  !! Premi un tasto"));
+  EXPECT_TRUE(rig.terminal.EverShowed(1, "ERRORE n. 61: disco pieno !! Premi un tasto"));
   EXPECT_EQ(rig.Read("PROVA.ANA"), file);
   EXPECT_EQ(rig.program.list.Slots(),
             (std::vector<std::string>{"ROMA", "AMOR", "MO + RA", "RAMO"}));

@@ -93,7 +93,7 @@ pp_keys Down Enter
 pp_wait_for "Frase iniziale:"
 mkdir "$PP_DIR/~tmp"
 pp_keys Down DC
-pp_wait_for "ERRORE n."
+pp_wait_for "ERRORE n. 75: errore del sistema !! Premi un tasto"
 pp_keys x
 pp_wait_for "Frase iniziale:"
 pp_expect_row 5 "Anagrammi trovati (completi o parziali): 2 . Lista dal n. 1  al n. 2"

@@ -15,12 +15,15 @@ enum class Fault {
   ReadOnly,
   // Renames are refused with 64, as for a name the file system rejects.
   BadName,
+  // Every write, append, rename and removal fails with errorNumber.
+  Number,
 };
 
 class FaultyFolder : public Folder {
  public:
   explicit FaultyFolder(Folder& inner) : inner_(inner) {}
   Fault fault = Fault::None;
+  int errorNumber = errors::kOther;  // for Fault::Number
 
   int List(std::vector<FolderEntry>& out) override { return inner_.List(out); }
   std::string Path() override { return inner_.Path(); }
@@ -28,6 +31,7 @@ class FaultyFolder : public Folder {
     return inner_.Read(name, bytes, limit);
   }
   int WriteSynced(const std::string& name, std::string_view bytes) override {
+    if (fault == Fault::Number) return errorNumber;
     if (fault == Fault::ReadOnly) return errors::kPermissionDenied;
     if (fault == Fault::DiskFull) {
       inner_.WriteSynced(name, bytes.substr(0, bytes.size() / 2));
@@ -36,21 +40,25 @@ class FaultyFolder : public Folder {
     return inner_.WriteSynced(name, bytes);
   }
   int AppendSynced(const std::string& name, std::string_view bytes) override {
+    if (fault == Fault::Number) return errorNumber;
     if (fault == Fault::ReadOnly) return errors::kPermissionDenied;
     if (fault == Fault::DiskFull) return errors::kDiskFull;
     return inner_.AppendSynced(name, bytes);
   }
   int RenameNoReplace(const std::string& from, const std::string& to) override {
+    if (fault == Fault::Number) return errorNumber;
     if (fault == Fault::ReadOnly) return errors::kPermissionDenied;
     if (fault == Fault::BadName) return errors::kBadFileName;
     return inner_.RenameNoReplace(from, to);
   }
   int RenameReplace(const std::string& from, const std::string& to) override {
+    if (fault == Fault::Number) return errorNumber;
     if (fault == Fault::ReadOnly) return errors::kPermissionDenied;
     if (fault == Fault::BadName) return errors::kBadFileName;
     return inner_.RenameReplace(from, to);
   }
   int Remove(const std::string& name) override {
+    if (fault == Fault::Number) return errorNumber;
     if (fault == Fault::ReadOnly) return errors::kPermissionDenied;
     return inner_.Remove(name);
   }
