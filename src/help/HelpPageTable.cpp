@@ -115,15 +115,21 @@ constexpr HelpRun kSavePhrase[] = {
     K("e torna qui.\n"),
     K("\n"),
     R(" ATTENZIONE"),
-    K(": il salvataggio funziona "),
-    K("solo finch\x82 la cartella "),
-    K("contiene meno di 90 file .ANA. "),
-    K("Quando se ne raggiungono 90 "),
+    K(": quando la cartella contiene "),
+    K("esattamente 90 file .ANA "),
+    K("(il massimo) "),
     K("il salvataggio viene disattivato, "),
     K("come avverte un messaggio, "),
-    K("finch\x82 non cancelli "),
+    K("e questa voce non compare pi\x97; "),
+    K("torna quando cancelli "),
     K("qualche file "),
-    K("o non lo sposti altrove."),
+    K("(con [CANC] nell'elenco dei file, "),
+    K("che si apre con $ al posto del nome), "),
+    K("oppure quando riavvii il programma "),
+    K("dopo averne spostato qualcuno altrove. "),
+    K("Se i file sono pi\x97 di 90 "),
+    K("(messi nella cartella da altri programmi) "),
+    K("il salvataggio resta attivo."),
 };
 
 constexpr HelpRun kSavedPhraseIntro[] = {
@@ -143,8 +149,9 @@ constexpr HelpRun kSavedPhraseNote[] = {
     K("ogni altro salvataggio "),
     K("resta disattivato "),
     K("finch\x82 non cancelli "),
-    K("qualche file "),
-    K("o non lo sposti altrove."),
+    K("qualche file, "),
+    K("oppure finch\x82 non riavvii il programma "),
+    K("dopo averne spostato qualcuno altrove."),
 };
 
 constexpr HelpRun kLoadedPhraseOnly[] = {
