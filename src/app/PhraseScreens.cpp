@@ -91,8 +91,9 @@ ScreenId LoadedFileScreen(Program& p) {
   TextScreen& s = con.screen;
   for (;;) {
     NewScreen(con);
-    WriteIn(s, colors::kYellow, "E' stato caricato il file ");
-    WriteIn(s, colors::kWhite, NameInCapitals(st.fileName));
+    constexpr std::string_view kLoaded = "E' stato caricato il file ";
+    WriteIn(s, colors::kYellow, kLoaded);
+    WriteIn(s, colors::kWhite, NameInRoom(st.fileName, TextScreen::kCols - kLoaded.size()));
     s.NewLine();
     s.NewLine();
     WriteLetterCount(s, p.list.Phrase());

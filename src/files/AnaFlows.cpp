@@ -65,8 +65,10 @@ bool SaveToAnaFile(Program& p) {
 
 void SaveWithMessage(Program& p, std::string_view savedText) {
   if (SaveToAnaFile(p)) {
+    constexpr std::string_view kKey = ". Premi un tasto";
+    const std::size_t room = TextScreen::kCols - savedText.size() - kKey.size();
     ShowMessage(p.con, 13,
-                std::string(savedText) + NameInCapitals(p.state.fileName) + ". Premi un tasto");
+                std::string(savedText) + NameInRoom(p.state.fileName, room) + std::string(kKey));
     KeyReader(p.con);
   }
   NewScreen(p.con);
@@ -135,8 +137,11 @@ void AppendToListAndFile(Program& p) {
   }
   lifecycle::AnagramAddedToFile(p);
   AddPendingToList(p);  // with fileState PhraseAndListSaved: no message of its own
+  constexpr std::string_view kBefore = "Lista e file ";
+  constexpr std::string_view kAfter = " aggiornati ! Premi un tasto.";
+  const std::size_t room = TextScreen::kCols - kBefore.size() - kAfter.size();
   ShowMessage(p.con, 20,
-              "Lista e file " + NameInCapitals(st.fileName) + " aggiornati ! Premi un tasto.");
+              std::string(kBefore) + NameInRoom(st.fileName, room) + std::string(kAfter));
   KeyReader(p.con);
 }
 

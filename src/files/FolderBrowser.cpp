@@ -137,9 +137,12 @@ void DeleteConfirm(Program& p, const std::string& name) {
   ProgramState& st = p.state;
   ClearRows(con, 19, 6, BlankWidth::Cols78);
   s.Locate(20, 1);
-  WriteIn(s, colors::kYellow + colors::kBlink, "IL FILE ");
-  WriteIn(s, colors::kWhite + colors::kBlink, NameInCapitals(name));
-  WriteIn(s, colors::kYellow + colors::kBlink, " STA PER ESSERE CANCELLATO DAL DISCO !");
+  constexpr std::string_view kBefore = "IL FILE ";
+  constexpr std::string_view kAfter = " STA PER ESSERE CANCELLATO DAL DISCO !";
+  WriteIn(s, colors::kYellow + colors::kBlink, kBefore);
+  WriteIn(s, colors::kWhite + colors::kBlink,
+          NameInRoom(name, TextScreen::kCols - kBefore.size() - kAfter.size()));
+  WriteIn(s, colors::kYellow + colors::kBlink, kAfter);
   s.Locate(21, 1);
   WriteIn(s, colors::kYellow, "Premi [INVIO] per conferma, o [ESC] per annullare.");
   s.SetColor(colors::kWhite, colors::kBlack);
@@ -171,8 +174,9 @@ void RenamePrompt(Program& p, const std::string& name) {
   TextScreen& s = con.screen;
   ClearRows(con, 19, 6, BlankWidth::Cols78);
   s.Locate(20, 1);
-  WriteIn(s, colors::kYellow, "Inserisci un nuovo nome per il file ");
-  WriteIn(s, colors::kWhite, NameInCapitals(name));
+  constexpr std::string_view kAsk = "Inserisci un nuovo nome per il file ";
+  WriteIn(s, colors::kYellow, kAsk);
+  WriteIn(s, colors::kWhite, NameInRoom(name, TextScreen::kCols - kAsk.size()));
   s.Locate(21, 1);
   WriteIn(s, colors::kYellow, " (<= 8 caratteri, e SENZA estensione .ANA !)");
   s.Locate(22, 1);

@@ -31,8 +31,10 @@ void DrawUnsavedWorkWarning(Program& p) {
   s.SetColor(colors::kWhite, colors::kBlack);
 }
 
-void WriteName(Program& p) {
-  WriteIn(p.screen(), colors::kWhite, NameInCapitals(p.state.fileName));
+// The file's name in the room that the rest of its row leaves.
+void WriteName(Program& p, std::string_view before, std::string_view after) {
+  const std::size_t room = TextScreen::kCols - before.size() - after.size();
+  WriteIn(p.screen(), colors::kWhite, NameInRoom(p.state.fileName, room));
 }
 
 // The warning about a full list that belongs to a file, from row 18: row 20
@@ -41,18 +43,20 @@ void WriteName(Program& p) {
 void ShowFileFullWarning(Program& p, std::string_view subject, std::string_view verb) {
   TextScreen& s = p.screen();
   ShowMessage(p.con, 18, "      ATTENZIONE !!      ");
+  const std::string rest = std::string(verb) + " 100 anagrammi (numero massimo) !";
   s.Locate(20, 1);
   WriteIn(s, colors::kYellow, subject);
-  WriteName(p);
-  WriteIn(s, colors::kYellow, verb);
-  WriteIn(s, colors::kYellow, " 100 anagrammi (numero massimo) !");
+  WriteName(p, subject, rest);
+  WriteIn(s, colors::kYellow, rest);
   s.Locate(21, 1);
   WriteIn(s, colors::kYellow, kSamePhraseAgain);
   WriteIn(s, colors::kYellow, " creata una NUOVA lista,");
+  constexpr std::string_view kNotIn = "che non potr\x85 essere salvata in ";
+  constexpr std::string_view kNewFile = ", ma in un NUOVO file!";
   s.Locate(22, 1);
-  WriteIn(s, colors::kYellow, "che non potr\x85 essere salvata in ");
-  WriteName(p);
-  WriteIn(s, colors::kYellow, ", ma in un NUOVO file!");
+  WriteIn(s, colors::kYellow, kNotIn);
+  WriteName(p, kNotIn, kNewFile);
+  WriteIn(s, colors::kYellow, kNewFile);
 }
 
 }  // namespace
