@@ -12,7 +12,7 @@ set -euo pipefail
 repo=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
 source "$repo/scripts/packages.sh"
 
-pp_need_packages cmake ninja-build g++ libncurses-dev
+pp_need_packages cmake ninja-build g++ libncurses-dev witalian
 
 build=$repo/build/release
 if ! mkdir -p "$build" 2>/dev/null || [[ ! -w $build ]]; then

@@ -8,7 +8,7 @@ set -euo pipefail
 repo=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
 source "$repo/scripts/packages.sh"
 
-pp_need_packages cmake ninja-build g++ libncurses-dev libgtest-dev tmux groff desktop-file-utils
+pp_need_packages cmake ninja-build g++ libncurses-dev libgtest-dev tmux groff desktop-file-utils witalian
 cd "$repo"
 cmake --preset asan
 cmake --build --preset asan -j "$(nproc)"

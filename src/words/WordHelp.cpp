@@ -1,11 +1,31 @@
 // SPDX-License-Identifier: MIT
 #include "words/WordHelp.h"
 
+#include <algorithm>
 #include <utility>
 
-// Stand-ins until the dictionary and the ranking land.
-class WordStore {};
-class WordRanker {};
+#include "files/FolderOps.h"
+#include "platform/Folder.h"
+#include "platform/SystemFiles.h"
+#include "words/ResidueSignal.h"
+#include "words/WordList.h"
+
+namespace {
+
+// The system list is a little over 1 MiB; anything far larger is no list.
+constexpr std::size_t kSystemListBytes = 32u << 20;
+constexpr std::size_t kSystemListLines = 2'000'000;
+// One-letter words the system list lacks.
+constexpr const char* kOneLetterWords[] = {"A", "E", "I", "O"};
+
+constexpr const char* kNoDictionary = "Installa: apt-get install witalian";
+constexpr const char* kInsideWord = "cursore dentro una parola";
+
+bool AllCapitals(std::string_view text) {
+  return std::all_of(text.begin(), text.end(), [](char c) { return c >= 'A' && c <= 'Z'; });
+}
+
+}  // namespace
 
 WordHelp::WordHelp() : pathFromEnvironment_(true) {}
 
@@ -13,14 +33,133 @@ WordHelp::WordHelp(std::string dictionaryPath) : dictionaryPath_(std::move(dicti
 
 WordHelp::~WordHelp() = default;
 
-void WordHelp::Load(Folder&, bool) {
-  loaded_ = true;
+void WordHelp::LoadSystemList() {
+  std::string path = dictionaryPath_;
+  if (pathFromEnvironment_)
+    path = EnvironmentValue("PERMUTAPAROLE_DICT").value_or(kSystemDictionary);
+  std::vector<StoreEntry> entries;
+  std::string bytes;
+  if (ReadSystemFile(path, bytes, kSystemListBytes) == 0) {
+    WordListReading reading = ReadWordList(bytes, kSystemListBytes, kSystemListLines);
+    entries.reserve(reading.words.size() + 4);
+    for (ListWord& w : reading.words) {
+      entries.push_back(
+          {std::move(w.word), static_cast<std::uint8_t>(kSystemWord | (w.name ? kSystemName : 0))});
+    }
+  }
+  dictionaryPresent_ = !entries.empty();
+  if (dictionaryPresent_) {
+    for (const char* word : kOneLetterWords) entries.push_back({word, kSystemWord});
+  }
+  store_ = std::make_unique<WordStore>(std::move(entries));
+}
+
+bool WordHelp::RefreshUserWords(Folder& folder) {
+  std::vector<FolderEntry> files;
+  std::string name;
+  std::int64_t modified = 0;
+  if (folder.List(files) == 0) {
+    for (const FolderEntry& f : files) {
+      if (SameFileName(f.name, kUserWordFile)) {
+        name = f.name;
+        modified = f.modified;
+        break;
+      }
+    }
+  }
+  if (name == userFileName_ && modified == userFileModified_) return false;
+  userFileName_ = name;
+  userFileModified_ = modified;
+  userWords_ = 0;
+  skippedUserLines_ = 0;
+  userFileCut_ = false;
+
+  std::vector<StoreEntry> entries = store_->EntriesFrom(kSystemWord | kSystemName);
+  std::string bytes;
+  if (!name.empty() && folder.Read(name, bytes, kUserFileBytes) == 0) {
+    WordListReading reading = ReadWordList(bytes, kUserFileBytes, kUserFileLines);
+    skippedUserLines_ = reading.skipped;
+    userFileCut_ = reading.cut;
+    userWords_ = static_cast<int>(reading.words.size());
+    for (ListWord& w : reading.words) {
+      entries.push_back(
+          {std::move(w.word), static_cast<std::uint8_t>(kUserWord | (w.name ? kUserName : 0))});
+    }
+  } else {
+    userFileName_.clear();  // gone or unreadable: looked for again next time
+  }
+  ranker_.reset();
+  store_ = std::make_unique<WordStore>(std::move(entries));
+  return true;
 }
 
 WordPanelContent WordHelp::Compute(Folder& folder, const WordPanelQuery& query) {
-  Load(folder, query.refreshUserWords);
+  bool changed = false;
+  if (!loaded_) {
+    loaded_ = true;
+    LoadSystemList();
+    changed = true;
+    RefreshUserWords(folder);
+  } else if (query.refreshUserWords) {
+    changed = RefreshUserWords(folder);
+  }
+  if (!ranker_) ranker_ = std::make_unique<WordRanker>(*store_);
+  if (changed) scanValid_ = false;
+
   WordPanelContent content;
-  if (query.cursorInsideWord) content.notice = "cursore dentro una parola";
+  content.dictionaryPresent = dictionaryPresent_;
+  content.userFilePresent = !userFileName_.empty();
+  content.skippedUserLines = skippedUserLines_;
+  content.userFileCut = userFileCut_;
+  if (!dictionaryPresent_ && userWords_ == 0) {
+    content.notice = kNoDictionary;
+    return content;
+  }
+
+  const LetterCounts residue = LetterCounts::Of(query.residue);
+  if (residue.total == 0) return content;
+  if (!scanValid_ || residue.n != scanned_.n) {
+    ranker_->Scan(residue);
+    scanned_ = residue;
+    scanValid_ = true;
+  }
+  content.signal = ResidueSignal(residue, ranker_->Summary());
+  if (query.cursorInsideWord) {
+    content.notice = kInsideWord;
+    return content;
+  }
+  if (!AllCapitals(query.prefix)) return content;
+
+  const int page = std::max(query.page, 0);
+  const int count = ranker_->Rank(query.prefix, (page + 1) * kWordsPerPage);
+  content.count = count;
+  content.pages = (count + kWordsPerPage - 1) / kWordsPerPage;
+  content.page = std::min(page, std::max(content.pages - 1, 0));
+  const int first = content.page * kWordsPerPage;
+  for (int r = first; r < std::min(count, first + kWordsPerPage); ++r) {
+    const std::uint32_t i = ranker_->Ranked(r);
+    WordPanelEntry entry;
+    entry.word = std::string(store_->Word(i));
+    entry.adds = entry.word.substr(query.prefix.size());
+    entry.userWord = store_->IsUserWord(i);
+    entry.name = store_->IsName(i);
+    content.words.push_back(std::move(entry));
+  }
+
+  if (query.wantCompletions && query.prefix.empty() && residue.total <= kMaxCompletionLetters &&
+      !NoWayToUseUp(residue, ranker_->Summary())) {
+    for (const auto& way : completion_.Find(*store_, residue, CompletionLimits{})) {
+      std::vector<std::string_view> words;
+      for (const std::uint32_t i : way) words.push_back(store_->Word(i));
+      std::sort(words.begin(), words.end());
+      std::string text;
+      for (const std::string_view w : words) {
+        if (!text.empty()) text += ' ';
+        text += w;
+      }
+      content.completions.push_back(std::move(text));
+    }
+  }
   return content;
 }
 

@@ -6,14 +6,17 @@
 #pragma once
 
 #include <cstddef>
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <string_view>
 #include <vector>
 
+#include "words/Completion.h"
+#include "words/WordRanker.h"
+#include "words/WordStore.h"
+
 class Folder;
-class WordStore;
-class WordRanker;
 
 // Entries shown on one page of the panel.
 constexpr int kWordsPerPage = 10;
@@ -68,9 +71,17 @@ struct WordPanelContent {
   // and whether the file was cut at its size or line limit.
   int skippedUserLines = 0;
   bool userFileCut = false;
-  bool userFilePresent = false;
-  bool dictionaryPresent = false;  // the system word list was read
+  bool userFilePresent = false;    // PAROLE.TXT was found and read
+  bool dictionaryPresent = false;  // the system word list gave words
 };
+
+// The system word list when $PERMUTAPAROLE_DICT is not set.
+constexpr const char* kSystemDictionary = "/usr/share/dict/italian";
+// The user's own words, in the current folder (any case).
+constexpr const char* kUserWordFile = "PAROLE.TXT";
+// Limits of the user's file: beyond them it is cut.
+constexpr std::size_t kUserFileBytes = 1 << 20;
+constexpr std::size_t kUserFileLines = 100'000;
 
 class WordHelp {
  public:
@@ -89,13 +100,28 @@ class WordHelp {
   WordPanelContent Compute(Folder& folder, const WordPanelQuery& query);
 
  private:
-  void Load(Folder& folder, bool refreshUserWords);
+  void LoadSystemList();
+  // Reads PAROLE.TXT again when it appeared, went or changed; true when
+  // the words changed.
+  bool RefreshUserWords(Folder& folder);
 
   std::string dictionaryPath_;
   bool pathFromEnvironment_ = false;
   bool loaded_ = false;
+  bool dictionaryPresent_ = false;
+  // PAROLE.TXT as last read: its name in the folder and modification time.
+  std::string userFileName_;
+  std::int64_t userFileModified_ = 0;
+  int userWords_ = 0;
+  int skippedUserLines_ = 0;
+  bool userFileCut_ = false;
+
   std::unique_ptr<WordStore> store_;
   std::unique_ptr<WordRanker> ranker_;
+  CompletionSearch completion_;
+  // The residue the ranker last scanned (a new page needs no new scan).
+  LetterCounts scanned_;
+  bool scanValid_ = false;
 };
 
 // The prefix and cursorInsideWord of query for a WorkLine (capitals and the

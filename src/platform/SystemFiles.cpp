@@ -1,0 +1,51 @@
+// SPDX-License-Identifier: MIT
+#include "platform/SystemFiles.h"
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <cerrno>
+#include <cstdlib>
+
+#include "platform/ErrorNumbers.h"
+
+int ReadSystemFile(const std::string& path, std::string& bytes, std::size_t limit) {
+  bytes.clear();
+  int fd;
+  do {
+    fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+  } while (fd < 0 && errno == EINTR);
+  if (fd < 0) return errors::FromErrno(errno);
+  int status = 0;
+  struct stat info {};
+  if (::fstat(fd, &info) == 0 && !S_ISREG(info.st_mode)) {
+    status = errors::kFileNotFound;  // a folder or a device is no word list
+  } else {
+    // One read past the limit tells a file that is too long.
+    if (info.st_size > 0)
+      bytes.reserve(std::min<std::size_t>(static_cast<std::size_t>(info.st_size), limit) + 1);
+    char buffer[65536];
+    while (bytes.size() <= limit) {
+      const std::size_t want = std::min(sizeof buffer, limit + 1 - bytes.size());
+      const ssize_t n = ::read(fd, buffer, want);
+      if (n < 0) {
+        if (errno == EINTR) continue;
+        status = errors::FromErrno(errno);
+        break;
+      }
+      if (n == 0) break;
+      bytes.append(buffer, static_cast<std::size_t>(n));
+    }
+  }
+  ::close(fd);
+  if (status != 0) bytes.clear();
+  return status;
+}
+
+std::optional<std::string> EnvironmentValue(const char* name) {
+  const char* value = std::getenv(name);
+  if (!value) return std::nullopt;
+  return std::string(value);
+}

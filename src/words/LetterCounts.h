@@ -1,0 +1,82 @@
+// SPDX-License-Identifier: MIT
+// A multiset of the letters A-Z and its shape: the letters held at least
+// once, twice and three times as three 26-bit masks, so that one multiset
+// is tested against another with a few bit operations.
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <string_view>
+
+struct LetterShape {
+  std::uint32_t once = 0;    // bit L: the letter 'A' + L at least once
+  std::uint32_t twice = 0;   // ... at least twice
+  std::uint32_t thrice = 0;  // ... at least three times; kManyBit: some letter four times or more
+};
+
+// Set in a word's thrice mask when some letter occurs four times or more;
+// never set in a residue's, so such a word always takes the slow check.
+constexpr std::uint32_t kManyBit = 1u << 31;
+
+constexpr bool IsVowelLetter(int letter) {
+  return letter == 0 || letter == 4 || letter == 8 || letter == 14 || letter == 20;  // A E I O U
+}
+
+struct LetterCounts {
+  std::array<std::uint8_t, 26> n{};  // how many of each letter, 'A' first
+  int total = 0;
+  int vowels = 0;  // of total, the letters A E I O U
+
+  // The letters A-Z of text (anything else is ignored).
+  static LetterCounts Of(std::string_view text) {
+    LetterCounts counts;
+    for (const char c : text) {
+      if (c >= 'A' && c <= 'Z') counts.Add(c - 'A');
+    }
+    return counts;
+  }
+  void Add(int letter) {
+    ++n[letter];
+    ++total;
+    vowels += IsVowelLetter(letter);
+  }
+  void Remove(int letter) {
+    --n[letter];
+    --total;
+    vowels -= IsVowelLetter(letter);
+  }
+  // The masks of the multiset (kManyBit set when a letter is there 4+ times).
+  LetterShape Shape() const {
+    LetterShape s;
+    for (int l = 0; l < 26; ++l) {
+      const std::uint32_t bit = 1u << l;
+      if (n[l] >= 1) s.once |= bit;
+      if (n[l] >= 2) s.twice |= bit;
+      if (n[l] >= 3) s.thrice |= bit;
+      if (n[l] >= 4) s.thrice |= kManyBit;
+    }
+    return s;
+  }
+  // The masks to test words against (never kManyBit).
+  LetterShape ResidueShape() const {
+    LetterShape s = Shape();
+    s.thrice &= ~kManyBit;
+    return s;
+  }
+  // Every letter of other is here at least as many times.
+  bool Holds(const LetterCounts& other) const {
+    for (int l = 0; l < 26; ++l) {
+      if (other.n[l] > n[l]) return false;
+    }
+    return true;
+  }
+};
+
+// The shape test: zero when the masks alone show that a word of shape word
+// fits a residue of shape residue (whose thrice mask never has kManyBit);
+// exactly kManyBit when only the counts of the letters held four times or
+// more remain to be compared; anything else means it does not fit.
+inline std::uint32_t ShapeMisses(const LetterShape& word, const LetterShape& residue) {
+  return (word.once & ~residue.once) | (word.twice & ~residue.twice) |
+         (word.thrice & ~residue.thrice);
+}
