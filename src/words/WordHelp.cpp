@@ -15,8 +15,6 @@ namespace {
 // The system list is a little over 1 MiB; anything far larger is no list.
 constexpr std::size_t kSystemListBytes = 32u << 20;
 constexpr std::size_t kSystemListLines = 2'000'000;
-// One-letter words the system list lacks.
-constexpr const char* kOneLetterWords[] = {"A", "E", "I", "O"};
 
 constexpr const char* kNoDictionary = "Installa: apt-get install witalian";
 constexpr const char* kInsideWord = "cursore dentro una parola";
@@ -40,17 +38,9 @@ void WordHelp::LoadSystemList() {
   std::vector<StoreEntry> entries;
   std::string bytes;
   if (ReadSystemFile(path, bytes, kSystemListBytes) == 0) {
-    WordListReading reading = ReadWordList(bytes, kSystemListBytes, kSystemListLines);
-    entries.reserve(reading.words.size() + 4);
-    for (ListWord& w : reading.words) {
-      entries.push_back(
-          {std::move(w.word), static_cast<std::uint8_t>(kSystemWord | (w.name ? kSystemName : 0))});
-    }
+    entries = SystemListEntries(bytes, kSystemListBytes, kSystemListLines);
   }
   dictionaryPresent_ = !entries.empty();
-  if (dictionaryPresent_) {
-    for (const char* word : kOneLetterWords) entries.push_back({word, kSystemWord});
-  }
   store_ = std::make_unique<WordStore>(std::move(entries));
 }
 
@@ -81,10 +71,7 @@ bool WordHelp::RefreshUserWords(Folder& folder) {
     skippedUserLines_ = reading.skipped;
     userFileCut_ = reading.cut;
     userWords_ = static_cast<int>(reading.words.size());
-    for (ListWord& w : reading.words) {
-      entries.push_back(
-          {std::move(w.word), static_cast<std::uint8_t>(kUserWord | (w.name ? kUserName : 0))});
-    }
+    for (StoreEntry& e : UserListEntries(std::move(reading))) entries.push_back(std::move(e));
   } else {
     userFileName_.clear();  // gone or unreadable: looked for again next time
   }

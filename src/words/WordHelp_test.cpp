@@ -2,8 +2,192 @@
 #include "words/WordHelp.h"
 
 #include <gtest/gtest.h>
+#include <stdlib.h>
+
+#include <filesystem>
+
+#include "platform/DiskFolder.h"
+#include "support/ProgramHarness.h"
+#include "support/WordFixture.h"
 
 namespace {
+
+std::string Words(const WordPanelContent& c) {
+  std::string out;
+  for (const WordPanelEntry& e : c.words) {
+    out += e.word + (e.userWord ? "+" : "") + (e.name ? "*" : "") + " ";
+  }
+  return out;
+}
+
+WordPanelQuery Query(const char* residue, const char* prefix = "") {
+  WordPanelQuery q;
+  q.residue = residue;
+  q.prefix = prefix;
+  return q;
+}
+
+// A word help on the fixture list in a temporary folder.
+struct WordHelpRig {
+  TempDir dir;
+  DiskFolder folder{dir.path()};
+  WordHelp help{WordFixturePath()};
+
+  // Writes PAROLE.TXT (under the name given) with a modification time of
+  // its own, so that a rewrite is seen whatever the clock's resolution.
+  void WriteUserFile(const std::string& bytes, const std::string& name = "parole.txt") {
+    dir.Write(name, bytes);
+    const auto path = std::filesystem::path(dir.path()) / name;
+    std::filesystem::last_write_time(
+        path, std::filesystem::file_time_type::clock::now() + std::chrono::seconds(++writes));
+  }
+  int writes = 0;
+};
+
+TEST(WordHelp, ThePanelForCane) {
+  WordHelpRig rig;
+  const WordPanelContent c = rig.help.Compute(rig.folder, Query("C A N E"));
+  EXPECT_EQ(c.notice, "");
+  EXPECT_EQ(c.count, 6);
+  EXPECT_EQ(c.pages, 1);
+  EXPECT_EQ(c.page, 0);
+  EXPECT_EQ(Words(c), "ACNE CANE CENA NE A E ");
+  EXPECT_EQ(c.words[1].adds, "CANE");
+  EXPECT_EQ(c.completions, (std::vector<std::string>{"ACNE", "CANE"}));
+  EXPECT_EQ(c.signal, "");
+  EXPECT_TRUE(c.dictionaryPresent);
+  EXPECT_FALSE(c.userFilePresent);
+}
+
+TEST(WordHelp, APrefixNarrowsTheListAndAPickAddsTheRest) {
+  WordHelpRig rig;
+  const WordPanelContent c = rig.help.Compute(rig.folder, Query("NEMARECITATO", "CA"));
+  EXPECT_EQ(Words(c), "CANE ");
+  EXPECT_EQ(c.words[0].adds, "NE");
+  EXPECT_TRUE(c.completions.empty());  // only without a prefix
+  // MARECITATO with RE typed: RECITA, RECITATO (the word RE is no word here).
+  const WordPanelContent r = rig.help.Compute(rig.folder, Query("MACITATO", "RE"));
+  EXPECT_EQ(Words(r), "RECITATO RECITA ");
+  EXPECT_EQ(r.words[0].adds, "CITATO");
+}
+
+TEST(WordHelp, CursorInsideAWordListsNothingButKeepsTheSignal) {
+  WordHelpRig rig;
+  WordPanelQuery q = Query("CANEQX");
+  q.cursorInsideWord = true;
+  const WordPanelContent c = rig.help.Compute(rig.folder, q);
+  EXPECT_EQ(c.notice, "cursore dentro una parola");
+  EXPECT_TRUE(c.words.empty());
+  EXPECT_TRUE(c.completions.empty());
+  EXPECT_EQ(c.signal, "Lettere inutilizzabili: QX");
+}
+
+TEST(WordHelp, PagesOfTenAndAPagePastTheEndShowsTheLast) {
+  WordHelpRig rig;
+  WordPanelQuery q = Query("MARECITATOCANEROMAQUADROSTRETTOTUPERCHE");
+  const WordPanelContent first = rig.help.Compute(rig.folder, q);
+  ASSERT_GT(first.count, 10);
+  EXPECT_EQ(first.words.size(), 10u);
+  EXPECT_EQ(first.pages, (first.count + 9) / 10);
+  q.page = 99;
+  const WordPanelContent last = rig.help.Compute(rig.folder, q);
+  EXPECT_EQ(last.page, last.pages - 1);
+  EXPECT_EQ(static_cast<int>(last.words.size()), last.count - 10 * (last.pages - 1));
+  q.page = 1;
+  const WordPanelContent second = rig.help.Compute(rig.folder, q);
+  EXPECT_NE(second.words.front().word, first.words.front().word);
+}
+
+TEST(WordHelp, CompletionsOnlyForShortResiduesAndWhenWanted) {
+  WordHelpRig rig;
+  WordPanelQuery q = Query("MARECITATO");
+  EXPECT_FALSE(rig.help.Compute(rig.folder, q).completions.empty());
+  EXPECT_EQ(rig.help.Compute(rig.folder, q).completions.front(), "MA RECITATO");
+  q.wantCompletions = false;
+  EXPECT_TRUE(rig.help.Compute(rig.folder, q).completions.empty());
+  // 41 letters: no search.
+  EXPECT_TRUE(rig.help.Compute(rig.folder, Query("MARECITATOMARECITATOMARECITATOMARECITATOA"))
+                  .completions.empty());
+}
+
+TEST(WordHelp, AnEmptyResidueGivesAnEmptyPanel) {
+  WordHelpRig rig;
+  const WordPanelContent c = rig.help.Compute(rig.folder, Query("   "));
+  EXPECT_EQ(c.notice, "");
+  EXPECT_EQ(c.count, 0);
+  EXPECT_EQ(c.pages, 0);
+  EXPECT_EQ(c.signal, "");
+}
+
+TEST(WordHelp, TheUsersWordsAreMarkedAndReadAgainWhenChanged) {
+  WordHelpRig rig;
+  // Any case of the name; a name, a line without a vowel, a word the
+  // system list has too.
+  rig.WriteUserFile("Pippo\nxyz\ncane\n", "Parole.Txt");
+  WordPanelContent c = rig.help.Compute(rig.folder, Query("PIPPOCANE"));
+  EXPECT_TRUE(c.userFilePresent);
+  EXPECT_EQ(c.skippedUserLines, 1);
+  EXPECT_EQ(Words(c).substr(0, 19), "PIPPO+* ACNE CANE+ ");
+
+  // Changed: read again when the panel asks for it, not before.
+  rig.WriteUserFile("pluto\n", "Parole.Txt");
+  WordPanelQuery q = Query("PIPPOCANEPLUTO");
+  q.refreshUserWords = false;
+  c = rig.help.Compute(rig.folder, q);
+  EXPECT_NE(Words(c).find("PIPPO+*"), std::string::npos);
+  q.refreshUserWords = true;
+  c = rig.help.Compute(rig.folder, q);
+  EXPECT_EQ(Words(c).find("PIPPO"), std::string::npos);
+  EXPECT_NE(Words(c).find("PLUTO+"), std::string::npos);
+  EXPECT_NE(Words(c).find("CANE "), std::string::npos);  // a system word again
+  EXPECT_EQ(c.skippedUserLines, 0);
+
+  // Gone: the system list alone.
+  std::filesystem::remove(std::filesystem::path(rig.dir.path()) / "Parole.Txt");
+  c = rig.help.Compute(rig.folder, q);
+  EXPECT_FALSE(c.userFilePresent);
+  EXPECT_EQ(Words(c).find("PLUTO"), std::string::npos);
+}
+
+TEST(WordHelp, AHugeUserFileIsCutAndNeverStopsThePanel) {
+  WordHelpRig rig;
+  std::string bytes;
+  while (bytes.size() < (3u << 20)) bytes += "pippo\n\x01\xFF garbage \xC3\n";
+  rig.WriteUserFile(bytes);
+  const WordPanelContent c = rig.help.Compute(rig.folder, Query("PIPPO"));
+  EXPECT_TRUE(c.userFileCut);
+  EXPECT_GT(c.skippedUserLines, 1000);
+  EXPECT_EQ(Words(c).substr(0, 7), "PIPPO+ ");
+}
+
+TEST(WordHelp, NoDictionaryAndNoUserFileNamesThePackage) {
+  TempDir dir;
+  DiskFolder folder(dir.path());
+  WordHelp help(dir.path() + "/no-such-list");
+  const WordPanelContent c = help.Compute(folder, Query("CANE"));
+  EXPECT_EQ(c.notice, "Installa: apt-get install witalian");
+  EXPECT_LE(c.notice.size(), 35u);
+  EXPECT_TRUE(c.words.empty());
+  EXPECT_FALSE(c.dictionaryPresent);
+
+  // The user's words alone are enough for a list.
+  dir.Write("PAROLE.TXT", "cane\n");
+  const WordPanelContent u = help.Compute(folder, Query("CANE"));
+  EXPECT_EQ(u.notice, "");
+  EXPECT_EQ(Words(u), "CANE+ ");
+}
+
+TEST(WordHelp, TheSystemListComesFromTheEnvironment) {
+  TempDir dir;
+  DiskFolder folder(dir.path());
+  ASSERT_EQ(setenv("PERMUTAPAROLE_DICT", WordFixturePath(), 1), 0);
+  WordHelp fixture;
+  EXPECT_EQ(fixture.Compute(folder, Query("CANE")).count, 6);
+  ASSERT_EQ(setenv("PERMUTAPAROLE_DICT", (dir.path() + "/none").c_str(), 1), 0);
+  WordHelp missing;
+  EXPECT_EQ(missing.Compute(folder, Query("CANE")).notice, "Installa: apt-get install witalian");
+  unsetenv("PERMUTAPAROLE_DICT");
+}
 
 TEST(SetGap, PrefixIsTheLettersBetweenTheLastSpaceAndTheGap) {
   struct Case {

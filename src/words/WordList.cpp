@@ -127,3 +127,27 @@ WordListReading ReadWordList(std::string_view bytes, std::size_t maxBytes, std::
   }
   return out;
 }
+
+std::vector<StoreEntry> SystemListEntries(std::string_view bytes, std::size_t maxBytes,
+                                          std::size_t maxLines) {
+  WordListReading reading = ReadWordList(bytes, maxBytes, maxLines);
+  std::vector<StoreEntry> entries;
+  if (reading.words.empty()) return entries;
+  entries.reserve(reading.words.size() + 4);
+  for (ListWord& w : reading.words) {
+    entries.push_back(
+        {std::move(w.word), static_cast<std::uint8_t>(kSystemWord | (w.name ? kSystemName : 0))});
+  }
+  for (const char* word : {"A", "E", "I", "O"}) entries.push_back({word, kSystemWord});
+  return entries;
+}
+
+std::vector<StoreEntry> UserListEntries(WordListReading reading) {
+  std::vector<StoreEntry> entries;
+  entries.reserve(reading.words.size());
+  for (ListWord& w : reading.words) {
+    entries.push_back(
+        {std::move(w.word), static_cast<std::uint8_t>(kUserWord | (w.name ? kUserName : 0))});
+  }
+  return entries;
+}

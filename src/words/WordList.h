@@ -10,6 +10,8 @@
 #include <string_view>
 #include <vector>
 
+#include "words/WordStore.h"
+
 struct ListWord {
   std::string word;   // capitals A-Z
   bool name = false;  // written with a capital first letter in a lower-case list
@@ -39,3 +41,10 @@ std::string LineToCp850(std::string_view line, bool& ok);
 // list is taken as lower-case when at least half of its lines that hold a
 // letter hold a lower-case one.
 WordListReading ReadWordList(std::string_view bytes, std::size_t maxBytes, std::size_t maxLines);
+
+// The store entries of the system list read from bytes, with the
+// one-letter words A, E, I and O the list lacks (none when it gives no word).
+std::vector<StoreEntry> SystemListEntries(std::string_view bytes, std::size_t maxBytes,
+                                          std::size_t maxLines);
+// The store entries of a reading of the user's list.
+std::vector<StoreEntry> UserListEntries(WordListReading reading);

@@ -1,0 +1,156 @@
+// SPDX-License-Identifier: MIT
+#include "words/WordRanker.h"
+
+#include <gtest/gtest.h>
+
+#include <random>
+
+#include "support/WordFixture.h"
+
+namespace {
+
+// Every word that fits, by counting letters one by one.
+bool FitsByHand(std::string_view word, std::string_view letters) {
+  int n[26] = {};
+  for (const char c : letters) ++n[c - 'A'];
+  for (const char c : word) {
+    if (--n[c - 'A'] < 0) return false;
+  }
+  return true;
+}
+
+std::string Ranking(WordRanker& ranker, const WordStore& store, const char* residue,
+                    const char* prefix = "") {
+  ranker.Scan(LetterCounts::Of(residue));
+  const int count = ranker.Rank(prefix, 1000);
+  std::string out;
+  for (int r = 0; r < count; ++r) out += std::string(store.Word(ranker.Ranked(r))) + " ";
+  return out;
+}
+
+// Random words over a few letters, some with a letter four times or more,
+// so that every branch of the shape test is taken.
+WordStore RandomStore(std::mt19937& random) {
+  const std::string letters = "AAAEEIOUCNRSTLMZQ";
+  std::vector<StoreEntry> entries;
+  for (int i = 0; i < 3000; ++i) {
+    std::string word;
+    const int length = 1 + static_cast<int>(random() % 9);
+    for (int k = 0; k < length; ++k) word += letters[random() % letters.size()];
+    if (random() % 20 == 0) word += std::string(4 + random() % 3, word[0]);
+    entries.push_back({word, kSystemWord});
+  }
+  return WordStore(std::move(entries));
+}
+
+TEST(WordRanker, FitQueryAgreesWithCountingByHandOnRandomResidues) {
+  std::mt19937 random(20261224);
+  const WordStore store = RandomStore(random);
+  WordRanker ranker(store);
+  const std::string letters = "AAEEIOUCNRSTLMZQBD";
+  for (int round = 0; round < 300; ++round) {
+    std::string residue;
+    const int length = static_cast<int>(random() % 40);
+    for (int k = 0; k < length; ++k) residue += letters[random() % letters.size()];
+    ranker.Scan(LetterCounts::Of(residue));
+    std::vector<std::uint32_t> expected;
+    for (std::uint32_t i = 0; i < store.size(); ++i) {
+      if (FitsByHand(store.Word(i), residue)) expected.push_back(i);
+    }
+    ASSERT_EQ(ranker.Fitting(), expected) << residue;
+    EXPECT_EQ(WordRanker::CountFitting(store, LetterCounts::Of(residue)),
+              static_cast<int>(expected.size()));
+
+    // With a prefix: words beginning with it, longer than it, whose other
+    // letters fit; every one of them exactly once.
+    const std::string word(store.Word(static_cast<std::uint32_t>(random() % store.size())));
+    const std::string prefix = word.substr(0, 1 + random() % std::min<std::size_t>(3, word.size()));
+    std::vector<std::uint32_t> withPrefix;
+    for (std::uint32_t i = 0; i < store.size(); ++i) {
+      const std::string_view w = store.Word(i);
+      if (w.size() > prefix.size() && w.substr(0, prefix.size()) == prefix &&
+          FitsByHand(w.substr(prefix.size()), residue)) {
+        withPrefix.push_back(i);
+      }
+    }
+    const int count = ranker.Rank(prefix, static_cast<int>(store.size()));
+    ASSERT_EQ(count, static_cast<int>(withPrefix.size())) << residue << " " << prefix;
+    std::vector<std::uint32_t> ranked;
+    for (int r = 0; r < count; ++r) ranked.push_back(ranker.Ranked(r));
+    std::sort(ranked.begin(), ranked.end());
+    EXPECT_EQ(ranked, withPrefix) << residue << " " << prefix;
+  }
+}
+
+TEST(WordRanker, CaneWorkedByHand) {
+  // Six words fit CANE; A has 4 of them, C 3, N 4, E 5: rarities of 0.58,
+  // 1, 0.58 and 0.26 bits give 7, 12, 7 and 3 points a letter.
+  // ACNE, CANE, CENA: 4 letters (400) + uses up (300) + 29 = 729, tied,
+  //   so alphabetical.
+  // NE: 200 + 10, vowel share of CA 50% as before (0); leaves C, which no
+  //   word of 2 letters or less holds: -400, so -190.
+  // A: 100 + 7, leaves CNE, 33% instead of 50%: 17 points further from 45%,
+  //   -26 (4 a point, 50-117 per mille); C stranded: -319.
+  // E: 100 + 3 - 26, leaves CAN: C and N stranded: -723.
+  const WordStore store = WordFixtureStore();
+  WordRanker ranker(store);
+  EXPECT_EQ(Ranking(ranker, store, "CANE"), "ACNE CANE CENA NE A E ");
+  const int expected[] = {729, 729, 729, -190, -319, -723};
+  for (int r = 0; r < 6; ++r) EXPECT_EQ(ranker.RankedScore(r), expected[r]) << r;
+}
+
+TEST(WordRanker, ANameComesAfterTheWordsItTies) {
+  // Four anagrams that use up ROMA; the name ROMA goes last.
+  const WordStore store = WordFixtureStore();
+  WordRanker ranker(store);
+  EXPECT_EQ(Ranking(ranker, store, "ROMA").substr(0, 20), "MORA ORMA RAMO ROMA ");
+}
+
+TEST(WordRanker, AHardLetterGoesFirstAmongWordsOfItsLength) {
+  // Q and U are held by QUA alone of the ten fitting words (3.3 bits, 40
+  // points each); A, C and E by six to eight (4 to 9 points). QUA comes
+  // before ACE, CAE and ECA, which are alphabetically before it.
+  std::vector<StoreEntry> entries;
+  for (const char* w : {"ACE", "QUA", "CAE", "ECA", "AC", "CE", "EC", "CA", "A", "E"}) {
+    entries.push_back({w, kSystemWord});
+  }
+  const WordStore store(std::move(entries));
+  WordRanker ranker(store);
+  EXPECT_EQ(Ranking(ranker, store, "QUAACE").substr(0, 16), "QUA ACE CAE ECA ");
+}
+
+TEST(WordRanker, ThePrefixNarrowsAndTheWordEqualToItIsLeftOut) {
+  const WordStore store = WordFixtureStore();
+  WordRanker ranker(store);
+  // RECITA is on the line already: RECITATO takes T O.
+  EXPECT_EQ(Ranking(ranker, store, "TO", "RECITA"), "RECITATO ");
+  EXPECT_EQ(Ranking(ranker, store, "NE", "CA"), "CANE ");
+  EXPECT_EQ(Ranking(ranker, store, "SA", "CA"), "CASA ");
+  EXPECT_EQ(Ranking(ranker, store, "ZZ", "CA"), "");
+}
+
+TEST(WordRanker, PagesAreOneOrderWhateverIsAskedFor) {
+  // Asking for fewer ranks gives the same first ranks as asking for all.
+  const WordStore store = WordFixtureStore();
+  WordRanker ranker(store);
+  const char* residue = "MARECITATOCANEROMAQUADROSTRETTOTU";
+  ranker.Scan(LetterCounts::Of(residue));
+  const int count = ranker.Rank("", 1000);
+  std::vector<std::uint32_t> all;
+  for (int r = 0; r < count; ++r) all.push_back(ranker.Ranked(r));
+  for (const int wanted : {1, 3, 10, 20}) {
+    ranker.Scan(LetterCounts::Of(residue));
+    ASSERT_EQ(ranker.Rank("", wanted), count);
+    for (int r = 0; r < std::min(wanted, count); ++r)
+      EXPECT_EQ(ranker.Ranked(r), all[r]) << wanted << " " << r;
+  }
+}
+
+TEST(WordRanker, AnEmptyResidueFitsNothing) {
+  const WordStore store = WordFixtureStore();
+  WordRanker ranker(store);
+  EXPECT_EQ(Ranking(ranker, store, ""), "");
+  EXPECT_EQ(Ranking(ranker, store, "", "CA"), "");
+}
+
+}  // namespace

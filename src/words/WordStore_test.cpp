@@ -1,0 +1,89 @@
+// SPDX-License-Identifier: MIT
+#include "words/WordStore.h"
+
+#include <gtest/gtest.h>
+
+#include "support/WordFixture.h"
+
+namespace {
+
+std::string Words(const WordStore& store, std::uint32_t first, std::uint32_t last) {
+  std::string out;
+  for (std::uint32_t i = first; i < last; ++i) out += std::string(store.Word(i)) + " ";
+  return out;
+}
+
+TEST(WordStore, TheFixtureSortedWithoutDuplicates) {
+  const WordStore store = WordFixtureStore();
+  EXPECT_EQ(Words(store, 0, store.size()),
+            "A ABBAGLIO ACNE AMARO ANCONA CANE CASA CENA CITTA E I MA MARE MORA NE NICCOLO O ORMA "
+            "PERCHE QUA QUADRO RAMO RECITA RECITATO RIMA ROMA STRETTO TU ZERO ");
+}
+
+TEST(WordStore, PrefixRanges) {
+  const WordStore store = WordFixtureStore();
+  struct Case {
+    const char* prefix;
+    const char* words;
+  };
+  const Case cases[] = {
+      {"CA", "CANE CASA "},
+      {"C", "CANE CASA CENA CITTA "},
+      {"RECITA", "RECITA RECITATO "},
+      {"RECITATO", "RECITATO "},
+      {"A", "A ABBAGLIO ACNE AMARO ANCONA "},
+      {"ZERO", "ZERO "},
+      {"ZEROS", ""},
+      {"B", ""},
+      {"ZZ", ""},
+      {"AA", ""},
+  };
+  for (const Case& c : cases) {
+    const auto [first, last] = store.PrefixRange(c.prefix);
+    EXPECT_EQ(Words(store, first, last), c.words) << c.prefix;
+  }
+  const auto [first, last] = store.PrefixRange("");
+  EXPECT_EQ(first, 0u);
+  EXPECT_EQ(last, store.size());
+}
+
+TEST(WordStore, SpellingsMergeTheirListsAndNames) {
+  // ROMA: a name in the system list and a word in the user's: no name.
+  // MILANO: a name in both. CANE: a word of the system list only.
+  const WordStore store({{"ROMA", kSystemWord | kSystemName},
+                         {"ROMA", kUserWord},
+                         {"MILANO", kUserWord | kUserName},
+                         {"MILANO", kSystemWord | kSystemName},
+                         {"CANE", kSystemWord},
+                         {"CANE", kSystemWord | kSystemName}});
+  ASSERT_EQ(store.size(), 3u);
+  EXPECT_EQ(store.Word(0), "CANE");
+  EXPECT_FALSE(store.IsName(0));
+  EXPECT_FALSE(store.IsUserWord(0));
+  EXPECT_EQ(store.Word(1), "MILANO");
+  EXPECT_TRUE(store.IsName(1));
+  EXPECT_TRUE(store.IsUserWord(1));
+  EXPECT_EQ(store.Word(2), "ROMA");
+  EXPECT_FALSE(store.IsName(2));
+  EXPECT_TRUE(store.IsUserWord(2));
+  // Taking the system list back keeps its own name: ROMA is a name there.
+  const std::vector<StoreEntry> system = store.EntriesFrom(kSystemWord | kSystemName);
+  ASSERT_EQ(system.size(), 3u);
+  EXPECT_EQ(system[2].sources, kSystemWord | kSystemName);
+  EXPECT_TRUE(store.EntriesFrom(kUserWord | kUserName).size() == 2u);
+}
+
+TEST(WordStore, LetterListsAreShortestFirstAndLongestFirstIsAllWords) {
+  const WordStore store = WordFixtureStore();
+  std::string withQ;
+  for (const std::uint32_t i : store.WithLetter('Q' - 'A'))
+    withQ += std::string(store.Word(i)) + " ";
+  EXPECT_EQ(withQ, "QUA QUADRO ");
+  const auto& longest = store.LongestFirst();
+  ASSERT_EQ(longest.size(), store.size());
+  EXPECT_EQ(store.Word(longest.front()), "ABBAGLIO");  // 8 letters, first alphabetically
+  EXPECT_EQ(store.Length(longest.back()), 1);
+  EXPECT_EQ(store.MaxLength(), 8);
+}
+
+}  // namespace
