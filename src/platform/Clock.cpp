@@ -14,7 +14,8 @@ std::tm Now(double* seconds = nullptr) {
   const std::time_t t = tv.tv_sec;
   localtime_r(&t, &local);
   if (seconds)
-    *seconds = local.tm_hour * 3600.0 + local.tm_min * 60.0 + local.tm_sec + tv.tv_usec / 1e6;
+    *seconds = local.tm_hour * 3600.0 + local.tm_min * 60.0 + local.tm_sec +
+               static_cast<double>(tv.tv_usec) / 1e6;
   return local;
 }
 

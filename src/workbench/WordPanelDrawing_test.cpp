@@ -95,7 +95,8 @@ TEST(WordPanelDrawing, SwapMoveColoursAndTheTenthEntryIsZero) {
   WordPanelContent c;
   c.count = 10;
   c.pages = 1;
-  for (int i = 0; i < 10; ++i) c.words.push_back({std::string(1, 'A' + i) + "E", "", false, false});
+  for (int i = 0; i < 10; ++i)
+    c.words.push_back({std::string(1, static_cast<char>('A' + i)) + "E", "", false, false});
   DrawWordPanelContent(s, WorkbenchMode::SwapMoveMode, WordPanelQuery{}, c);
   EXPECT_EQ(PanelRow(s, 20).substr(0, 4), "0 JE");
   EXPECT_EQ(PanelRow(s, 19).substr(0, 4), "9 IE");
