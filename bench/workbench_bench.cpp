@@ -107,4 +107,60 @@ void BM_ModeSwitch(benchmark::State& state) {
 }
 BENCHMARK(BM_ModeSwitch);
 
+// The phrase as typed, spaces included, all but its last letter: with the
+// word panel open every key changes the list (the prefix or the residue).
+std::vector<std::string> PhraseKeys() {
+  std::vector<std::string> phraseKeys;
+  for (char c : kPhrase) {
+    phraseKeys.push_back(c == ' ' ? " " : std::string(1, static_cast<char>(c - 'A' + 'a')));
+  }
+  phraseKeys.pop_back();
+  return phraseKeys;
+}
+
+// The same keys with the word panel closed and open (the system's word
+// list, as the program reads it). The closed figure is today's workbench.
+void BM_PhraseKeysPanelClosed(benchmark::State& state) {
+  const std::vector<std::string> typed = PhraseKeys();
+  long long bytes = 0;
+  for (auto _ : state) bytes += MeasuredBytes({}, typed);
+  Report(state, bytes, typed.size());
+}
+BENCHMARK(BM_PhraseKeysPanelClosed);
+
+void BM_PhraseKeysPanelOpen(benchmark::State& state) {
+  const std::vector<std::string> typed = PhraseKeys();
+  long long bytes = 0;
+  for (auto _ : state) bytes += MeasuredBytes({keys::kF2}, typed);
+  Report(state, bytes, typed.size());
+}
+BENCHMARK(BM_PhraseKeysPanelOpen)->Unit(benchmark::kMillisecond);
+
+// Tab through the pages of the full residue's list.
+void BM_PageTurnPanelOpen(benchmark::State& state) {
+  const std::vector<std::string> tabs(10, keys::kTab);
+  long long bytes = 0;
+  for (auto _ : state) bytes += MeasuredBytes({keys::kF2}, tabs);
+  Report(state, bytes, tabs.size());
+}
+BENCHMARK(BM_PageTurnPanelOpen)->Unit(benchmark::kMillisecond);
+
+// Entry 1 picked again and again: a word and a space per key.
+void BM_PickPanelOpen(benchmark::State& state) {
+  const std::vector<std::string> picks(5, "1");
+  long long bytes = 0;
+  for (auto _ : state) bytes += MeasuredBytes({keys::kF2}, picks);
+  Report(state, bytes, picks.size());
+}
+BENCHMARK(BM_PickPanelOpen)->Unit(benchmark::kMillisecond);
+
+// Opening and closing the panel: what F2 itself costs.
+void BM_F2PanelToggle(benchmark::State& state) {
+  const std::vector<std::string> toggles(10, keys::kF2);
+  long long bytes = 0;
+  for (auto _ : state) bytes += MeasuredBytes({}, toggles);
+  Report(state, bytes, toggles.size());
+}
+BENCHMARK(BM_F2PanelToggle)->Unit(benchmark::kMillisecond);
+
 }  // namespace
