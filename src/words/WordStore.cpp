@@ -2,15 +2,44 @@
 #include "words/WordStore.h"
 
 #include <algorithm>
+#include <bit>
+
+namespace {
+
+// The first eight letters of a word as one number that orders as the words
+// do (the sort compares these first and the rest of the words only on a tie).
+std::uint64_t LeadingKey(std::string_view word) {
+  std::uint64_t key = 0;
+  for (std::size_t k = 0; k < 8; ++k) {
+    key = (key << 8) | (k < word.size() ? static_cast<unsigned char>(word[k]) : 0u);
+  }
+  return key;
+}
+
+}  // namespace
 
 WordStore::WordStore(std::vector<StoreEntry> entries) {
-  std::sort(entries.begin(), entries.end(),
-            [](const StoreEntry& a, const StoreEntry& b) { return a.word < b.word; });
+  struct Order {
+    std::uint64_t key;
+    std::uint32_t entry;
+  };
+  std::vector<Order> order(entries.size());
+  for (std::size_t i = 0; i < entries.size(); ++i) {
+    order[i] = {LeadingKey(entries[i].word), static_cast<std::uint32_t>(i)};
+  }
+  std::sort(order.begin(), order.end(), [&entries](const Order& a, const Order& b) {
+    if (a.key != b.key) return a.key < b.key;
+    return std::string_view(entries[a.entry].word)
+               .substr(std::min<std::size_t>(8, entries[a.entry].word.size())) <
+           std::string_view(entries[b.entry].word)
+               .substr(std::min<std::size_t>(8, entries[b.entry].word.size()));
+  });
   // Merge the spellings of one word: it is in a list when any spelling is,
   // and a name there only when every spelling there is one.
   std::vector<StoreEntry> merged;
   merged.reserve(entries.size());
-  for (StoreEntry& e : entries) {
+  for (const Order& o : order) {
+    StoreEntry& e = entries[o.entry];
     if (!merged.empty() && merged.back().word == e.word) {
       std::uint8_t& s = merged.back().sources;
       for (const auto& [word, name] :
@@ -43,23 +72,34 @@ WordStore::WordStore(std::vector<StoreEntry> entries) {
     maxLength_ = std::max(maxLength_, static_cast<int>(e.word.size()));
   }
 
+  // The word numbers by length, alphabetical within a length (a counting
+  // sort: the numbers are alphabetical already).
+  std::vector<std::uint32_t> starts(static_cast<std::size_t>(maxLength_) + 2, 0);
+  for (const Meta& m : meta_) ++starts[m.length + 1];
+  for (std::size_t k = 1; k < starts.size(); ++k) starts[k] += starts[k - 1];
+  std::vector<std::uint32_t> shortestFirst(size());
+  for (std::uint32_t i = 0; i < size(); ++i) shortestFirst[starts[meta_[i].length]++] = i;
+
   std::size_t perLetter[26] = {};
   for (const LetterShape& s : shapes_) {
     for (int l = 0; l < 26; ++l) perLetter[l] += (s.once >> l) & 1;
   }
   for (int l = 0; l < 26; ++l) withLetter_[l].reserve(perLetter[l]);
-  longestFirst_.resize(size());
-  for (std::uint32_t i = 0; i < size(); ++i) {
-    longestFirst_[i] = i;
-    for (int l = 0; l < 26; ++l) {
-      if ((shapes_[i].once >> l) & 1) withLetter_[l].push_back(i);
+  for (const std::uint32_t i : shortestFirst) {
+    std::uint32_t letters = shapes_[i].once;
+    while (letters) {
+      withLetter_[std::countr_zero(letters)].push_back(i);
+      letters &= letters - 1;
     }
   }
-  // Stable sorts keep the alphabetical order among words of one length.
-  const auto shorter = [this](std::uint32_t a, std::uint32_t b) { return Length(a) < Length(b); };
-  for (auto& list : withLetter_) std::stable_sort(list.begin(), list.end(), shorter);
-  std::stable_sort(longestFirst_.begin(), longestFirst_.end(),
-                   [this](std::uint32_t a, std::uint32_t b) { return Length(a) > Length(b); });
+  // Longest first, alphabetical within a length: the lengths in reverse.
+  longestFirst_.reserve(size());
+  for (int length = maxLength_; length >= 0; --length) {
+    const std::uint32_t end = starts[static_cast<std::size_t>(length)];
+    const std::uint32_t begin = length == 0 ? 0 : starts[static_cast<std::size_t>(length) - 1];
+    longestFirst_.insert(longestFirst_.end(), shortestFirst.begin() + begin,
+                         shortestFirst.begin() + end);
+  }
 }
 
 bool WordStore::IsName(std::uint32_t i) const {

@@ -1,0 +1,220 @@
+// SPDX-License-Identifier: MIT
+// The word help over the full system word list (/usr/share/dict/italian,
+// Debian's witalian; $PERMUTAPAROLE_DICT overrides it): the first load, the
+// panel's list with its ranking and signals for a 120-letter residue, the
+// bare fit scan it is compared with, and the completion of a 40-letter
+// residue. Each query is timed on its own, so the counters give the median
+// and the 95th percentile in milliseconds. Run it on an optimised build
+// (the bench preset): a debug build measures the debugger's code.
+#include <benchmark/benchmark.h>
+#include <malloc.h>
+
+#include <algorithm>
+#include <chrono>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "platform/DiskFolder.h"
+#include "platform/SystemFiles.h"
+#include "support/ProgramHarness.h"
+#include "words/Completion.h"
+#include "words/WordHelp.h"
+#include "words/WordList.h"
+#include "words/WordRanker.h"
+#include "words/WordStore.h"
+
+namespace {
+
+// 120 letters (with the spaces between the words, 141 characters).
+const std::string kPhrase120 =
+    "NEL MEZZO DEL CAMMIN DI NOSTRA VITA MI RITROVAI PER UNA SELVA OSCURA CHE LA DIRITTA VIA ERA "
+    "SMARRITA AHI QUANTO A DIR QUAL ERA E COSA DURA";
+// 40 letters.
+const std::string kPhrase40 = "LA VITA E BELLA MA IL MARE E PIU BELLO DI UNA ROSA";
+
+std::string DictionaryPath() { return EnvironmentValue("PERMUTAPAROLE_DICT").value_or(kSystemDictionary); }
+
+bool HaveDictionary(benchmark::State& state) {
+  std::string bytes;
+  if (ReadSystemFile(DictionaryPath(), bytes, 1) == 0) return true;
+  state.SkipWithError(("no word list at " + DictionaryPath() + " (apt-get install witalian)").c_str());
+  return false;
+}
+
+std::string Letters(const std::string& phrase) {
+  std::string out;
+  for (const char c : phrase) {
+    if (c != ' ') out += c;
+  }
+  return out;
+}
+
+// The residues of one key each: the phrase's letters less one of them, a
+// different one each time (as when a letter is taken or given back).
+std::vector<std::string> OneKeyResidues(const std::string& phrase, std::size_t count) {
+  const std::string letters = Letters(phrase);
+  std::vector<std::string> out;
+  for (std::size_t k = 0; k < count; ++k) {
+    std::string r = letters;
+    r.erase(k % r.size(), 1);
+    out.push_back(r);
+  }
+  return out;
+}
+
+double Ms(std::chrono::steady_clock::duration d) { return std::chrono::duration<double, std::milli>(d).count(); }
+
+// Median and 95th percentile of the samples, in the counters.
+void Report(benchmark::State& state, std::vector<double> ms, const char* prefix = "") {
+  if (ms.empty()) return;
+  std::sort(ms.begin(), ms.end());
+  state.counters[std::string(prefix) + "median_ms"] = ms[ms.size() / 2];
+  state.counters[std::string(prefix) + "p95_ms"] = ms[std::min(ms.size() - 1, ms.size() * 95 / 100)];
+}
+
+// One store of the system list, shared by the benchmarks that need no load.
+const WordStore& SystemStore() {
+  static const WordStore store = [] {
+    std::string bytes;
+    ReadSystemFile(DictionaryPath(), bytes, 32u << 20);
+    return WordStore(SystemListEntries(bytes, 32u << 20, 2'000'000));
+  }();
+  return store;
+}
+
+// The first F2 of a run: the system list read, normalised and indexed, and
+// the first panel computed; the memory the loaded dictionary keeps.
+void BM_FirstLoad(benchmark::State& state) {
+  if (!HaveDictionary(state)) return;
+  TempDir dir;
+  DiskFolder folder(dir.path());
+  WordPanelQuery q;
+  q.residue = kPhrase120;
+  q.wantCompletions = false;
+  std::vector<double> ms;
+  double extraMb = 0;
+  for (auto _ : state) {
+    const std::size_t before = mallinfo2().uordblks;
+    const auto t0 = std::chrono::steady_clock::now();
+    auto help = std::make_unique<WordHelp>();
+    benchmark::DoNotOptimize(help->Compute(folder, q));
+    ms.push_back(Ms(std::chrono::steady_clock::now() - t0));
+    extraMb = static_cast<double>(mallinfo2().uordblks - before) / (1 << 20);
+  }
+  Report(state, ms);
+  state.counters["extra_MB"] = extraMb;
+  state.counters["words"] = SystemStore().size();
+  state.counters["store_MB"] = static_cast<double>(SystemStore().MemoryBytes()) / (1 << 20);
+}
+BENCHMARK(BM_FirstLoad)->Iterations(20)->Unit(benchmark::kMillisecond);
+
+// One key with the panel open on a 120-letter residue: the list, its
+// ranking and the signal (the completion is not looked for above 40
+// letters), against one bare fit scan of the same residue in the same run.
+void BM_PanelKey120(benchmark::State& state) {
+  if (!HaveDictionary(state)) return;
+  TempDir dir;
+  DiskFolder folder(dir.path());
+  WordHelp help;
+  const std::vector<std::string> residues = OneKeyResidues(kPhrase120, 64);
+  WordPanelQuery q;
+  q.refreshUserWords = false;
+  q.residue = residues[0];
+  help.Compute(folder, q);  // the load is not part of a key
+  std::vector<double> panel, bare;
+  std::size_t k = 0;
+  for (auto _ : state) {
+    q.residue = residues[k++ % residues.size()];
+    const LetterCounts counts = LetterCounts::Of(q.residue);
+    const auto t0 = std::chrono::steady_clock::now();
+    benchmark::DoNotOptimize(WordRanker::CountFitting(SystemStore(), counts));
+    const auto t1 = std::chrono::steady_clock::now();
+    const WordPanelContent c = help.Compute(folder, q);
+    const auto t2 = std::chrono::steady_clock::now();
+    benchmark::DoNotOptimize(c.count);
+    bare.push_back(Ms(t1 - t0));
+    panel.push_back(Ms(t2 - t1));
+    state.counters["fitting"] = c.count;
+  }
+  Report(state, panel);
+  Report(state, bare, "bare_");
+  std::sort(panel.begin(), panel.end());
+  std::sort(bare.begin(), bare.end());
+  state.counters["x_bare"] = panel[panel.size() / 2] / bare[bare.size() / 2];
+}
+BENCHMARK(BM_PanelKey120)->Iterations(400)->Unit(benchmark::kMillisecond);
+
+// The same with a prefix typed: the range of the prefix is ranked; the
+// signal still scans the whole list.
+void BM_PanelKey120Prefix(benchmark::State& state) {
+  if (!HaveDictionary(state)) return;
+  TempDir dir;
+  DiskFolder folder(dir.path());
+  WordHelp help;
+  const std::vector<std::string> residues = OneKeyResidues(kPhrase120, 64);
+  WordPanelQuery q;
+  q.refreshUserWords = false;
+  q.prefix = "CA";
+  q.residue = residues[0];
+  help.Compute(folder, q);
+  std::vector<double> ms;
+  std::size_t k = 0;
+  for (auto _ : state) {
+    q.residue = residues[k++ % residues.size()];
+    const auto t0 = std::chrono::steady_clock::now();
+    benchmark::DoNotOptimize(help.Compute(folder, q).count);
+    ms.push_back(Ms(std::chrono::steady_clock::now() - t0));
+  }
+  Report(state, ms);
+}
+BENCHMARK(BM_PanelKey120Prefix)->Iterations(400)->Unit(benchmark::kMillisecond);
+
+// One key on a 40-letter residue with everything the panel shows: list,
+// ranking, signal and the two completions.
+void BM_PanelKey40WithCompletion(benchmark::State& state) {
+  if (!HaveDictionary(state)) return;
+  TempDir dir;
+  DiskFolder folder(dir.path());
+  WordHelp help;
+  const std::vector<std::string> residues = OneKeyResidues(kPhrase40 + " O", 41);
+  WordPanelQuery q;
+  q.refreshUserWords = false;
+  q.residue = residues[0];
+  help.Compute(folder, q);
+  std::vector<double> ms;
+  std::size_t k = 0;
+  for (auto _ : state) {
+    q.residue = residues[k++ % residues.size()];
+    const auto t0 = std::chrono::steady_clock::now();
+    const WordPanelContent c = help.Compute(folder, q);
+    ms.push_back(Ms(std::chrono::steady_clock::now() - t0));
+    state.counters["completions"] = static_cast<double>(c.completions.size());
+  }
+  Report(state, ms);
+}
+BENCHMARK(BM_PanelKey40WithCompletion)->Iterations(200)->Unit(benchmark::kMillisecond);
+
+// The completion search alone, for 40-letter residues.
+void BM_Completion40(benchmark::State& state) {
+  if (!HaveDictionary(state)) return;
+  const WordStore& store = SystemStore();
+  const std::vector<std::string> residues = OneKeyResidues(kPhrase40 + " O", 41);
+  CompletionSearch search;
+  std::vector<double> ms;
+  double checks = 0, found = 0;
+  std::size_t k = 0;
+  for (auto _ : state) {
+    const LetterCounts residue = LetterCounts::Of(residues[k++ % residues.size()]);
+    const auto t0 = std::chrono::steady_clock::now();
+    found += static_cast<double>(search.Find(store, residue, CompletionLimits{}).size());
+    ms.push_back(Ms(std::chrono::steady_clock::now() - t0));
+    checks = std::max(checks, static_cast<double>(search.ChecksMade()));
+  }
+  Report(state, ms);
+  state.counters["most_checks"] = checks;
+  state.counters["ways_per_query"] = found / static_cast<double>(ms.size());
+}
+BENCHMARK(BM_Completion40)->Iterations(200)->Unit(benchmark::kMillisecond);
+
+}  // namespace
