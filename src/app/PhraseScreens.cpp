@@ -135,6 +135,12 @@ ScreenId LoadedFileScreen(Program& p) {
       case MenuItem::ViewList:
         ShowListViewer(p);
         if (st.resumePartial) return ScreenId::StartOverSamePhrase;
+        // Another program changed the file under a delete: the list is in
+        // no file now, and the phrase screen offers to save it.
+        if (st.fileState == FileState::NotSaved) {
+          NewScreen(con);
+          return ScreenId::PhraseScreen;
+        }
         continue;
       case MenuItem::ExportList:
         ExportListAsText(p);

@@ -14,7 +14,6 @@ constexpr std::string_view kSpaceSymbol = "_";
 constexpr char kSpaceSymbolChar = '_';
 // GapMarks: entry 0 the empty string, entry 1 a single blank.
 constexpr std::array<std::string_view, 2> kGapMarks = {"", " "};
-constexpr std::string_view kTempFileName = "~tmp";
 // The double quote followed by .+*<>|?=\/ and then, in code page 850,
 // ç (135), £ (156), then ,;: and § (245).
 constexpr std::string_view kForbiddenNameChars = "\".+*<>|?=\\/\x87\x9C,;:\xF5";

@@ -19,12 +19,8 @@ class UnreadableFolder : public Folder {
   int Read(const std::string&, std::string&, std::size_t) override {
     return errors::kPermissionDenied;
   }
-  int WriteSynced(const std::string&, std::string_view) override {
-    return errors::kPermissionDenied;
-  }
-  int AppendSynced(const std::string&, std::string_view) override {
-    return errors::kPermissionDenied;
-  }
+  int WriteTemp(std::string_view, std::string&) override { return errors::kPermissionDenied; }
+  void RemoveLeftovers() override {}
   int RenameNoReplace(const std::string&, const std::string&) override {
     return errors::kPermissionDenied;
   }

@@ -10,11 +10,14 @@
 struct Program;
 
 struct ListFileFlows {
-  std::function<void(Program&)> saveList;             // "Salva la lista in un file"
-  std::function<void(Program&)> saveUnsavedWork;      // Enter in the unsaved-work warning
+  std::function<void(Program&)> saveList;  // "Salva la lista in un file"
+  // Enter in the unsaved-work warning; false when the save failed (the work
+  // is still in no file, and the warning is shown again).
+  std::function<bool(Program&)> saveUnsavedWork;
   std::function<void(Program&)> appendToListAndFile;  // "Aggiungi alla lista e al file"
   std::function<void(Program&)> exportList;           // "Esporta la lista in un file di testo"
-  // After a delete in the viewer; false when the file could not be written
-  // (the failure was shown and the file is as it was).
-  std::function<bool(Program&)> rewriteAnaFile;
+  // Del on entry k in the viewer: the file is written again without it.
+  // True when it was (the viewer then takes the entry out of the list);
+  // false when not (the failure was shown, file and list are as they were).
+  std::function<bool(Program&, int)> rewriteAnaFile;
 };

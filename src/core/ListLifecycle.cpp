@@ -22,6 +22,7 @@ void ListDropped(Program& p) {
   p.list.Clear();
   p.state.listState = ListState::NoList;
   p.state.fileState = FileState::NotSaved;
+  p.state.fileContent.clear();
 }
 
 void FileLoaded(Program& p) {
@@ -63,6 +64,7 @@ void RestartedWithFile(Program& p) {
 void FullListStartedOver(Program& p) {
   p.list.Clear();
   p.state.fileState = FileState::NotSaved;
+  p.state.fileContent.clear();
 }
 
 void PartialTakenBack(Program& p) {
@@ -73,8 +75,9 @@ void EntryDeleted(Program& p, int k) {
   p.list.RemoveAt(k);
 }
 
-void EntryDeleteUndone(Program& p, int k, std::string entry) {
-  p.list.InsertAt(k, std::move(entry));
+void FileChangedElsewhere(Program& p) {
+  p.state.fileState = FileState::NotSaved;
+  p.state.fileContent.clear();
 }
 
 }  // namespace lifecycle

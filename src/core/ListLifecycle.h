@@ -18,8 +18,8 @@
 // | restart same phrase, with file  | -       | -                         | PhraseSaved                        |
 // | start over on a full list       | emptied | -                         | NotSaved                           |
 // | partial taken back              | -       | -                         | PhraseAndListSaved -> PhraseSaved  |
-// | entry deleted in the viewer     | -1      | -                         | - (the file is written again)      |
-// | ... but the file kept it        | +1      | -                         | -                                  |
+// | entry deleted in the viewer     | -1      | -                         | - (after the file was written)     |
+// | file changed by another program | -       | -                         | NotSaved (save it under a new name)|
 // clang-format on
 #pragma once
 
@@ -43,9 +43,10 @@ void PartialTakenBack(Program& p);
 // Entry k leaves the list; the later entries move one number down. The
 // states stay: a list that lost the anagram just added is still ListChanged.
 void EntryDeleted(Program& p, int k);
-// The file could not follow the delete of entry k: the entry goes back
-// where it stood, so that the list stays what its file holds.
-void EntryDeleteUndone(Program& p, int k, std::string entry);
+// fileName no longer holds what the program last read or wrote there: the
+// list stays in memory but belongs to no file, so that the menus offer to
+// save it under a new name and nothing writes over the other program's file.
+void FileChangedElsewhere(Program& p);
 
 }  // namespace lifecycle
 

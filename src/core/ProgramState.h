@@ -25,6 +25,10 @@ struct ProgramState {
   ListState listState = ListState::NoList;
   FileState fileState = FileState::NotSaved;
   std::string fileName;  // the current .ANA file, or what the file name entry returned
+  // The bytes of fileName as the program last read or wrote them, while the
+  // list belongs to it: before the file is written again it must still hold
+  // them, or another program has changed it and it is left alone.
+  std::string fileContent;
   EditorReturn editorReturn = EditorReturn::None;
   BrowseMode browseMode = BrowseMode::Load;
   bool restartSamePhrase = false;

@@ -115,26 +115,18 @@ int WriteAnaFile(Folder& folder, const std::string& name, const std::vector<std:
   return WriteNewFile(folder, name, AnaFileBytes(slots));
 }
 
-int ReplaceAnaFile(Folder& folder, const std::string& name, const std::vector<std::string>& slots) {
-  return ReplaceFile(folder, name, AnaFileBytes(slots));
+int ReplaceAnaFile(Folder& folder, const std::string& name, std::string_view expected,
+                   const std::vector<std::string>& slots) {
+  return ReplaceFile(folder, name, expected, AnaFileBytes(slots));
 }
 
-int AppendAnaEntry(Folder& folder, const std::string& name, std::string_view text) {
+int ReadAnaFile(Folder& folder, const std::string& name, std::vector<std::string>& slots,
+                std::string& bytes) {
+  bytes.clear();
   std::string actual;
   if (const int err = FindFile(folder, name, actual)) return err;
-  // A file whose last line has no line end gets one first, so that the new
-  // entry stands on a line of its own.
-  std::string old;
-  if (const int err = folder.Read(actual, old, kMaxAnaFileBytes)) return err;
-  std::string bytes = !old.empty() && old.back() != '\n' ? "\r\n" : "";
-  bytes += AnaLine(text);
-  return folder.AppendSynced(actual, bytes);
-}
-
-int ReadAnaFile(Folder& folder, const std::string& name, std::vector<std::string>& slots) {
-  std::string actual;
-  if (const int err = FindFile(folder, name, actual)) return err;
-  std::string bytes;
   if (const int err = folder.Read(actual, bytes, kMaxAnaFileBytes)) return err;
-  return ParseAnaFile(bytes, slots) ? 0 : kNotAnAnaFile;
+  if (ParseAnaFile(bytes, slots)) return 0;
+  bytes.clear();
+  return kNotAnAnaFile;
 }

@@ -36,15 +36,18 @@ bool IsEntryOf(std::string_view phrase, std::string_view entry);
 // last line end are taken as well as CR LF.
 bool ParseAnaFile(std::string_view bytes, std::vector<std::string>& slots);
 
-// The four operations on one file of the folder; each returns 0 or an
-// error number. Names are found whatever their case.
+// The operations on one file of the folder; each returns 0 or an error
+// number. Names are found whatever their case. Every change writes the
+// whole new file beside the old one and renames it into place, so a file is
+// always either its old or its new self.
 // Writes a new file; 58 when the name exists, and that file is untouched.
 int WriteAnaFile(Folder& folder, const std::string& name, const std::vector<std::string>& slots);
-// Writes the file again in one step: the old content stays until the new
-// one is complete on disk.
-int ReplaceAnaFile(Folder& folder, const std::string& name, const std::vector<std::string>& slots);
-// Adds one entry line at the end of the file.
-int AppendAnaEntry(Folder& folder, const std::string& name, std::string_view text);
-// Reads the file into slots 0..n; 53 when it does not exist, kNotAnAnaFile
-// when it is not one of ours (slots then untouched).
-int ReadAnaFile(Folder& folder, const std::string& name, std::vector<std::string>& slots);
+// Writes the file again with slots (an entry added or taken away), provided
+// it still holds expected, the bytes last read or written there; otherwise
+// kChangedElsewhere (files/FolderOps.h) and the file is left alone.
+int ReplaceAnaFile(Folder& folder, const std::string& name, std::string_view expected,
+                   const std::vector<std::string>& slots);
+// Reads the file into slots 0..n and its bytes into bytes; 53 when it does
+// not exist, kNotAnAnaFile when it is not one of ours (slots then untouched).
+int ReadAnaFile(Folder& folder, const std::string& name, std::vector<std::string>& slots,
+                std::string& bytes);

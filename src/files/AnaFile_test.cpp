@@ -1,7 +1,13 @@
 #include "files/AnaFile.h"
 
 #include <gtest/gtest.h>
+#include <unistd.h>
 
+#include <cstdio>
+#include <functional>
+#include <map>
+
+#include "files/FolderOps.h"
 #include "platform/DiskFolder.h"
 #include "platform/ErrorNumbers.h"
 #include "support/ProgramHarness.h"
@@ -26,41 +32,60 @@ TEST_F(AnaFileTest, ThreeEntriesWriteFourLinesAndReadBack) {
   EXPECT_EQ(dir.Read("tre.ana"),
             "\"ROMA E CITTA\"\r\n\"AMICA TORTE\"\r\n\"CIAO + RTTAME\"\r\n\"TERMA ACITO\"\r\n");
   std::vector<std::string> read;
-  ASSERT_EQ(ReadAnaFile(folder, "tre.ana", read), 0);
+  std::string bytes;
+  ASSERT_EQ(ReadAnaFile(folder, "tre.ana", read, bytes), 0);
   EXPECT_EQ(read, slots);
-}
-
-TEST_F(AnaFileTest, AppendAddsExactlyOneLine) {
-  dir.Write("prova.ana", "\"ROMA E CITTA\"\r\n\"AMICA TORTE\"\r\n");
-  ASSERT_EQ(AppendAnaEntry(folder, "prova.ana", "CIAO + RTTAME"), 0);
-  EXPECT_EQ(dir.Read("prova.ana"), "\"ROMA E CITTA\"\r\n\"AMICA TORTE\"\r\n\"CIAO + RTTAME\"\r\n");
-}
-
-TEST_F(AnaFileTest, AppendAfterALastLineWithoutLineEndStartsANewLine) {
-  dir.Write("prova.ana", "\"ROMA E CITTA\"\n\"AMICA TORTE\"");
-  ASSERT_EQ(AppendAnaEntry(folder, "prova.ana", "TERMA ACITO"), 0);
-  EXPECT_EQ(dir.Read("prova.ana"), "\"ROMA E CITTA\"\n\"AMICA TORTE\"\r\n\"TERMA ACITO\"\r\n");
-  std::vector<std::string> read;
-  ASSERT_EQ(ReadAnaFile(folder, "prova.ana", read), 0);
-  EXPECT_EQ(read.size(), 3u);
-}
-
-TEST_F(AnaFileTest, AppendToAMissingFileCreatesNothing) {
-  EXPECT_EQ(AppendAnaEntry(folder, "nulla.ana", "AMICA TORTE"), errors::kFileNotFound);
-  EXPECT_TRUE(dir.Names().empty());
+  EXPECT_EQ(bytes, dir.Read("tre.ana"));
 }
 
 TEST_F(AnaFileTest, ReplaceReplacesTheFileUnderItsOwnSpelling) {
-  dir.Write("PROVA.ANA", "\"ROMA E CITTA\"\r\n\"AMICA TORTE\"\r\n\"TERMA ACITO\"\r\n");
-  ASSERT_EQ(ReplaceAnaFile(folder, "prova.ana", {"ROMA E CITTA", "TERMA ACITO"}), 0);
+  const std::string old = "\"ROMA E CITTA\"\r\n\"AMICA TORTE\"\r\n\"TERMA ACITO\"\r\n";
+  dir.Write("PROVA.ANA", old);
+  ASSERT_EQ(ReplaceAnaFile(folder, "prova.ana", old, {"ROMA E CITTA", "TERMA ACITO"}), 0);
   EXPECT_EQ(dir.Names(), std::vector<std::string>{"PROVA.ANA"});
   EXPECT_EQ(dir.Read("PROVA.ANA"), "\"ROMA E CITTA\"\r\n\"TERMA ACITO\"\r\n");
+}
+
+// The file is written again only while it holds what the program last saw
+// there: changed, replaced, grown, shrunk, removed or turned into a link by
+// another program, it is left exactly as that program left it.
+TEST_F(AnaFileTest, ReplaceLeavesAFileChangedElsewhereAlone) {
+  const std::string seen = "\"CASA\"\r\n\"SACA\"\r\n";
+  const struct {
+    const char* what;
+    std::function<void(const TempDir&)> change;
+  } cases[] = {
+      {"other content", [](const TempDir& d) { d.Write("c.ana", "\"ROMA\"\r\n\"AMOR\"\r\n"); }},
+      {"one more line", [&](const TempDir& d) { d.Write("c.ana", seen + "\"ASCA\"\r\n"); }},
+      {"cut short", [&](const TempDir& d) { d.Write("c.ana", seen.substr(0, 8)); }},
+      {"removed", [](const TempDir& d) { std::remove((d.path() + "/c.ana").c_str()); }},
+      {"a link to the same bytes",
+       [&](const TempDir& d) {
+         d.Write("copia", seen);
+         std::remove((d.path() + "/c.ana").c_str());
+         ASSERT_EQ(symlink((d.path() + "/copia").c_str(), (d.path() + "/c.ana").c_str()), 0);
+       }},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    TempDir d;
+    DiskFolder f{d.path()};
+    d.Write("c.ana", seen);
+    c.change(d);
+    const std::vector<std::string> before = d.Names();
+    std::map<std::string, std::string> contents;
+    for (const std::string& n : before) contents[n] = d.Read(n);
+    EXPECT_EQ(ReplaceAnaFile(f, "c.ana", seen, {"CASA", "SACA", "ASCA"}), kChangedElsewhere);
+    EXPECT_EQ(d.Names(), before);
+    for (const std::string& n : before) EXPECT_EQ(d.Read(n), contents[n]) << n;
+  }
 }
 
 TEST_F(AnaFileTest, NamesDifferingOnlyInCaseAreOneFile) {
   dir.Write("PROVA.ANA", "\"CIAO\"\r\n");
   std::vector<std::string> read;
-  ASSERT_EQ(ReadAnaFile(folder, "prova.ana", read), 0);
+  std::string bytes;
+  ASSERT_EQ(ReadAnaFile(folder, "prova.ana", read, bytes), 0);
   EXPECT_EQ(read, std::vector<std::string>{"CIAO"});
   // A save under the same name in another case is refused and touches nothing.
   EXPECT_EQ(WriteAnaFile(folder, "Prova.ana", {"ALTRO"}), errors::kFileExists);
@@ -70,7 +95,8 @@ TEST_F(AnaFileTest, NamesDifferingOnlyInCaseAreOneFile) {
 
 TEST_F(AnaFileTest, ReadingAMissingFileGives53) {
   std::vector<std::string> read = {"ANCORA"};
-  EXPECT_EQ(ReadAnaFile(folder, "manca.ana", read), errors::kFileNotFound);
+  std::string bytes;
+  EXPECT_EQ(ReadAnaFile(folder, "manca.ana", read, bytes), errors::kFileNotFound);
   EXPECT_EQ(read, std::vector<std::string>{"ANCORA"});
 }
 

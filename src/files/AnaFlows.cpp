@@ -29,22 +29,25 @@ bool Browse(Program& p, HelpPageId helpPage) {
   }
 }
 
-// Asks for a name and writes the phrase and the list under it. True when a
-// file was written (fileName is then its name); false when the user
-// cancelled or the write failed, with the list and every file as they were.
-bool SaveToAnaFile(Program& p) {
+enum class SaveOutcome { Saved, Cancelled, Failed };
+
+// Asks for a name and writes the phrase and the list under it. Saved:
+// fileName is the new file's name. Cancelled or Failed (the failure was
+// shown): the list and every file are as they were.
+SaveOutcome SaveToAnaFile(Program& p) {
   ProgramState& st = p.state;
   for (;;) {
     st.browseMode = BrowseMode::Save;
     FileNameEntry(p);
-    if (st.fileName.empty()) return false;
+    if (st.fileName.empty()) return SaveOutcome::Cancelled;
     if (IsBrowseRequest(st.fileName)) {
       Browse(p, HelpPageId::BrowserSave);
       continue;
     }
     if (st.folderFull) continue;
     st.fileName += ".ana";
-    const int err = WriteAnaFile(p.folder, st.fileName, p.list.Slots());
+    const std::vector<std::string> slots = p.list.Slots();
+    const int err = WriteAnaFile(p.folder, st.fileName, slots);
     if (err == errors::kFileExists) {
       ErrorHandler(p, err);
       continue;
@@ -52,19 +55,21 @@ bool SaveToAnaFile(Program& p) {
     if (err) {
       ShowFileError(p, err);
       st.fileName.clear();
-      return false;
+      return SaveOutcome::Failed;
     }
+    st.fileContent = AnaFileBytes(slots);
     lifecycle::Saved(p);
     ++st.fileCount;
     st.noFiles = false;
     st.folderFull = st.fileCount == kMaxFiles;
     if (st.folderFull) FolderFullWarning(p);
-    return true;
+    return SaveOutcome::Saved;
   }
 }
 
-void SaveWithMessage(Program& p, std::string_view savedText) {
-  if (SaveToAnaFile(p)) {
+SaveOutcome SaveWithMessage(Program& p, std::string_view savedText) {
+  const SaveOutcome outcome = SaveToAnaFile(p);
+  if (outcome == SaveOutcome::Saved) {
     constexpr std::string_view kKey = ". Premi un tasto";
     const std::size_t room = TextScreen::kCols - savedText.size() - kKey.size();
     ShowMessage(p.con, 13,
@@ -72,6 +77,29 @@ void SaveWithMessage(Program& p, std::string_view savedText) {
     KeyReader(p.con);
   }
   NewScreen(p.con);
+  return outcome;
+}
+
+constexpr std::string_view kPhraseSaved = "  La frase \x8A salvata in ";
+constexpr std::string_view kListSaved = "  La lista \x8A salvata in ";
+
+// The list's file gets slots in place of what it held. True when it did;
+// otherwise the failure was shown, and a file that another program changed
+// is let go: the list is then in no file, to be saved under a new name.
+bool WriteListFileAgain(Program& p, const std::vector<std::string>& slots) {
+  ProgramState& st = p.state;
+  const int err = ReplaceAnaFile(p.folder, st.fileName, st.fileContent, slots);
+  if (err == kChangedElsewhere) {
+    ShowFileChanged(p);
+    lifecycle::FileChangedElsewhere(p);
+    return false;
+  }
+  if (err) {
+    ReportFileError(p, err);
+    return false;
+  }
+  st.fileContent = AnaFileBytes(slots);
+  return true;
 }
 
 }  // namespace
@@ -90,7 +118,8 @@ ScreenId LoadAnaFile(Program& p) {
       st.fileName += ".ana";
     }
     std::vector<std::string> slots;
-    const int err = ReadAnaFile(p.folder, st.fileName, slots);
+    std::string bytes;
+    const int err = ReadAnaFile(p.folder, st.fileName, slots, bytes);
     if (err == kNotAnAnaFile) {
       ClearRows(p.con, 1, 1, BlankWidth::Cols80);
       ShowMessage(p.con, 1, "File non valido !! Premi un tasto");
@@ -106,35 +135,32 @@ ScreenId LoadAnaFile(Program& p) {
     p.list.SetPhrase(slots[0]);
     for (std::size_t k = 1; k < slots.size(); ++k) p.list.Add(slots[k]);
     lifecycle::FileLoaded(p);
+    st.fileContent = std::move(bytes);
     return ScreenId::LoadedFileScreen;
   }
 }
 
 void SavePhraseToFile(Program& p) {
-  SaveWithMessage(p, "  La frase \x8A salvata in ");
+  SaveWithMessage(p, kPhraseSaved);
 }
 
 void SaveListToFile(Program& p) {
-  SaveWithMessage(p, "  La lista \x8A salvata in ");
+  SaveWithMessage(p, kListSaved);
 }
 
-void SaveUnsavedWork(Program& p) {
-  if (p.state.unsavedSubject == UnsavedSubject::List) {
-    SaveListToFile(p);
-  } else {
-    SavePhraseToFile(p);
-  }
+bool SaveUnsavedWork(Program& p) {
+  const bool list = p.state.unsavedSubject == UnsavedSubject::List;
+  return SaveWithMessage(p, list ? kListSaved : kPhraseSaved) != SaveOutcome::Failed;
 }
 
 void AppendToListAndFile(Program& p) {
   ProgramState& st = p.state;
   if (p.list.IsFull()) return;  // never offered on a full list
-  // The file first: when it cannot take the entry, neither the list nor
-  // the states change, and the result screen offers the same choices again.
-  if (const int err = AppendAnaEntry(p.folder, st.fileName, p.pending.text)) {
-    ReportFileError(p, err);
-    return;
-  }
+  // The file first: when it cannot take the entry, the list and the states
+  // stay, and the result screen offers its choices again.
+  std::vector<std::string> slots = p.list.Slots();
+  slots.push_back(p.pending.text);
+  if (!WriteListFileAgain(p, slots)) return;
   lifecycle::AnagramAddedToFile(p);
   AddPendingToList(p);  // with fileState PhraseAndListSaved: no message of its own
   constexpr std::string_view kBefore = "Lista e file ";
@@ -145,10 +171,8 @@ void AppendToListAndFile(Program& p) {
   KeyReader(p.con);
 }
 
-bool RewriteAnaFile(Program& p) {
-  if (const int err = ReplaceAnaFile(p.folder, p.state.fileName, p.list.Slots())) {
-    ShowFileError(p, err);
-    return false;
-  }
-  return true;
+bool RewriteAnaFile(Program& p, int k) {
+  std::vector<std::string> slots = p.list.Slots();
+  slots.erase(slots.begin() + k);
+  return WriteListFileAgain(p, slots);
 }

@@ -10,11 +10,14 @@ struct Program;
 ScreenId LoadAnaFile(Program& p);
 void SavePhraseToFile(Program& p);
 void SaveListToFile(Program& p);
-// The save of the unsaved-work warning: the list or the phrase, by unsavedSubject.
-void SaveUnsavedWork(Program& p);
+// The save of the unsaved-work warning: the list or the phrase, by
+// unsavedSubject. False when the save failed (the failure was shown and the
+// work is still in no file); true when it was saved or the user cancelled.
+bool SaveUnsavedWork(Program& p);
 // "Aggiungi alla lista e al file".
 void AppendToListAndFile(Program& p);
-// After a delete in the list viewer: the file is written again with slot 0
-// and the remaining entries, in one step. False when it could not be (the
-// error was shown and the file is as it was).
-bool RewriteAnaFile(Program& p);
+// Del on entry k in the list viewer: the file is written again with slot 0
+// and the other entries, in one step. False when it could not be (the error
+// was shown and the file is as it was; a file another program changed is
+// let go, and the list is then in no file).
+bool RewriteAnaFile(Program& p, int k);

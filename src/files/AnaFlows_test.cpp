@@ -2,6 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <functional>
+
+#include "files/AnaFile.h"
 #include "platform/KeyCodes.h"
 #include "support/ProgramHarness.h"
 
@@ -28,7 +32,7 @@ std::string Lines(int entries) {
 
 TEST(SaveFlows, SavingWritesTheFileAndNamesItInCapitals) {
   const struct {
-    void (*flow)(Program&);
+    std::function<void(Program&)> flow;
     UnsavedSubject subject;
     int entries;
     const char* message;
@@ -38,9 +42,9 @@ TEST(SaveFlows, SavingWritesTheFileAndNamesItInCapitals) {
        "  La frase è salvata in PROVA.ANA. Premi un tasto", FileState::PhraseSaved},
       {SaveListToFile, UnsavedSubject::List, 3, "  La lista è salvata in PROVA.ANA. Premi un tasto",
        FileState::PhraseAndListSaved},
-      {SaveUnsavedWork, UnsavedSubject::Phrase, 0,
+      {[](Program& p) { EXPECT_TRUE(SaveUnsavedWork(p)); }, UnsavedSubject::Phrase, 0,
        "  La frase è salvata in PROVA.ANA. Premi un tasto", FileState::PhraseSaved},
-      {SaveUnsavedWork, UnsavedSubject::List, 2,
+      {[](Program& p) { EXPECT_TRUE(SaveUnsavedWork(p)); }, UnsavedSubject::List, 2,
        "  La lista è salvata in PROVA.ANA. Premi un tasto", FileState::PhraseAndListSaved},
   };
   for (const auto& c : cases) {
@@ -49,6 +53,7 @@ TEST(SaveFlows, SavingWritesTheFileAndNamesItInCapitals) {
     rig.state().unsavedSubject = c.subject;
     rig.Type("prova").Keys({keys::kEnter, "x"});
     ASSERT_TRUE(rig.Call(c.flow)) << c.message;
+    EXPECT_EQ(rig.state().fileContent, Lines(c.entries));
     EXPECT_EQ(rig.Read("prova.ana"), Lines(c.entries));
     EXPECT_TRUE(rig.terminal.EverShowed(13, c.message)) << c.message;
     EXPECT_EQ(rig.state().fileName, "prova.ana");
@@ -162,6 +167,7 @@ TEST_F(LoadTest, ATypedNameLoadsTheFileWhateverItsCase) {
   EXPECT_EQ(rig.state().listState, ListState::ListUnchanged);
   EXPECT_EQ(rig.state().fileState, FileState::PhraseSaved);
   EXPECT_EQ(rig.state().fileName, "prova.ana");
+  EXPECT_EQ(rig.state().fileContent, rig.Read("PROVA.ANA"));
 }
 
 TEST_F(LoadTest, APhraseAloneLoadsWithoutAList) {
@@ -208,6 +214,7 @@ struct AppendTest : ::testing::Test {
     rig.program.list.SetPhrase(kPhrase);
     rig.program.list.Add("AMICA TORTE");
     rig.state().fileName = "prova.ana";
+    rig.state().fileContent = rig.Read("PROVA.ANA");
     rig.state().fileState = FileState::PhraseSaved;
     rig.state().listState = ListState::ListUnchanged;
     rig.program.pending.text = "TERMA ACITO";
@@ -224,24 +231,85 @@ TEST_F(AppendTest, AppendAddsTheEntryToListAndFile) {
   EXPECT_EQ(rig.program.list.Entry(2), "TERMA ACITO");
   EXPECT_EQ(rig.state().listState, ListState::ListChanged);
   EXPECT_EQ(rig.state().fileState, FileState::PhraseAndListSaved);
+  EXPECT_EQ(rig.state().fileContent, rig.Read("PROVA.ANA"));
 }
 
 TEST_F(AppendTest, RewriteLeavesThePhraseAndTheRemainingEntries) {
   rig.program.list.Add("TERMA ACITO");
-  rig.program.list.RemoveAt(1);
-  EXPECT_TRUE(RewriteAnaFile(rig.program));
+  rig.Write("PROVA.ANA", "\"ROMA E CITTA\"\r\n\"AMICA TORTE\"\r\n\"TERMA ACITO\"\r\n");
+  rig.state().fileContent = rig.Read("PROVA.ANA");
+  EXPECT_TRUE(RewriteAnaFile(rig.program, 1));
   EXPECT_EQ(rig.dir.Names(), std::vector<std::string>{"PROVA.ANA"});
   EXPECT_EQ(rig.Read("PROVA.ANA"), "\"ROMA E CITTA\"\r\n\"TERMA ACITO\"\r\n");
+  EXPECT_EQ(rig.program.list.Count(), 2);  // the viewer takes the entry out
+  EXPECT_EQ(rig.state().fileContent, rig.Read("PROVA.ANA"));
 }
 
-TEST_F(AppendTest, AFileGoneMissingIsReportedAndTheListKept) {
-  std::filesystem::remove(rig.dir.path() + "/PROVA.ANA");
+// An append to a file that ends in a lone CR: the file is written whole
+// again, every line with its CR LF, and it still loads.
+TEST_F(AppendTest, AFileEndingInALoneCarriageReturnStaysLoadable) {
+  rig.Write("PROVA.ANA", "\"ROMA E CITTA\"\r\n\"AMICA TORTE\"\r");
+  rig.state().fileContent = rig.Read("PROVA.ANA");
   rig.Keys({"x"});
   ASSERT_TRUE(rig.Call(AppendToListAndFile));
-  EXPECT_TRUE(rig.terminal.EverShowed(1, "File non trovato !! Premi un tasto"));
-  EXPECT_TRUE(rig.dir.Names().empty());
-  EXPECT_EQ(rig.program.list.Count(), 1);
-  EXPECT_EQ(rig.state().fileState, FileState::PhraseSaved);
+  EXPECT_EQ(rig.Read("PROVA.ANA"), "\"ROMA E CITTA\"\r\n\"AMICA TORTE\"\r\n\"TERMA ACITO\"\r\n");
+  std::vector<std::string> slots;
+  std::string bytes;
+  EXPECT_EQ(ReadAnaFile(rig.program.folder, "prova.ana", slots, bytes), 0);
+  EXPECT_EQ(slots, rig.program.list.Slots());
+}
+
+// Changed, replaced or removed by another program after it was loaded: the
+// append and the rewrite say so in one line and write nothing; the list
+// stays as it was, in no file, so that the menus offer to save it anew.
+TEST_F(AppendTest, AFileChangedElsewhereIsLeftAloneAndTheListLetGo) {
+  const std::string other = "\"CASA\"\r\n\"SACA\"\r\n";
+  const struct {
+    const char* what;
+    bool remove;
+    bool rewrite;
+  } cases[] = {
+      {"append, replaced", false, false},
+      {"append, removed", true, false},
+      {"rewrite, replaced", false, true},
+      {"rewrite, removed", true, true},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    ProgramHarness h;
+    h.Write("PROVA.ANA", "\"ROMA E CITTA\"\r\n\"AMICA TORTE\"\r\n");
+    h.program.list.SetPhrase(kPhrase);
+    h.program.list.Add("AMICA TORTE");
+    h.state().fileName = "prova.ana";
+    h.state().fileContent = h.Read("PROVA.ANA");
+    h.state().fileState = FileState::PhraseSaved;
+    h.state().listState = ListState::ListUnchanged;
+    h.program.pending.text = "TERMA ACITO";
+    if (c.remove) {
+      std::filesystem::remove(h.dir.path() + "/PROVA.ANA");
+    } else {
+      h.Write("PROVA.ANA", other);
+    }
+    h.Keys({"x"});
+    ASSERT_TRUE(h.Call([&](Program& p) {
+      if (c.rewrite) {
+        EXPECT_FALSE(RewriteAnaFile(p, 1));
+      } else {
+        AppendToListAndFile(p);
+      }
+    }));
+    EXPECT_TRUE(h.terminal.EverShowed(
+        1, "Il file è stato modificato da un altro programma !! Premi un tasto"));
+    if (c.remove) {
+      EXPECT_TRUE(h.dir.Names().empty());
+    } else {
+      EXPECT_EQ(h.dir.Names(), std::vector<std::string>{"PROVA.ANA"});
+      EXPECT_EQ(h.Read("PROVA.ANA"), other);
+    }
+    EXPECT_EQ(h.program.list.Slots(), (std::vector<std::string>{kPhrase, "AMICA TORTE"}));
+    EXPECT_EQ(h.state().fileState, FileState::NotSaved);
+    EXPECT_EQ(h.state().listState, ListState::ListUnchanged);
+  }
 }
 
 }  // namespace

@@ -11,6 +11,12 @@ void ShowFileError(Program& p, int number) {
   KeyReader(p.con);
 }
 
+void ShowFileChanged(Program& p) {
+  ClearRows(p.con, 1, 1, 1);
+  ShowMessage(p.con, 1, "Il file \x8A stato modificato da un altro programma !! Premi un tasto");
+  KeyReader(p.con);
+}
+
 void ReportFileError(Program& p, int number) {
   if (number == errors::kFileNotFound || number == errors::kFileExists) {
     ErrorHandler(p, number);

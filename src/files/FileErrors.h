@@ -10,3 +10,6 @@ void ShowFileError(Program& p, int number);
 // 53 and 58 go to the ErrorHandler (its messages and key wait); every
 // other number to ShowFileError.
 void ReportFileError(Program& p, int number);
+// "Il file è stato modificato da un altro programma !! Premi un tasto" on
+// row 1, then a key.
+void ShowFileChanged(Program& p);

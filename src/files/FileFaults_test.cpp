@@ -1,7 +1,8 @@
-// A full disk, a write-protected folder and a refused name while saving,
-// appending, rewriting and exporting: the failure is shown, every file
-// stays as it was, no "~tmp" is left, the list stays in memory and the
-// program goes on.
+// A full disk, a write-protected folder, a refused name and a failing close
+// while saving, appending, rewriting and exporting: the failure is shown,
+// every file stays as it was, no temporary file is left (the folder's
+// contents are compared whole), the list stays in memory and the program
+// goes on.
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -34,6 +35,7 @@ void Prepare(ProgramHarness& rig) {
   rig.state().sourcePhrase = "ROMA E CITTA";
   rig.state().fileCount = 2;
   rig.state().fileName = "prova.ana";
+  rig.state().fileContent = kFile;
   rig.state().fileState = FileState::PhraseSaved;
   rig.state().listState = ListState::ListUnchanged;
   rig.program.pending.text = "CIAO + RTTAME";
@@ -54,9 +56,8 @@ bool Perform(ProgramHarness& rig, Operation op) {
       rig.Keys({"x"});
       return rig.Call(AppendToListAndFile);
     case Operation::Rewrite:
-      rig.program.list.RemoveAt(1);
       rig.Keys({"x"});
-      return rig.Call([](Program& p) { EXPECT_FALSE(RewriteAnaFile(p)); });
+      return rig.Call([](Program& p) { EXPECT_FALSE(RewriteAnaFile(p, 1)); });
     case Operation::Export:
       rig.Keys({"x"});
       return rig.Call(ExportListAsText);
@@ -81,6 +82,16 @@ TEST(FileFaults, AFailedWriteLosesNothingAndTheProgramGoesOn) {
       {Fault::BadName, Operation::Save, "ERRORE n. 64: nome non valido !! Premi un tasto"},
       {Fault::BadName, Operation::Rewrite, "ERRORE n. 64: nome non valido !! Premi un tasto"},
       {Fault::BadName, Operation::Export, "ERRORE n. 64: nome non valido !! Premi un tasto"},
+      // Every byte written and flushed, and then the close fails: the new
+      // file is not used, so file and list still agree.
+      {Fault::CloseFails, Operation::Save,
+       "ERRORE n. 57: errore di lettura o scrittura !! Premi un tasto"},
+      {Fault::CloseFails, Operation::Append,
+       "ERRORE n. 57: errore di lettura o scrittura !! Premi un tasto"},
+      {Fault::CloseFails, Operation::Rewrite,
+       "ERRORE n. 57: errore di lettura o scrittura !! Premi un tasto"},
+      {Fault::CloseFails, Operation::Export,
+       "ERRORE n. 57: errore di lettura o scrittura !! Premi un tasto"},
   };
   for (const auto& c : cases) {
     const std::string what =
@@ -95,9 +106,8 @@ TEST(FileFaults, AFailedWriteLosesNothingAndTheProgramGoesOn) {
     EXPECT_TRUE(running) << what;
     EXPECT_TRUE(rig.terminal.EverShowed(1, c.message)) << what;
     EXPECT_EQ(Contents(rig), before) << what;
-    EXPECT_FALSE(rig.Exists("~tmp")) << what;
-    EXPECT_EQ(rig.program.list.Count(), c.op == Operation::Rewrite ? 1 : 2) << what;
-    EXPECT_EQ(slots[1], c.op == Operation::Rewrite ? "TERMA ACITO" : "AMICA TORTE") << what;
+    EXPECT_EQ(rig.program.list.Count(), 2) << what;
+    EXPECT_EQ(slots[1], "AMICA TORTE") << what;
     EXPECT_EQ(rig.state().listState, ListState::ListUnchanged) << what;
     EXPECT_EQ(rig.state().fileCount, 2) << what;
     EXPECT_EQ(fileState, c.op == Operation::Save ? FileState::NotSaved : FileState::PhraseSaved)

@@ -80,6 +80,9 @@ void FileNameEntry(Program& p) {
 
 NameCheck CheckFileName(std::string_view name) {
   if (name.size() > 8) return NameCheck::TooLong;
+  // A blank inside a name is fine; one at either end makes a name that looks
+  // like another ("ab .ana" beside "ab.ana") or like none (" .ana").
+  if (!name.empty() && (name.front() == ' ' || name.back() == ' ')) return NameCheck::BadChar;
   for (const char c : name) {
     if (kForbiddenNameChars.find(c) != std::string_view::npos) return NameCheck::BadChar;
   }

@@ -10,6 +10,8 @@ enum class NameCheck { Ok, TooLong, BadChar };
 // Asks for a file name in browseMode; leaves the answer in fileName: "",
 // "$", "$$" or a checked base name without extension.
 void FileNameEntry(Program& p);
+// TooLong above 8 characters; BadChar for a forbidden character or a blank
+// at either end; Ok otherwise.
 NameCheck CheckFileName(std::string_view name);
 // The message that refuses name as a file name, "" when it is fine (the
 // entry shows it on row 15, the browser's rename on row 24).

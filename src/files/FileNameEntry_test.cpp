@@ -28,6 +28,12 @@ TEST(CheckFileName, LengthIsCheckedBeforeCharacters) {
       {"a\\b", NameCheck::BadChar},
       {"a/b", NameCheck::BadChar},
       {"~tmp", NameCheck::Ok},
+      // A blank at either end would make " .ana" or "ab .ana" beside "ab.ana".
+      {" ", NameCheck::BadChar},
+      {"ab ", NameCheck::BadChar},
+      {" ab", NameCheck::BadChar},
+      {"  a b  ", NameCheck::BadChar},
+      {"ab       ", NameCheck::TooLong},
   };
   for (const auto& c : cases) EXPECT_EQ(CheckFileName(c.name), c.want) << c.name;
   for (const char c : std::string_view("\".+*<>|?=\\/\x87\x9C,;:\xF5")) {
@@ -101,6 +107,14 @@ TEST_F(NameEntryTest, RefusedNamesAreReportedOnRow15AndAskedAgain) {
   rig.Type("a.b").Keys({keys::kEnter}).Type("a$b").Keys({keys::kEnter});
   EXPECT_TRUE(Run());
   EXPECT_EQ(rig.state().fileName, "a$b");
+}
+
+TEST_F(NameEntryTest, BlanksAtEitherEndAreRefusedAsBadCharacters) {
+  Enter(BrowseMode::Save, 5);
+  rig.Type(" ").Keys({keys::kEnter}).Type("ab ").Keys({keys::kEnter});
+  EXPECT_FALSE(Run());
+  EXPECT_EQ(rig.Row(15), "     Il nome contiene caratteri non consentiti !");
+  EXPECT_EQ(rig.Row(10), "?");
 }
 
 TEST_F(NameEntryTest, AnswersReturnedAtOnce) {

@@ -233,9 +233,12 @@ TEST_F(BrowserTest, RenameRefusesTakenAndBadNamesThenRenames) {
   EXPECT_FALSE(Browse(BrowseMode::Load));
   EXPECT_EQ(rig.Row(24), "    Il nome è troppo lungo (> 8) !!");
   EXPECT_EQ(rig.Row(23), "?");
-  rig.Keys({keys::kHome}).Type("a;b").Keys({keys::kEnter});
-  EXPECT_FALSE(Browse(BrowseMode::Load));
-  EXPECT_EQ(rig.Row(24), "     Il nome contiene caratteri non consentiti !");
+  for (const char* bad : {"a;b", "ab ", " ab"}) {
+    rig.Keys({keys::kHome}).Type(bad).Keys({keys::kEnter});
+    EXPECT_FALSE(Browse(BrowseMode::Load));
+    EXPECT_EQ(rig.Row(24), "     Il nome contiene caratteri non consentiti !") << bad;
+    EXPECT_EQ(rig.dir.Names(), (std::vector<std::string>{"a.ana", "b.ana", "c.ana"})) << bad;
+  }
 
   // C, in capitals on disk, is taken whatever the case typed.
   std::filesystem::rename(rig.dir.path() + "/c.ana", rig.dir.path() + "/C.ANA");

@@ -2,21 +2,20 @@
 
 #include <vector>
 
-#include "core/Constants.h"
 #include "core/TextOps.h"
 #include "platform/ErrorNumbers.h"
 #include "platform/Folder.h"
 
 namespace {
 
-const std::string kTemp{kTempFileName};
-
-// Writes "~tmp" and hands it to rename; "~tmp" never outlives a failure.
+// Writes a temporary file and hands its name to rename; the temporary file
+// never outlives a failure.
 template <typename Rename>
 int ThroughTemp(Folder& folder, std::string_view bytes, Rename rename) {
-  int err = folder.WriteSynced(kTemp, bytes);
-  if (!err) err = rename();
-  if (err) folder.Remove(kTemp);
+  std::string temp;
+  int err = folder.WriteTemp(bytes, temp);
+  if (!err) err = rename(temp);
+  if (err && !temp.empty()) folder.Remove(temp);
   return err;
 }
 
@@ -49,16 +48,19 @@ int WriteNewFile(Folder& folder, const std::string& name, std::string_view bytes
   if (err == 0) return errors::kFileExists;
   if (err != errors::kFileNotFound) return err;
   // The rename itself refuses a target that appeared in the meantime.
-  return ThroughTemp(folder, bytes, [&] { return folder.RenameNoReplace(kTemp, name); });
+  return ThroughTemp(folder, bytes,
+                     [&](const std::string& temp) { return folder.RenameNoReplace(temp, name); });
 }
 
-int ReplaceFile(Folder& folder, const std::string& name, std::string_view bytes) {
+int ReplaceFile(Folder& folder, const std::string& name, std::string_view expected,
+                std::string_view bytes) {
   std::string target;
-  const int err = FindFile(folder, name, target);
-  if (err == errors::kFileNotFound) {
-    target = name;
-  } else if (err) {
-    return err;
+  if (const int err = FindFile(folder, name, target)) {
+    return err == errors::kFileNotFound ? kChangedElsewhere : err;
   }
-  return ThroughTemp(folder, bytes, [&] { return folder.RenameReplace(kTemp, target); });
+  // Read one byte more than expected, so that a longer file shows as one.
+  std::string now;
+  if (folder.Read(target, now, expected.size()) != 0 || now != expected) return kChangedElsewhere;
+  return ThroughTemp(folder, bytes,
+                     [&](const std::string& temp) { return folder.RenameReplace(temp, target); });
 }

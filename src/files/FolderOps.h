@@ -14,13 +14,19 @@ class Folder;
 // any case. Returns 0, 53 when there is none, or the listing's error.
 int FindFile(Folder& folder, std::string_view name, std::string& found);
 
-// A new file: "~tmp" is written and flushed, then renamed to name by a
-// rename that refuses an existing target. 58 when a file of that name
-// exists in any case; on any failure "~tmp" is removed and no other file
-// has changed.
+// ReplaceFile's answer when the file no longer holds what the program last
+// read or wrote there (another program changed, replaced or removed it).
+constexpr int kChangedElsewhere = -2;
+
+// A new file: a temporary file is written and flushed, then renamed to name
+// by a rename that refuses an existing target. 58 when a file of that name
+// exists in any case; on any failure the temporary file is removed and no
+// other file has changed.
 int WriteNewFile(Folder& folder, const std::string& name, std::string_view bytes);
 
-// The file that is name in any case (or name, when there is none) gets the
-// new bytes in one step: "~tmp" is written and flushed, then renamed over
-// it. On failure "~tmp" is removed and the old file is as it was.
-int ReplaceFile(Folder& folder, const std::string& name, std::string_view bytes);
+// The file that is name in any case gets the new bytes in one step - a
+// temporary file written, flushed and renamed over it - provided it still
+// holds expected: otherwise kChangedElsewhere and nothing is written. On
+// any failure the temporary file is removed and the old file is as it was.
+int ReplaceFile(Folder& folder, const std::string& name, std::string_view expected,
+                std::string_view bytes);

@@ -159,15 +159,13 @@ void ShowListViewer(Program& p) {
         // Nothing shown under the highlight: nothing to act on.
         s.Beep();
       } else if (key == keys::kDel) {
-        const std::string entry = p.list.Entry(k);
-        lifecycle::EntryDeleted(p, k);
-        if (p.state.fileState != FileState::NotSaved && !p.flows.rewriteAnaFile(p)) {
-          // The file still holds the entry: it goes back into the list, so
-          // that list and file never part. The error message covered row 1.
-          lifecycle::EntryDeleteUndone(p, k, entry);
+        // The file first: the list loses the entry only once the file has,
+        // so that list and file never part. A message covered row 1.
+        if (p.state.fileState != FileState::NotSaved && !p.flows.rewriteAnaFile(p, k)) {
           DrawFrame(p, v);
           continue;
         }
+        lifecycle::EntryDeleted(p, k);
       } else if (IsPartial(p.list.Entry(k))) {
         const PartialParts parts = SplitPartial(p.list.Entry(k));
         p.pending.workText = parts.workText;

@@ -184,7 +184,9 @@ TEST(ListViewer, DelClosesUpAndRewritesTheFileOnlyWhenThereIsOne) {
     EXPECT_FALSE(t.Run({keys::kDown, keys::kDel}));
     EXPECT_EQ(t.fakes.rewrites, c.rewrites);
     if (c.rewrites) {
-      EXPECT_EQ(t.fakes.countAtRewrite, 2);  // the entry is gone first
+      // The file is written first, without entry 2; the list follows.
+      EXPECT_EQ(t.fakes.entryAtRewrite, 2);
+      EXPECT_EQ(t.fakes.countAtRewrite, 3);
     }
     EXPECT_EQ(t.h.program.list.Entry(2), "ANAGRAMMA 3");
     EXPECT_EQ(t.h.Row(9), "ANAGRAMMA 3");
@@ -195,16 +197,16 @@ TEST(ListViewer, DelClosesUpAndRewritesTheFileOnlyWhenThereIsOne) {
   }
 }
 
-// A file that cannot be written again keeps the entry: it goes back into
-// the list where it stood, so that the list never parts from its file, and
-// the viewer comes back whole on the same page and highlight.
-TEST(ListViewer, AFailedRewritePutsTheEntryBack) {
+// A file that cannot be written again keeps the entry, and so does the
+// list, so that the list never parts from its file; the viewer comes back
+// whole on the same page and highlight.
+TEST(ListViewer, AFailedRewriteKeepsTheEntry) {
   ViewerTest t(10);
   t.h.state().fileState = FileState::PhraseSaved;
   t.fakes.rewriteFails = true;
   EXPECT_FALSE(t.Run({keys::kPgDn, keys::kDown, keys::kDel}));
   EXPECT_EQ(t.fakes.rewrites, 1);
-  EXPECT_EQ(t.fakes.countAtRewrite, 9);
+  EXPECT_EQ(t.fakes.entryAtRewrite, 10);
   ASSERT_EQ(t.h.program.list.Count(), 10);
   for (int i = 1; i <= 10; ++i) {
     EXPECT_EQ(t.h.program.list.Entry(i), "ANAGRAMMA " + std::to_string(i));
@@ -226,6 +228,7 @@ TEST(ListViewer, AFullDiskLeavesListAndFileAlike) {
   rig.program.list.SetPhrase("ROMA");
   for (const char* entry : {"AMOR", "MO + RA", "RAMO"}) rig.program.list.Add(entry);
   rig.state().fileName = "prova.ana";
+  rig.state().fileContent = file;
   rig.state().fileState = FileState::PhraseSaved;
   rig.state().listState = ListState::ListUnchanged;
   rig.folder.fault = Fault::DiskFull;

@@ -66,8 +66,11 @@ void ShowUnsavedWorkWarning(Program& p) {
   for (;;) {
     const std::string key = KeyReader(p.con);
     if (key == keys::kEnter) {
-      p.flows.saveUnsavedWork(p);
-      return;
+      if (p.flows.saveUnsavedWork(p)) return;
+      // The save failed: the work is still in hand only here, so the
+      // warning asks again rather than let the action drop it.
+      DrawUnsavedWorkWarning(p);
+      continue;
     }
     if (key == keys::kEsc) return;
     if (p.con.f1Pressed) {

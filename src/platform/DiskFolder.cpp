@@ -2,6 +2,7 @@
 
 #include <dirent.h>
 #include <fcntl.h>
+#include <signal.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -84,7 +85,7 @@ int DiskFolder::List(std::vector<FolderEntry>& out) {
     const std::string utf8 = d->d_name;
     if (utf8 == "." || utf8 == "..") continue;
     struct stat st {};
-    if (stat((path_ + "/" + utf8).c_str(), &st) != 0 || !S_ISREG(st.st_mode)) continue;
+    if (lstat((path_ + "/" + utf8).c_str(), &st) != 0 || !S_ISREG(st.st_mode)) continue;
     // A name that code page 850 cannot spell would come back as another
     // file's name: such files are not the program's and are left out.
     const std::string name = cp850::FromUtf8(utf8);
@@ -103,8 +104,12 @@ std::string DiskFolder::Path() {
 int DiskFolder::Read(const std::string& name, std::string& bytes, std::size_t limit) {
   bytes.clear();
   if (IsBadName(name)) return errors::kBadFileName;
-  Fd fd(::open(FullPath(name).c_str(), O_RDONLY | O_CLOEXEC));
-  if (!fd.ok()) return LastError();
+  Fd fd(::open(FullPath(name).c_str(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC));
+  if (!fd.ok()) return errno == ELOOP ? errors::kFileNotFound : LastError();
+  // Only a plain file (the open does not wait for a fifo's writer).
+  struct stat st {};
+  if (::fstat(fd.get(), &st) != 0) return LastError();
+  if (!S_ISREG(st.st_mode)) return errors::kFileNotFound;
   char buffer[8192];
   while (bytes.size() <= limit) {
     const ssize_t n = ::read(fd.get(), buffer, sizeof buffer);
@@ -121,33 +126,77 @@ int DiskFolder::Read(const std::string& name, std::string& bytes, std::size_t li
   return 0;
 }
 
-int DiskFolder::WriteSynced(const std::string& name, std::string_view bytes) {
-  if (IsBadName(name)) return errors::kBadFileName;
-  // Always a new file: an older one of that name might share its data with
-  // another name (a link left by the rename below), which must not change.
-  const std::string path = FullPath(name);
-  if (::unlink(path.c_str()) != 0 && errno != ENOENT) return LastError();
-  Fd fd(::open(path.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666));
-  if (!fd.ok()) return LastError();
-  if (const int err = WriteAll(fd.get(), bytes)) return err;
-  if (const int err = SyncFd(fd.get())) return err;
-  return fd.Close();
+// Temporary files are "~tmp." and the process number, with ".1" to ".99"
+// added when that name is taken (by a directory, say): a name no .ANA file,
+// export or other file of the program's has, and one that tells whose it is.
+static std::string TempName(long pid, int attempt) {
+  std::string name = "~tmp." + std::to_string(pid);
+  if (attempt > 0) name += "." + std::to_string(attempt);
+  return name;
 }
 
-int DiskFolder::AppendSynced(const std::string& name, std::string_view bytes) {
-  if (IsBadName(name)) return errors::kBadFileName;
-  Fd fd(::open(FullPath(name).c_str(), O_WRONLY | O_APPEND | O_CLOEXEC));
-  if (!fd.ok()) return LastError();
-  struct stat st {};
-  if (::fstat(fd.get(), &st) != 0) return LastError();
-  int err = WriteAll(fd.get(), bytes);
-  if (!err) err = SyncFd(fd.get());
-  if (err) {
-    // A half-written line would spoil the file: cut it back to what it held.
-    if (::ftruncate(fd.get(), st.st_size) == 0) SyncFd(fd.get());
-    return err;
+constexpr int kTempAttempts = 100;
+
+int DiskFolder::WriteTemp(std::string_view bytes, std::string& temp) {
+  temp.clear();
+  const long pid = static_cast<long>(::getpid());
+  for (int attempt = 0; attempt < kTempAttempts; ++attempt) {
+    const std::string name = TempName(pid, attempt);
+    // O_EXCL fails on anything of that name, a symbolic link included, so
+    // nothing is ever written through one.
+    Fd fd(
+        ::open(FullPath(name).c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0666));
+    if (!fd.ok()) {
+      if (errno == EEXIST) continue;
+      return LastError();
+    }
+    temp = name;
+    if (const int err = WriteAll(fd.get(), bytes)) return err;
+    if (const int err = SyncFd(fd.get())) return err;
+    return fd.Close();
   }
-  return fd.Close();
+  return errors::kFileExists;
+}
+
+// "~tmp" (the name earlier versions used) or "~tmp.PID" or "~tmp.PID.N":
+// the process number, 0 when the name is none of these.
+static long LeftoverOwner(std::string_view name) {
+  if (name == "~tmp") return -1;
+  if (name.substr(0, 5) != "~tmp.") return 0;
+  name.remove_prefix(5);
+  long pid = 0;
+  bool digits = false;
+  for (const char c : name) {
+    if (c == '.') break;
+    if (c < '0' || c > '9' || pid > 100'000'000) return 0;
+    pid = pid * 10 + (c - '0');
+    digits = true;
+  }
+  const std::size_t dot = name.find('.');
+  if (dot != std::string_view::npos) {
+    const std::string_view n = name.substr(dot + 1);
+    if (n.empty() || n.size() > 2 || n.find_first_not_of("0123456789") != std::string_view::npos) {
+      return 0;
+    }
+  }
+  return digits ? pid : 0;
+}
+
+void DiskFolder::RemoveLeftovers() {
+  DIR* dir = opendir(path_.c_str());
+  if (!dir) return;
+  const int dirFd = dirfd(dir);
+  const long self = static_cast<long>(::getpid());
+  while (const dirent* d = readdir(dir)) {
+    const long owner = LeftoverOwner(d->d_name);
+    if (owner == 0 || owner == self) continue;
+    // A process that still runs (in this folder too, perhaps) keeps its file.
+    if (owner > 0 && (::kill(static_cast<pid_t>(owner), 0) == 0 || errno != ESRCH)) continue;
+    struct stat st {};
+    if (fstatat(dirFd, d->d_name, &st, AT_SYMLINK_NOFOLLOW) != 0 || !S_ISREG(st.st_mode)) continue;
+    unlinkat(dirFd, d->d_name, 0);
+  }
+  closedir(dir);
 }
 
 // Best effort: the rename or delete has happened whatever this gives, and

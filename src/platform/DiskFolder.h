@@ -14,8 +14,8 @@ class DiskFolder : public Folder {
   int List(std::vector<FolderEntry>& out) override;
   std::string Path() override;
   int Read(const std::string& name, std::string& bytes, std::size_t limit) override;
-  int WriteSynced(const std::string& name, std::string_view bytes) override;
-  int AppendSynced(const std::string& name, std::string_view bytes) override;
+  int WriteTemp(std::string_view bytes, std::string& temp) override;
+  void RemoveLeftovers() override;
   int RenameNoReplace(const std::string& from, const std::string& to) override;
   int RenameReplace(const std::string& from, const std::string& to) override;
   int Remove(const std::string& name) override;

@@ -46,7 +46,9 @@ TEST_F(DiskFolderTest, ReplaceRenameTakesTheOldFilesPlace) {
 }
 
 TEST_F(DiskFolderTest, NamesAreUtf8OnDiskAndCodePage850Inside) {
-  ASSERT_EQ(folder.WriteSynced("caff\x8A.ana", "x"), 0);
+  std::string temp;
+  ASSERT_EQ(folder.WriteTemp("x", temp), 0);
+  ASSERT_EQ(folder.RenameNoReplace(temp, "caff\x8A.ana"), 0);
   EXPECT_EQ(dir.Names(), std::vector<std::string>{"caffè.ana"});
   EXPECT_EQ(Listed(), std::vector<std::string>{"caff\x8A.ana"});
   std::string bytes;
@@ -73,29 +75,89 @@ TEST_F(DiskFolderTest, ReadStopsOneByteAfterTheLimit) {
   EXPECT_EQ(folder.Read("manca", bytes, 10), errors::kFileNotFound);
 }
 
-TEST_F(DiskFolderTest, AppendNeedsAnExistingFile) {
-  EXPECT_EQ(folder.AppendSynced("manca.ana", "x"), errors::kFileNotFound);
-  EXPECT_FALSE(dir.Exists("manca.ana"));
-  dir.Write("c.ana", "ab");
-  ASSERT_EQ(folder.AppendSynced("c.ana", "cd"), 0);
-  EXPECT_EQ(dir.Read("c.ana"), "abcd");
+// The temporary file: a name of its own, created exclusively, so that
+// whatever stands in the folder under the names it would take (a directory,
+// a link, a file) is neither used nor changed, and the write still works.
+TEST_F(DiskFolderTest, TheTemporaryFileTakesAFreeNameAndTouchesNothingElse) {
+  const std::string own = "~tmp." + std::to_string(getpid());
+  ASSERT_EQ(mkdir((dir.path() + "/~tmp").c_str(), 0755), 0);
+  ASSERT_EQ(mkdir((dir.path() + "/" + own).c_str(), 0755), 0);
+  dir.Write("fuori", "altrove");
+  ASSERT_EQ(symlink((dir.path() + "/fuori").c_str(), (dir.path() + "/" + own + ".1").c_str()), 0);
+  std::string temp;
+  ASSERT_EQ(folder.WriteTemp("nuovo", temp), 0);
+  EXPECT_EQ(temp, own + ".2");
+  EXPECT_EQ(dir.Read(temp), "nuovo");
+  EXPECT_EQ(dir.Read("fuori"), "altrove");
+  std::string other;
+  ASSERT_EQ(folder.WriteTemp("altro", other), 0);
+  EXPECT_NE(other, temp);
+  EXPECT_EQ(dir.Read(temp), "nuovo");
 }
 
-TEST_F(DiskFolderTest, WritingAFileNeverChangesAnotherNameForTheSameData) {
-  // A hard link, as a rename on a file system without no-replace renames
-  // can leave one behind: writing the first name must not reach the second.
-  dir.Write("~tmp", "salvato");
-  ASSERT_EQ(link((dir.path() + "/~tmp").c_str(), (dir.path() + "/prova.ana").c_str()), 0);
-  ASSERT_EQ(folder.WriteSynced("~tmp", "altro"), 0);
-  EXPECT_EQ(dir.Read("prova.ana"), "salvato");
-  EXPECT_EQ(dir.Read("~tmp"), "altro");
+TEST_F(DiskFolderTest, LeftoversOfEndedRunsAreRemovedAndNothingElse) {
+  dir.Write("~tmp", "vecchio");         // an earlier version's
+  dir.Write("~tmp.99999999", "morto");  // a process that is gone
+  dir.Write("~tmp.99999999.7", "morto");
+  dir.Write("~tmp.1", "vivo");                           // init runs: not ours to take
+  dir.Write("~tmp." + std::to_string(getpid()), "mio");  // this run's own
+  dir.Write("~tmp.ana", "\"CIAO\"\r\n");                 // the user's
+  dir.Write("~tmpx", "x");
+  dir.Write("~tmp.99999999.abc", "x");
+  ASSERT_EQ(mkdir((dir.path() + "/~tmp.99999998").c_str(), 0755), 0);
+  folder.RemoveLeftovers();
+  std::vector<std::string> kept = {"~tmp." + std::to_string(getpid()),
+                                   "~tmp.1",
+                                   "~tmp.99999998",
+                                   "~tmp.99999999.abc",
+                                   "~tmp.ana",
+                                   "~tmpx"};
+  std::sort(kept.begin(), kept.end());
+  EXPECT_EQ(dir.Names(), kept);
+}
+
+// Symbolic links are not the program's files: never listed or read, and a
+// rename or a delete acts on the link, never on what it leads to.
+TEST_F(DiskFolderTest, LinksAreNeverFollowed) {
+  TempDir outside;
+  outside.Write("vero.ana", "\"CIAO\"\r\n");
+  const std::string target = outside.path() + "/vero.ana";
+  ASSERT_EQ(symlink(target.c_str(), (dir.path() + "/link.ana").c_str()), 0);
+  ASSERT_EQ(symlink(target.c_str(), (dir.path() + "/due.ana").c_str()), 0);
+  dir.Write("casa.ana", "\"CASA\"\r\n");
+  EXPECT_EQ(Listed(), std::vector<std::string>{"casa.ana"});
+  std::string bytes;
+  EXPECT_EQ(folder.Read("link.ana", bytes, 100), errors::kFileNotFound);
+  EXPECT_EQ(bytes, "");
+  EXPECT_EQ(folder.RenameNoReplace("casa.ana", "link.ana"), errors::kFileExists);
+  std::string temp;
+  ASSERT_EQ(folder.WriteTemp("\"NUOVO\"\r\n", temp), 0);
+  ASSERT_EQ(folder.RenameReplace(temp, "link.ana"), 0);
+  EXPECT_EQ(dir.Read("link.ana"), "\"NUOVO\"\r\n");
+  ASSERT_EQ(folder.Remove("due.ana"), 0);
+  EXPECT_FALSE(dir.Exists("due.ana"));
+  EXPECT_EQ(outside.Read("vero.ana"), "\"CIAO\"\r\n");
+}
+
+TEST_F(DiskFolderTest, ReadTakesOnlyPlainFiles) {
+  ASSERT_EQ(mkfifo((dir.path() + "/tubo.ana").c_str(), 0644), 0);
+  ASSERT_EQ(mkdir((dir.path() + "/cartella.ana").c_str(), 0755), 0);
+  std::string bytes;
+  EXPECT_EQ(folder.Read("tubo.ana", bytes, 100), errors::kFileNotFound);  // and does not hang
+  EXPECT_NE(folder.Read("cartella.ana", bytes, 100), 0);
+  EXPECT_TRUE(Listed().empty());
 }
 
 TEST_F(DiskFolderTest, NamesReachingOutsideTheFolderAreRefused) {
+  dir.Write("a.ana", "x");
+  std::string bytes;
   for (const std::string name : {"", ".", "..", "../x.ana", "a/b.ana"}) {
-    EXPECT_EQ(folder.WriteSynced(name, "x"), errors::kBadFileName) << name;
+    EXPECT_EQ(folder.Read(name, bytes, 10), errors::kBadFileName) << name;
+    EXPECT_EQ(folder.RenameNoReplace("a.ana", name), errors::kBadFileName) << name;
+    EXPECT_EQ(folder.RenameReplace("a.ana", name), errors::kBadFileName) << name;
+    EXPECT_EQ(folder.Remove(name), errors::kBadFileName) << name;
   }
-  EXPECT_TRUE(dir.Names().empty());
+  EXPECT_EQ(dir.Names(), std::vector<std::string>{"a.ana"});
 }
 
 TEST_F(DiskFolderTest, AWriteProtectedFolderRefusesWithPermissionDenied) {
@@ -103,7 +165,9 @@ TEST_F(DiskFolderTest, AWriteProtectedFolderRefusesWithPermissionDenied) {
   dir.Write("prova.ana", "vecchio");
   dir.Write("~tmp", "nuovo");
   ASSERT_EQ(chmod(dir.path().c_str(), 0555), 0);
-  EXPECT_EQ(folder.WriteSynced("altro", "x"), errors::kPermissionDenied);
+  std::string temp;
+  EXPECT_EQ(folder.WriteTemp("x", temp), errors::kPermissionDenied);
+  EXPECT_EQ(temp, "");
   EXPECT_EQ(folder.RenameNoReplace("~tmp", "terzo.ana"), errors::kPermissionDenied);
   EXPECT_EQ(folder.Remove("prova.ana"), errors::kPermissionDenied);
   chmod(dir.path().c_str(), 0755);

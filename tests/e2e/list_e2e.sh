@@ -85,25 +85,21 @@ pp_type "ra"
 pp_wait_for "Anagramma completato !!"
 pp_expect_row 6 "RAMO"
 
-# Del in the viewer rewrites the file. First a rewrite that fails (a folder
-# in the way of the temporary file): the error is shown, and the entry stays
-# in the list as it stays in the file.
+# Del in the viewer rewrites the file, through a temporary file of the
+# program's own: a directory named "~tmp" in the folder does not stand in
+# its way, and nothing of the rewrite is left beside the file.
 pp_expect_row 13 "   Visualizza la lista"
 pp_keys Down Enter
 pp_wait_for "Frase iniziale:"
 mkdir "$PP_DIR/~tmp"
 pp_keys Down DC
-pp_wait_for "ERRORE n. 75: errore del sistema !! Premi un tasto"
-pp_keys x
-pp_wait_for "Frase iniziale:"
-pp_expect_row 5 "Anagrammi trovati (completi o parziali): 2 . Lista dal n. 1  al n. 2"
-pp_expect_row 9 "MO + RA"
-expect_file $'"ROMA"\r\n"AMOR"\r\n"MO + RA"\r'
-rmdir "$PP_DIR/~tmp"
-pp_keys DC
 pp_wait_for "Anagrammi trovati (completi o parziali): 1 . Lista dal n. 1  al n. 1"
 pp_expect_row 7 "AMOR"
 expect_file $'"ROMA"\r\n"AMOR"\r'
+[[ -d "$PP_DIR/~tmp" ]] || pp_fail "the ~tmp directory was touched"
+left=$(cd "$PP_DIR" && ls -A | grep -v -x -e '~tmp' -e 'PROVA.ANA' -e 'prova.ana' || true)
+[[ -z "$left" ]] || pp_fail "left in the folder: $left"
+rmdir "$PP_DIR/~tmp"
 pp_keys Escape
 pp_wait_for "La lista contiene  1  anagrammi"
 

@@ -13,8 +13,10 @@ struct FakeFileFlows {
   int appends = 0;
   int exports = 0;
   int rewrites = 0;
-  int countAtRewrite = -1;    // the list count the last rewrite saw
-  bool rewriteFails = false;  // the rewrite reports a file it could not write
+  int entryAtRewrite = -1;        // the entry the last rewrite was to leave out
+  int countAtRewrite = -1;        // the list count the last rewrite saw
+  bool rewriteFails = false;      // the rewrite reports a file it could not write
+  bool unsavedSaveFails = false;  // the unsaved-work save reports a failure
 
   // Puts the fakes in the program's place of the real flows.
   Program& Wire(Program& p) {
@@ -31,8 +33,9 @@ struct FakeFileFlows {
         },
         [this](Program& p) {
           ++unsavedSaves;
-          lifecycle::Saved(p);
+          if (!unsavedSaveFails) lifecycle::Saved(p);
           NewScreen(p.con);
+          return !unsavedSaveFails;
         },
         [this](Program& p) {
           ++appends;
@@ -40,8 +43,9 @@ struct FakeFileFlows {
           AddPendingToList(p);
         },
         [this](Program&) { ++exports; },
-        [this](Program& p) {
+        [this](Program& p, int k) {
           ++rewrites;
+          entryAtRewrite = k;
           countAtRewrite = p.list.Count();
           return !rewriteFails;
         },

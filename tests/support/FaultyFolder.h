@@ -1,5 +1,6 @@
 // A folder that fails on purpose, over a real one: a full disk, a
-// write-protected folder, or a file system that refuses the new name.
+// write-protected folder, a file system that refuses the new name, a close
+// that reports a delayed write error, or any error number a test names.
 #pragma once
 
 #include "platform/ErrorNumbers.h"
@@ -7,16 +8,17 @@
 
 enum class Fault {
   None,
-  // Writes stop half way with 61: a created file is left with half its
-  // bytes (as a real disk leaves it); an append changes nothing (the disk
-  // folder cuts a failed append back).
+  // Writes stop half way with 61: the temporary file is left with half its
+  // bytes, as a real disk leaves it.
   DiskFull,
   // Nothing can be created, changed, renamed or removed: 70.
   ReadOnly,
   // Renames are refused with 64, as for a name the file system rejects.
   BadName,
-  // Every write, append, rename and removal fails with errorNumber.
+  // Every write, rename and removal fails with errorNumber.
   Number,
+  // Every byte is written and flushed, then the close reports 57.
+  CloseFails,
 };
 
 class FaultyFolder : public Folder {
@@ -30,20 +32,25 @@ class FaultyFolder : public Folder {
   int Read(const std::string& name, std::string& bytes, std::size_t limit) override {
     return inner_.Read(name, bytes, limit);
   }
-  int WriteSynced(const std::string& name, std::string_view bytes) override {
-    if (fault == Fault::Number) return errorNumber;
-    if (fault == Fault::ReadOnly) return errors::kPermissionDenied;
-    if (fault == Fault::DiskFull) {
-      inner_.WriteSynced(name, bytes.substr(0, bytes.size() / 2));
-      return errors::kDiskFull;
+  int WriteTemp(std::string_view bytes, std::string& temp) override {
+    temp.clear();
+    switch (fault) {
+      case Fault::Number:
+        return errorNumber;
+      case Fault::ReadOnly:
+        return errors::kPermissionDenied;
+      case Fault::DiskFull:
+        inner_.WriteTemp(bytes.substr(0, bytes.size() / 2), temp);
+        return errors::kDiskFull;
+      case Fault::CloseFails:
+        if (const int err = inner_.WriteTemp(bytes, temp)) return err;
+        return errors::kDeviceIo;
+      default:
+        return inner_.WriteTemp(bytes, temp);
     }
-    return inner_.WriteSynced(name, bytes);
   }
-  int AppendSynced(const std::string& name, std::string_view bytes) override {
-    if (fault == Fault::Number) return errorNumber;
-    if (fault == Fault::ReadOnly) return errors::kPermissionDenied;
-    if (fault == Fault::DiskFull) return errors::kDiskFull;
-    return inner_.AppendSynced(name, bytes);
+  void RemoveLeftovers() override {
+    if (fault != Fault::ReadOnly && fault != Fault::Number) inner_.RemoveLeftovers();
   }
   int RenameNoReplace(const std::string& from, const std::string& to) override {
     if (fault == Fault::Number) return errorNumber;
