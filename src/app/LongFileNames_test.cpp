@@ -28,6 +28,7 @@ void BelongsTo(ProgramHarness& h, const std::string& name, int entries) {
   for (int i = 0; i < entries; ++i) h.list().Add("AMICA TORTE");
   h.state().sourcePhrase = "ROMA E CITTA";
   h.state().fileName = name;
+  h.state().fileContent = kFile;
   h.state().fileCount = 1;
   h.state().listState = entries ? ListState::ListUnchanged : ListState::NoList;
   h.state().fileState = FileState::PhraseSaved;

@@ -12,7 +12,7 @@ void ShowFileError(Program& p, int number) {
 }
 
 void ShowFileChanged(Program& p) {
-  ClearRows(p.con, 1, 1, 1);
+  ClearRows(p.con, 1, 1, BlankWidth::Cols80);
   ShowMessage(p.con, 1, "Il file \x8A stato modificato da un altro programma !! Premi un tasto");
   KeyReader(p.con);
 }

@@ -169,9 +169,10 @@ TEST(FileSafety, AFailedSaveInTheUnsavedWorkWarningComesBackToTheWarning) {
     Fault fault;
     const char* message;
   } cases[] = {
-      {"write-protected", Fault::ReadOnly, "ERRORE n. 70  !! Premi un tasto"},
-      {"disk full", Fault::DiskFull, "ERRORE n. 61  !! Premi un tasto"},
-      {"close fails", Fault::CloseFails, "ERRORE n. 57  !! Premi un tasto"},
+      {"write-protected", Fault::ReadOnly, "ERRORE n. 70: permesso negato !! Premi un tasto"},
+      {"disk full", Fault::DiskFull, "ERRORE n. 61: disco pieno !! Premi un tasto"},
+      {"close fails", Fault::CloseFails,
+       "ERRORE n. 57: errore di lettura o scrittura !! Premi un tasto"},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.what);
