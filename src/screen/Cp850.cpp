@@ -2,6 +2,8 @@
 
 #include <array>
 
+#include "screen/Utf8.h"
+
 namespace cp850 {
 namespace {
 
@@ -103,36 +105,9 @@ std::string ToUtf8(std::string_view text) {
 }
 
 std::string FromUtf8(std::string_view utf8, bool* ok) {
-  std::string out;
   bool good = true;
-  for (std::size_t i = 0; i < utf8.size();) {
-    const unsigned char lead = static_cast<unsigned char>(utf8[i]);
-    const int extra = lead < 0x80         ? 0
-                      : (lead >> 5) == 6  ? 1
-                      : (lead >> 4) == 14 ? 2
-                      : (lead >> 3) == 30 ? 3
-                                          : -1;
-    if (extra < 0 || i + extra >= utf8.size()) {
-      good = false;
-      ++i;
-      continue;
-    }
-    char32_t u = extra == 0 ? lead : lead & (0x3F >> extra);
-    bool valid = true;
-    for (int k = 1; k <= extra; ++k) {
-      const unsigned char next = static_cast<unsigned char>(utf8[i + k]);
-      if ((next & 0xC0) != 0x80) {
-        valid = false;
-        break;
-      }
-      u = (u << 6) | (next & 0x3F);
-    }
-    if (!valid) {
-      good = false;
-      ++i;
-      continue;
-    }
-    i += extra + 1;
+  std::string out;
+  for (const char32_t u : DecodeUtf8(utf8, &good)) {
     if (auto byte = FromUnicode(u)) {
       out += static_cast<char>(*byte);
     } else {

@@ -18,8 +18,8 @@ std::optional<unsigned char> FromUnicode(char32_t ch);
 char ToAscii(unsigned char byte);
 
 // Whole strings, for file names and tests (bytes below 32 become their PC
-// glyphs). Characters the code page lacks
-// are dropped by FromUtf8 (and reported through ok when given).
+// glyphs). FromUtf8 reads strict UTF-8 (screen/Utf8.h); bad bytes and
+// characters the code page lacks are dropped (and reported through ok).
 std::string ToUtf8(std::string_view text);
 std::string FromUtf8(std::string_view utf8, bool* ok = nullptr);
 

@@ -1,0 +1,85 @@
+// SPDX-License-Identifier: MIT
+#include "screen/Utf8.h"
+
+#include <string_view>
+
+Utf8Decoder::Step Utf8Decoder::Reject(std::string bytes, Step step) {
+  rejected_ = std::move(bytes);
+  pending_.clear();
+  missing_ = 0;
+  return step;
+}
+
+Utf8Decoder::Step Utf8Decoder::Feed(unsigned char byte) {
+  const char c = static_cast<char>(byte);
+  if (missing_ > 0) {
+    if (byte < low_ || byte > high_) return Reject(pending_, Step::Cut);
+    pending_ += c;
+    codePoint_ = (codePoint_ << 6) | (byte & 0x3fu);
+    low_ = 0x80;
+    high_ = 0xbf;
+    if (--missing_ > 0) return Step::More;
+    pending_.clear();
+    return Step::Char;
+  }
+  if (byte < 0x80) {
+    codePoint_ = byte;
+    return Step::Char;
+  }
+  // The lead byte fixes the length and the range of the second byte
+  // (Unicode's table of well-formed sequences).
+  low_ = 0x80;
+  high_ = 0xbf;
+  if (byte >= 0xc2 && byte <= 0xdf) {
+    missing_ = 1;
+    codePoint_ = byte & 0x1fu;
+  } else if (byte >= 0xe0 && byte <= 0xef) {
+    missing_ = 2;
+    codePoint_ = byte & 0x0fu;
+    if (byte == 0xe0) low_ = 0xa0;   // overlong below U+0800
+    if (byte == 0xed) high_ = 0x9f;  // surrogates
+  } else if (byte >= 0xf0 && byte <= 0xf4) {
+    missing_ = 3;
+    codePoint_ = byte & 0x07u;
+    if (byte == 0xf0) low_ = 0x90;   // overlong below U+10000
+    if (byte == 0xf4) high_ = 0x8f;  // above U+10FFFF
+  } else {
+    // A continuation byte without a lead, C0/C1 (overlong ASCII), F5-FF.
+    return Reject(std::string(1, c), Step::Invalid);
+  }
+  pending_.assign(1, c);
+  return Step::More;
+}
+
+bool Utf8Decoder::Abandon() {
+  if (pending_.empty()) return false;
+  Reject(pending_, Step::Invalid);
+  return true;
+}
+
+std::u32string DecodeUtf8(std::string_view bytes, bool* ok) {
+  std::u32string out;
+  bool good = true;
+  Utf8Decoder decoder;
+  for (std::size_t i = 0; i < bytes.size();) {
+    switch (decoder.Feed(static_cast<unsigned char>(bytes[i]))) {
+      case Utf8Decoder::Step::Char:
+        out += decoder.CodePoint();
+        ++i;
+        break;
+      case Utf8Decoder::Step::More:
+        ++i;
+        break;
+      case Utf8Decoder::Step::Invalid:
+        good = false;
+        ++i;
+        break;
+      case Utf8Decoder::Step::Cut:
+        good = false;  // the byte is read again as a fresh start
+        break;
+    }
+  }
+  if (decoder.Abandon()) good = false;
+  if (ok) *ok = good;
+  return out;
+}

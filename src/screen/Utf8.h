@@ -1,0 +1,42 @@
+// SPDX-License-Identifier: MIT
+// Strict UTF-8 (RFC 3629), decoded one byte at a time: no overlong forms,
+// no surrogates, nothing above U+10FFFF. A sequence is refused at the first
+// byte that cannot belong to it, so a refused byte never swallows a good
+// character after it. The key decoder and the file-name conversion share it.
+#pragma once
+
+#include <string>
+#include <string_view>
+
+class Utf8Decoder {
+ public:
+  enum class Step {
+    More,     // the byte begins or continues a character
+    Char,     // the byte ends a character: CodePoint() holds it
+    Invalid,  // the byte cannot be UTF-8 here: Rejected() holds it with the bytes before it
+    Cut,      // the byte cannot continue the character begun: Rejected() holds the
+              // bytes before it; the byte itself was not taken and must be fed again
+  };
+
+  Step Feed(unsigned char byte);
+  // A character is begun and unfinished.
+  bool Pending() const { return !pending_.empty(); }
+  // Gives up the unfinished character (its bytes go to Rejected()); returns
+  // whether there was one.
+  bool Abandon();
+
+  char32_t CodePoint() const { return codePoint_; }
+  const std::string& Rejected() const { return rejected_; }
+
+ private:
+  Step Reject(std::string bytes, Step step);
+
+  std::string pending_;                     // the bytes of the character begun
+  int missing_ = 0;                         // continuation bytes still to come
+  unsigned char low_ = 0x80, high_ = 0xbf;  // the range allowed for the next byte
+  char32_t codePoint_ = 0;
+  std::string rejected_;
+};
+
+// A whole string: the characters, and whether every byte was good UTF-8.
+std::u32string DecodeUtf8(std::string_view bytes, bool* ok = nullptr);
