@@ -36,6 +36,19 @@ inline const std::string kPgDn = Extended(81);
 // that code page 850 lacks): an extended key with scan code 0.
 inline const std::string kUnknown = Extended(0);
 
+// A bracketed paste: one key carrying the pasted text, never empty (code
+// page 850; each line break as "\n", a tab as "\t", no other control
+// characters). The screen kit turns it into what each screen takes.
+inline std::string Paste(std::string_view text) {
+  return std::string{'\0', static_cast<char>(0xff)} + std::string(text);
+}
+inline bool IsPaste(std::string_view key) {
+  return key.size() > 2 && key[0] == '\0' && static_cast<unsigned char>(key[1]) == 0xff;
+}
+inline std::string_view PastedText(std::string_view key) {
+  return key.substr(2);
+}
+
 inline bool IsExtended(std::string_view key) {
   return key.size() == 2 && key[0] == '\0';
 }

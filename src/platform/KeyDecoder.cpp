@@ -9,12 +9,6 @@ constexpr unsigned char kEscByte = 0x1b;
 // Longer parameter strings are not keys; they are still consumed whole.
 constexpr std::size_t kMaxParams = 32;
 
-std::string FromCodePoint(char32_t ch) {
-  const auto byte = cp850::FromUnicode(ch);
-  if (!byte || *byte < 32 || *byte == 127) return keys::kUnknown;
-  return std::string(1, static_cast<char>(*byte));
-}
-
 // Arrows, Home and End as the final byte of CSI or SS3, without modifiers.
 std::string CursorKey(unsigned char final) {
   switch (final) {
@@ -69,11 +63,31 @@ std::string KeyDecoder::TakeKey() {
 void KeyDecoder::Reset() {
   state_ = State::Ground;
   params_.clear();
-  codePoint_ = 0;
-  utf8Missing_ = 0;
 }
 
-void KeyDecoder::Feed(unsigned char byte) {
+std::optional<KeyDecoder::Millis> KeyDecoder::Deadline() const {
+  if (state_ != State::Ground) return last_ + settings_.escapeTimeoutMs;
+  if (inPaste_) return last_ + kPasteTimeoutMs;
+  return std::nullopt;
+}
+
+void KeyDecoder::Expire(Millis now) {
+  if (state_ != State::Ground && now > last_ + settings_.escapeTimeoutMs) SettlePending();
+  if (state_ == State::Ground && inPaste_ && now > last_ + kPasteTimeoutMs) EndPaste();
+}
+
+void KeyDecoder::Timeout() {
+  SettlePending();
+  if (inPaste_) EndPaste();
+}
+
+void KeyDecoder::Feed(unsigned char byte, Millis now) {
+  Expire(now);
+  last_ = now;
+  Step(byte);
+}
+
+void KeyDecoder::Step(unsigned char byte) {
   switch (state_) {
     case State::Ground:
       Ground(byte);
@@ -84,11 +98,14 @@ void KeyDecoder::Feed(unsigned char byte) {
       } else if (byte == 'O') {
         state_ = State::Ss3;
       } else if (byte == '\t') {
-        Emit(keys::kShiftTab);  // the Linux console's Shift+Tab
         Reset();
+        Emit(keys::kShiftTab);  // the Linux console's Shift+Tab
+      } else if (byte == kEscByte) {
+        Emit(keys::kEsc);  // the first Esc was alone; the second waits
       } else {
-        // Esc followed by another key (or Alt+key): Esc, then that key.
-        Emit(keys::kEsc);
+        // Alt+key: the next key decoded is unknown. Inside a paste an Esc
+        // is no key at all and the byte after it is text.
+        alt_ = !inPaste_;
         Reset();
         Ground(byte);
       }
@@ -108,8 +125,8 @@ void KeyDecoder::Feed(unsigned char byte) {
       }
       return;
     case State::CsiLinuxFunction:
-      Emit(byte == 'A' ? keys::kF1 : byte == 'B' ? keys::kF2 : keys::kUnknown);
       Reset();
+      Emit(byte == 'A' ? keys::kF1 : byte == 'B' ? keys::kF2 : keys::kUnknown);
       return;
     case State::Ss3:
       if (byte >= 0x20 && byte <= 0x3f) {
@@ -123,14 +140,7 @@ void KeyDecoder::Feed(unsigned char byte) {
       }
       return;
     case State::Utf8:
-      if ((byte & 0xc0) != 0x80) {
-        Emit(keys::kUnknown);
-        Reset();
-        Ground(byte);
-        return;
-      }
-      codePoint_ = (codePoint_ << 6) | (byte & 0x3f);
-      if (--utf8Missing_ == 0) FinishUtf8();
+      Utf8Byte(byte);
       return;
   }
 }
@@ -146,24 +156,71 @@ void KeyDecoder::Ground(unsigned char byte) {
   // NUL (Ctrl+Space) would look like the first half of an extended key.
   if (byte == 0) return Emit(keys::kUnknown);
   if (byte < 0x80) return Emit(std::string(1, static_cast<char>(byte)));
-  if (!utf8_) return Emit(FromCodePoint(byte));
-  if ((byte & 0xe0) == 0xc0) {
-    codePoint_ = byte & 0x1f;
-    utf8Missing_ = 1;
-  } else if ((byte & 0xf0) == 0xe0) {
-    codePoint_ = byte & 0x0f;
-    utf8Missing_ = 2;
-  } else if ((byte & 0xf8) == 0xf0) {
-    codePoint_ = byte & 0x07;
-    utf8Missing_ = 3;
-  } else {
-    return Emit(keys::kUnknown);  // a stray continuation byte or an invalid lead
+  Utf8Byte(byte);
+}
+
+// UTF-8 is taken whatever the locale says: terminals send it even where
+// LANG is C. Bytes that cannot be UTF-8 are read in the locale's
+// single-byte charset, if it has one.
+void KeyDecoder::Utf8Byte(unsigned char byte) {
+  state_ = State::Ground;
+  switch (utf8_.Feed(byte)) {
+    case Utf8Decoder::Step::More:
+      state_ = State::Utf8;
+      return;
+    case Utf8Decoder::Step::Char:
+      return EmitChar(utf8_.CodePoint());
+    case Utf8Decoder::Step::Invalid:
+      return Refused(utf8_.Rejected());
+    case Utf8Decoder::Step::Cut:
+      Refused(utf8_.Rejected());
+      return Ground(byte);
   }
-  state_ = State::Utf8;
+}
+
+void KeyDecoder::Refused(const std::string& bytes) {
+  if (!settings_.singleByte) return Emit(keys::kUnknown);
+  for (const char c : bytes) EmitChar((*settings_.singleByte)[static_cast<unsigned char>(c)]);
+}
+
+void KeyDecoder::EmitChar(char32_t ch) {
+  // The C1 controls (and a byte the charset leaves empty) are no typed characters.
+  const auto byte = ch >= 0xa0 ? cp850::FromUnicode(ch) : std::nullopt;
+  Emit(byte ? std::string(1, static_cast<char>(*byte)) : keys::kUnknown);
+}
+
+void KeyDecoder::SettlePending() {
+  switch (state_) {
+    case State::Ground:
+      return;
+    case State::Escape:
+      Reset();
+      Emit(keys::kEsc);
+      return;
+    case State::Utf8:
+      Reset();
+      utf8_.Abandon();
+      Refused(utf8_.Rejected());
+      return;
+    default:
+      Reset();
+      Emit(keys::kUnknown);
+      return;
+  }
 }
 
 void KeyDecoder::FinishCsi(unsigned char final) {
   std::string key = keys::kUnknown;
+  if (final == '~' && params_ == "200") {
+    Reset();
+    inPaste_ = true;  // a second start mark inside a paste changes nothing
+    return;
+  }
+  if (final == '~' && params_ == "201") {
+    Reset();
+    if (inPaste_) EndPaste();
+    return;
+  }
   if (final == '~') {
     key = TildeKey(params_);
   } else if (final == 'Z' && params_.empty()) {
@@ -175,8 +232,8 @@ void KeyDecoder::FinishCsi(unsigned char final) {
   } else if (final == 'u' && params_ == "13;5") {
     key = keys::kCtrlEnter;  // tmux's extended keys
   }
-  Emit(key);
   Reset();
+  Emit(key);
 }
 
 void KeyDecoder::FinishSs3(unsigned char final) {
@@ -198,27 +255,37 @@ void KeyDecoder::FinishSs3(unsigned char final) {
   } else if (final == 'C' || final == 'D') {
     key = CtrlCursorKey(params_, final);
   }
+  Reset();
   Emit(key);
-  Reset();
 }
 
-void KeyDecoder::FinishUtf8() {
-  const char32_t ch = codePoint_;
-  Reset();
-  // Overlong forms of ASCII and the C1 controls are no typed characters.
-  Emit(ch < 0xa0 ? keys::kUnknown : FromCodePoint(ch));
-}
-
-void KeyDecoder::Timeout() {
-  switch (state_) {
-    case State::Ground:
-      return;
-    case State::Escape:
-      Emit(keys::kEsc);
-      break;
-    default:
-      Emit(keys::kUnknown);
-      break;
+void KeyDecoder::Emit(std::string key) {
+  if (!inPaste_) {
+    if (alt_) key = keys::kUnknown;
+    alt_ = false;
+    keys_.push_back(std::move(key));
+    return;
   }
-  Reset();
+  // Inside a paste only text counts: characters, line breaks and tabs.
+  // Every other key (arrows, Esc, Backspace, unknown ones) is dropped.
+  const bool cr = key == keys::kEnter;
+  const bool lf = key == keys::kCtrlEnter;
+  const bool afterCr = pasteCr_;
+  pasteCr_ = cr;
+  std::string text;
+  if (cr || (lf && !afterCr)) {
+    text = "\n";
+  } else if (key.size() == 1 && (static_cast<unsigned char>(key[0]) >= 32 || key[0] == '\t') &&
+             key[0] != 127) {
+    text = key;
+  }
+  if (paste_.size() + text.size() <= kMaxPaste) paste_ += text;
+}
+
+void KeyDecoder::EndPaste() {
+  inPaste_ = false;
+  pasteCr_ = false;
+  alt_ = false;
+  if (!paste_.empty()) keys_.push_back(keys::Paste(paste_));
+  paste_.clear();
 }

@@ -1,28 +1,57 @@
 // Turns the bytes a terminal sends for its keys into keys in the KeyCodes
-// form. It is fed one byte at a time; when no byte follows within
-// kSequenceTimeoutMs the reader calls Timeout(), which settles a lone Esc
-// (or an unfinished sequence). It knows nothing of file descriptors, so it
-// can be tested on raw byte strings.
+// form. It is fed one byte at a time with the time it arrived; when no byte
+// follows an unfinished escape sequence or character within the escape
+// timeout, Expire() settles it (a lone Esc, or an unknown key). It knows
+// nothing of file descriptors or clocks, so it can be tested on raw bytes
+// and made-up times.
+//
+// Esc followed by another key within the timeout (Alt+key) is one unknown
+// key. A bracketed paste ("\e[200~" ... "\e[201~") is one key carrying its
+// text (keys::Paste): the screens take it as text, never as commands.
 #pragma once
 
+#include <cstdint>
 #include <deque>
+#include <optional>
 #include <string>
+
+#include "platform/ByteCharset.h"
+#include "screen/Utf8.h"
 
 class KeyDecoder {
  public:
-  // How long to wait for the rest of an escape sequence or UTF-8 character.
-  static constexpr int kSequenceTimeoutMs = 25;
+  using Millis = std::int64_t;
 
-  // utf8: the terminal sends UTF-8; otherwise each byte is taken as a
-  // Latin-1 character.
-  explicit KeyDecoder(bool utf8 = true) : utf8_(utf8) {}
+  // The rest of an escape sequence or character must follow within this
+  // (25 ms: local terminals send a key's bytes together).
+  static constexpr int kDefaultEscapeTimeoutMs = 25;
+  // A paste that pauses this long has ended (its end mark was lost).
+  static constexpr int kPasteTimeoutMs = 1000;
+  // Text beyond this in one paste is dropped.
+  static constexpr std::size_t kMaxPaste = 64 * 1024;
 
-  void Feed(unsigned char byte);
-  // Nothing more arrived in time: what is pending is complete.
+  struct Settings {
+    int escapeTimeoutMs = kDefaultEscapeTimeoutMs;
+    // How bytes that are not UTF-8 are read: the locale's single-byte
+    // charset; none in a UTF-8 locale (they are unknown keys).
+    std::optional<ByteCharset> singleByte;
+  };
+
+  KeyDecoder() : KeyDecoder(Settings{}) {}
+  explicit KeyDecoder(Settings settings) : settings_(std::move(settings)) {}
+
+  // A byte that arrived at now (milliseconds on any steady clock). What was
+  // pending and is overdue by then is settled first.
+  void Feed(unsigned char byte, Millis now);
+  // A byte that arrived together with the previous one.
+  void Feed(unsigned char byte) { Feed(byte, last_); }
+  // Settles what is pending when its time is up at now.
+  void Expire(Millis now);
+  // When Expire should be called at the latest, while something is pending.
+  std::optional<Millis> Deadline() const;
+  // Nothing more will arrive: settles whatever is pending.
   void Timeout();
-  // A sequence or character is unfinished: the reader should wait at most
-  // kSequenceTimeoutMs for its next byte, then call Timeout().
-  bool Waiting() const { return state_ != State::Ground; }
+  bool Waiting() const { return Deadline().has_value(); }
 
   bool HasKey() const { return !keys_.empty(); }
   // The oldest decoded key; call only when HasKey().
@@ -31,17 +60,26 @@ class KeyDecoder {
  private:
   enum class State { Ground, Escape, Csi, CsiLinuxFunction, Ss3, Utf8 };
 
+  void Step(unsigned char byte);
   void Ground(unsigned char byte);
+  void Utf8Byte(unsigned char byte);
+  void SettlePending();
   void FinishCsi(unsigned char final);
   void FinishSs3(unsigned char final);
-  void FinishUtf8();
-  void Emit(std::string key) { keys_.push_back(std::move(key)); }
+  void EmitChar(char32_t ch);
+  void Refused(const std::string& bytes);
+  void Emit(std::string key);
+  void EndPaste();
   void Reset();
 
-  bool utf8_;
+  Settings settings_;
   State state_ = State::Ground;
   std::string params_;  // parameter and intermediate bytes of a CSI or SS3 sequence
-  char32_t codePoint_ = 0;
-  int utf8Missing_ = 0;
+  Utf8Decoder utf8_;
+  bool alt_ = false;  // Esc came just before the key being decoded
+  bool inPaste_ = false;
+  bool pasteCr_ = false;  // the paste's last line break was a CR (CR LF is one break)
+  std::string paste_;     // the text pasted so far
+  Millis last_ = 0;       // when the last byte arrived
   std::deque<std::string> keys_;
 };

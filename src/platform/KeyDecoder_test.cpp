@@ -8,19 +8,30 @@
 #include <string>
 #include <vector>
 
+#include "platform/ByteCharset.h"
 #include "platform/KeyCodes.h"
 
 namespace {
 
-// Feeds the bytes as one burst; a timeout follows only when asked for.
-std::vector<std::string> Decode(const std::string& bytes, bool timeoutAtEnd = true,
-                                bool utf8 = true) {
-  KeyDecoder decoder(utf8);
-  for (char c : bytes) decoder.Feed(static_cast<unsigned char>(c));
-  if (timeoutAtEnd) decoder.Timeout();
+std::vector<std::string> Taken(KeyDecoder& decoder) {
   std::vector<std::string> keys;
   while (decoder.HasKey()) keys.push_back(decoder.TakeKey());
   return keys;
+}
+
+KeyDecoder::Settings Latin1Locale() {
+  KeyDecoder::Settings settings;
+  settings.singleByte = ByteCharset::ForCodeset("ISO-8859-1");
+  return settings;
+}
+
+// Feeds the bytes as one burst; a timeout follows only when asked for.
+std::vector<std::string> Decode(const std::string& bytes, bool timeoutAtEnd = true,
+                                KeyDecoder::Settings settings = {}) {
+  KeyDecoder decoder(std::move(settings));
+  for (char c : bytes) decoder.Feed(static_cast<unsigned char>(c));
+  if (timeoutAtEnd) decoder.Timeout();
+  return Taken(decoder);
 }
 
 std::string Show(const std::vector<std::string>& keys) {
@@ -132,11 +143,23 @@ TEST(KeyDecoder, LoneEscWaitsForTheTimeout) {
   EXPECT_FALSE(decoder.HasKey());
 }
 
+// Within the escape timeout, Esc and the key after it are Alt+key: one
+// unknown key, never Esc (which leaves the workbench) and then the key.
 TEST(KeyDecoder, EscFollowedByOtherBytes) {
   const std::vector<Case> cases = {
       {"Esc Esc", "\x1b\x1b", {keys::kEsc, keys::kEsc}},
-      {"Esc then a letter", "\x1bx", {keys::kEsc, "x"}},
-      {"Esc then Enter", "\x1b\r", {keys::kEsc, keys::kEnter}},
+      {"Alt+A",
+       "\x1b"
+       "A",
+       {keys::kUnknown}},
+      {"Alt+a then b",
+       "\x1b"
+       "ab",
+       {keys::kUnknown, "b"}},
+      {"Alt+Enter", "\x1b\r", {keys::kUnknown}},
+      {"Alt+Backspace", "\x1b\x7f", {keys::kUnknown}},
+      {"Alt+e grave", "\x1b\xC3\xA8", {keys::kUnknown}},
+      {"Alt+Shift+O, cut by the timeout", "\x1bO", {keys::kUnknown}},
       {"Esc then an arrow", "\x1b\x1b[A", {keys::kEsc, keys::kUp}},
       {"unfinished CSI", "\x1b[", {keys::kUnknown}},
       {"unfinished SS3", "\x1bO", {keys::kUnknown}},
@@ -152,20 +175,141 @@ TEST(KeyDecoder, BurstOfKeysAsFromAPaste) {
   EXPECT_EQ(Show(Decode("\x1b[A\x1b[B\x1bOP", false)), Show({keys::kUp, keys::kDown, keys::kF1}));
 }
 
+// In a UTF-8 locale a byte that is not UTF-8 is no character.
 TEST(KeyDecoder, BrokenUtf8NeverLeaksBytes) {
   const std::vector<Case> cases = {
       {"stray continuation", "\xA8", {keys::kUnknown}},
       {"lead without continuation", "\xC3x", {keys::kUnknown, "x"}},
       {"lead cut by the timeout", "\xC3", {keys::kUnknown}},
-      {"overlong slash", "\xC0\xAF", {keys::kUnknown}},
+      {"overlong slash", "\xC0\xAF", {keys::kUnknown, keys::kUnknown}},
+      {"overlong e grave", "\xE0\x83\xA8", {keys::kUnknown, keys::kUnknown, keys::kUnknown}},
+      {"surrogate", "\xED\xA0\x80", {keys::kUnknown, keys::kUnknown, keys::kUnknown}},
       {"C1 control", "\xC2\x85", {keys::kUnknown}},
+      {"cut by Esc: the arrow survives", "\xE2\x82\x1b[A", {keys::kUnknown, keys::kUp}},
   };
   for (const auto& c : cases) EXPECT_EQ(Show(Decode(c.bytes)), Show(c.keys)) << c.what;
 }
 
-TEST(KeyDecoder, Latin1TerminalGivesCodePage850) {
-  EXPECT_EQ(Show(Decode("\xE8\xE0", true, false)), Show({"\x8A", "\x85"}));
-  EXPECT_EQ(Show(Decode("\x80", true, false)), Show({keys::kUnknown}));
+// Terminals send UTF-8 whatever LANG says; in a single-byte locale the
+// bytes that are not UTF-8 are that charset's characters.
+TEST(KeyDecoder, TypedLettersInEveryLocale) {
+  const auto cLocale = [] {
+    KeyDecoder::Settings settings;
+    settings.singleByte = ByteCharset::ForCodeset("ANSI_X3.4-1968");
+    return settings;
+  };
+  const auto latin9 = [] {
+    KeyDecoder::Settings settings;
+    settings.singleByte = ByteCharset::ForCodeset("ISO-8859-15");
+    return settings;
+  };
+  const std::vector<std::string> romaCitta = {"R", "o", "m", "a", " ", "\x8A",
+                                              " ", "c", "i", "t", "t", "\x85"};
+  struct LocaleCase {
+    const char* what;
+    KeyDecoder::Settings settings;
+    std::string bytes;
+    std::vector<std::string> keys;
+  };
+  const std::vector<LocaleCase> cases = {
+      {"UTF-8 under LANG=C", cLocale(), "Roma \xC3\xA8 citt\xC3\xA0", romaCitta},
+      {"UTF-8 under Latin-1", Latin1Locale(), "Roma \xC3\xA8 citt\xC3\xA0", romaCitta},
+      {"Latin-1 under Latin-1", Latin1Locale(), "Roma \xE8 citt\xE0", romaCitta},
+      {"Latin-1 under LANG=C", cLocale(), "Roma \xE8 citt\xE0", romaCitta},
+      {"Latin-1 letters in a row", Latin1Locale(), "\xE8\xE0\xF9", {"\x8A", "\x85", "\x97"}},
+      {"Latin-1 lead cut by the timeout", Latin1Locale(), "\xE8", {"\x8A"}},
+      {"Latin-1 C1 control", Latin1Locale(), "\x80", {keys::kUnknown}},
+      {"Latin-1 capital",
+       Latin1Locale(),
+       "\xC8"
+       "A",
+       {"\xD4", "A"}},
+      {"Latin-9 euro: not in code page 850", latin9(), "\xA4", {keys::kUnknown}},
+      {"Latin-9 pound", latin9(), "\xA3", {"\x9C"}},
+      {"UTF-8 locale refuses Latin-1", {}, "\xE8", {keys::kUnknown}},
+  };
+  for (const auto& c : cases) {
+    EXPECT_EQ(Show(Decode(c.bytes, true, c.settings)), Show(c.keys)) << c.what;
+  }
+}
+
+// A paste is one key carrying its text: line breaks (CR, LF, CR LF) as
+// "\n", and no escape sequence, Esc or control character from inside it.
+TEST(KeyDecoder, BracketedPasteIsOneKeyOfText) {
+  const std::vector<Case> cases = {
+      {"lines", "\x1b[200~ROMA\r\nE\rCITTA\nX\x1b[201~", {keys::Paste("ROMA\nE\nCITTA\nX")}},
+      {"escape sequences inside",
+       "\x1b[200~a\x1b[Ab\x1bOPc\x1b[3~d\x1b[201~",
+       {keys::Paste("abcd")}},
+      {"a lone Esc inside",
+       "\x1b[200~a\x1b"
+       "b\x1b\x1b"
+       "c\x1b[201~",
+       {keys::Paste("abc")}},
+      {"controls and Backspace inside", "\x1b[200~a\x01\x7f\b\tb\x1b[201~", {keys::Paste("a\tb")}},
+      {"accented letters", "\x1b[200~citt\xC3\xA0\x1b[201~", {keys::Paste("citt\x85")}},
+      {"keys around it", "x\x1b[200~y\r\x1b[201~\r", {"x", keys::Paste("y\n"), keys::kEnter}},
+      {"an empty paste is nothing", "\x1b[200~\x1b[201~a", {"a"}},
+      {"only controls is nothing", "\x1b[200~\x1b[A\x7f\x1b[201~", {}},
+      {"a second start mark inside", "\x1b[200~a\x1b[200~b\x1b[201~", {keys::Paste("ab")}},
+      {"an end mark alone", "\x1b[201~a", {"a"}},
+      {"no Alt+key after a paste", "\x1b[200~a\x1b[201~b", {keys::Paste("a"), "b"}},
+  };
+  for (const auto& c : cases) EXPECT_EQ(Show(Decode(c.bytes, false)), Show(c.keys)) << c.what;
+  // Without its end mark a paste ends when it pauses too long.
+  KeyDecoder decoder;
+  for (char c : std::string("\x1b[200~ab")) decoder.Feed(static_cast<unsigned char>(c), 0);
+  decoder.Expire(KeyDecoder::kPasteTimeoutMs);
+  EXPECT_FALSE(decoder.HasKey());
+  decoder.Expire(KeyDecoder::kPasteTimeoutMs + 1);
+  EXPECT_EQ(Show(Taken(decoder)), Show({keys::Paste("ab")}));
+}
+
+// Bytes that arrive apart, each with its time.
+TEST(KeyDecoder, SplitSequencesWithinTheTimeout) {
+  struct Byte {
+    KeyDecoder::Millis at;
+    char byte;
+  };
+  struct TimedCase {
+    const char* what;
+    int timeoutMs;
+    std::vector<Byte> bytes;
+    KeyDecoder::Millis end;  // Expire is called then
+    std::vector<std::string> keys;
+  };
+  const std::vector<TimedCase> cases = {
+      {"arrow split over ssh", 100, {{0, '\x1b'}, {60, '['}, {140, 'A'}}, 300, {keys::kUp}},
+      {"the same locally is Esc",
+       25,
+       {{0, '\x1b'}, {60, '['}, {140, 'A'}},
+       300,
+       {keys::kEsc, "[", "A"}},
+      {"Esc at the timeout's end still waits",
+       25,
+       {{0, '\x1b'}, {25, '['}, {50, 'B'}},
+       100,
+       {keys::kDown}},
+      {"a lone Esc", 100, {{0, '\x1b'}}, 101, {keys::kEsc}},
+      {"a lone Esc not yet settled", 100, {{0, '\x1b'}}, 100, {}},
+      {"Alt+A", 25, {{0, '\x1b'}, {10, 'A'}}, 100, {keys::kUnknown}},
+      {"Esc, then A later", 25, {{0, '\x1b'}, {30, 'A'}}, 100, {keys::kEsc, "A"}},
+      {"e grave split", 25, {{0, '\xC3'}, {20, '\xA8'}}, 100, {"\x8A"}},
+      {"e grave cut by the timeout",
+       25,
+       {{0, '\xC3'}, {30, '\xA8'}},
+       100,
+       {keys::kUnknown, keys::kUnknown}},
+      {"ESCDELAY=0: Esc at once", 0, {{0, '\x1b'}, {1, 'A'}}, 1, {keys::kEsc, "A"}},
+  };
+  for (const auto& c : cases) {
+    KeyDecoder::Settings settings;
+    settings.escapeTimeoutMs = c.timeoutMs;
+    KeyDecoder decoder(settings);
+    for (const Byte& b : c.bytes) decoder.Feed(static_cast<unsigned char>(b.byte), b.at);
+    decoder.Expire(c.end);
+    EXPECT_EQ(Show(Taken(decoder)), Show(c.keys)) << c.what;
+  }
 }
 
 // The key strings that terminfo gives for each terminal the program is used

@@ -7,8 +7,11 @@
 #include <poll.h>
 #include <signal.h>
 #include <sys/ioctl.h>
+#include <term.h>
 #include <unistd.h>
 
+#include <algorithm>
+#include <chrono>
 #include <clocale>
 #include <cstdlib>
 #include <cstring>
@@ -19,18 +22,26 @@
 
 namespace {
 
-// The signals the program ends on, and the resize. The handlers only note
-// the signal and wake the key wait through a pipe; ReadKey acts on it.
+// The signals the program ends on, the resize, Ctrl+Z and the continue
+// after it. The handlers only note the signal and wake the key wait through
+// a pipe; ReadKey acts on it.
 volatile sig_atomic_t gEndSignal = 0;
 volatile sig_atomic_t gResized = 0;
+volatile sig_atomic_t gSuspend = 0;
+volatile sig_atomic_t gContinued = 0;
 int gWakePipe[2] = {-1, -1};
-struct sigaction gSaved[4];
-constexpr int kHandled[] = {SIGINT, SIGTERM, SIGHUP, SIGWINCH};
+constexpr int kHandled[] = {SIGINT, SIGTERM, SIGHUP, SIGWINCH, SIGTSTP, SIGCONT};
+constexpr int kHandledCount = sizeof kHandled / sizeof kHandled[0];
+struct sigaction gSaved[kHandledCount];
 
 void OnSignal(int sig) {
   const int savedErrno = errno;
   if (sig == SIGWINCH) {
     gResized = 1;
+  } else if (sig == SIGTSTP) {
+    gSuspend = 1;
+  } else if (sig == SIGCONT) {
+    gContinued = 1;
   } else if (gEndSignal == 0) {
     gEndSignal = sig;
   }
@@ -48,11 +59,11 @@ void InstallSignals() {
   action.sa_handler = OnSignal;
   sigemptyset(&action.sa_mask);
   action.sa_flags = 0;  // no SA_RESTART: the key wait must wake up
-  for (int i = 0; i < 4; ++i) sigaction(kHandled[i], &action, &gSaved[i]);
+  for (int i = 0; i < kHandledCount; ++i) sigaction(kHandled[i], &action, &gSaved[i]);
 }
 
 void RestoreSignals() {
-  for (int i = 0; i < 4; ++i) sigaction(kHandled[i], &gSaved[i], nullptr);
+  for (int i = 0; i < kHandledCount; ++i) sigaction(kHandled[i], &gSaved[i], nullptr);
   for (int& fd : gWakePipe) {
     if (fd >= 0) close(fd);
     fd = -1;
@@ -73,10 +84,36 @@ bool TerminalSize(int& rows, int& cols) {
   return true;
 }
 
-// The Linux console knows neither modifyOtherKeys nor its request.
-bool IsLinuxConsole() {
+KeyDecoder::Millis Now() {
+  using namespace std::chrono;
+  return duration_cast<milliseconds>(steady_clock::now().time_since_epoch()).count();
+}
+
+bool Usable(const char* capability) {
+  return capability != nullptr && capability != reinterpret_cast<const char*>(-1);
+}
+
+// Curses starts on a type that can neither place the cursor nor clear the
+// screen, and then shows nothing: such types are refused before it starts.
+// An unknown or missing TERM is left to the painter, which says so.
+void RefuseTerminalsThatCannotDraw() {
   const char* term = std::getenv("TERM");
-  return term != nullptr && std::strncmp(term, "linux", 5) == 0;
+  if (term == nullptr || *term == '\0') return;
+  int err = 0;
+  const bool loaded = setupterm(term, STDOUT_FILENO, &err) == OK;
+  bool canDraw = true;
+  if (loaded) {
+    canDraw = Usable(tigetstr(const_cast<char*>("cup"))) &&
+              Usable(tigetstr(const_cast<char*>("clear"))) &&
+              tigetflag(const_cast<char*>("hc")) <= 0 && tigetflag(const_cast<char*>("gn")) <= 0;
+    del_curterm(cur_term);
+  } else if (err == 1) {
+    canDraw = false;  // a hard-copy terminal
+  }
+  if (!canDraw) {
+    throw std::runtime_error(std::string("PERMUTAPAROLE: il terminale (TERM=") + term +
+                             ") non pu\u00f2 disegnare lo schermo.");
+  }
 }
 
 // ANSI colour numbers follow curses' order.
@@ -89,11 +126,14 @@ NcursesTerminal::NcursesTerminal() {
   if (!isatty(STDIN_FILENO) || !isatty(STDOUT_FILENO)) {
     throw std::runtime_error("PERMUTAPAROLE va avviato in un terminale.");
   }
-  utf8_ = std::strcmp(nl_langinfo(CODESET), "UTF-8") == 0;
-  decoder_ = KeyDecoder(utf8_);
+  RefuseTerminalsThatCannotDraw();
+  const char* codeset = nl_langinfo(CODESET);
+  utf8_ = std::strcmp(codeset, "UTF-8") == 0;
   savedValid_ = tcgetattr(STDIN_FILENO, &saved_) == 0;
   gEndSignal = 0;
   gResized = 0;
+  gSuspend = 0;
+  gContinued = 0;
   // Before curses starts, so that it leaves these signals to us.
   InstallSignals();
   try {
@@ -103,17 +143,24 @@ NcursesTerminal::NcursesTerminal() {
     throw;
   }
   shellColors_ = painter_->Colors();
+  options_ =
+      ChooseTerminalOptions([](const char* name) { return std::getenv(name); }, shellColors_);
+  KeyDecoder::Settings settings;
+  settings.escapeTimeoutMs = options_.escapeTimeoutMs;
+  settings.singleByte = ByteCharset::ForCodeset(codeset);
+  decoder_ = KeyDecoder(std::move(settings));
+  // The keypad stays in its normal mode: in application mode the number
+  // pad's digits would arrive as escape sequences. Shells may leave it in
+  // either, so the program says which.
+  const char* keypadNormal = tigetstr(const_cast<char*>("rmkx"));
+  if (Usable(keypadNormal)) keypadNormal_ = keypadNormal;
   // Ctrl+C stays the interrupt key (cbreak, not raw); Enter stays 13 (nonl).
   cbreak();
   noecho();
   nonl();
-  int rows = 0, cols = 0;
-  if (TerminalSize(rows, cols)) painter_->Resize(rows, cols);
-  if (!IsLinuxConsole()) {
-    // xterm's modifyOtherKeys level 1: Ctrl+Enter then differs from Enter.
-    painter_->SendRaw("\x1b[>4;1m");
-    askedOtherKeys_ = true;
-  }
+  if (TerminalSize(rowsAtStart_, colsAtStart_)) painter_->Resize(rowsAtStart_, colsAtStart_);
+  AskToGrow();
+  SendModes();
 }
 
 NcursesTerminal::~NcursesTerminal() {
@@ -128,11 +175,68 @@ void NcursesTerminal::FollowSize(const TextScreen& screen) {
   painter_->Show(screen);
 }
 
+void NcursesTerminal::SendModes() {
+  std::string modes = keypadNormal_;
+  modes += kPasteOn;
+  if (options_.otherKeys) modes += kOtherKeysOn;
+  painter_->SendRaw(modes);
+}
+
+void NcursesTerminal::TakeBackModes() {
+  std::string modes(kPasteOff);
+  if (options_.otherKeys) modes += kOtherKeysOff;
+  painter_->SendRaw(modes);
+}
+
+void NcursesTerminal::AskToGrow() {
+  if (!options_.sizeRequest || rowsAtStart_ == 0) return;
+  if (rowsAtStart_ >= TextScreen::kRows && colsAtStart_ >= TextScreen::kCols) return;
+  rowsAsked_ = std::max(rowsAtStart_, TextScreen::kRows);
+  colsAsked_ = std::max(colsAtStart_, TextScreen::kCols);
+  painter_->SendRaw(SizeRequest(rowsAsked_, colsAsked_));
+}
+
+void NcursesTerminal::AskToShrinkBack() {
+  if (rowsAsked_ == 0) return;
+  // Only a window that still has the size asked for: one that the terminal
+  // refused to grow, or that the user has sized since, stays as it is.
+  int rows = 0, cols = 0;
+  if (TerminalSize(rows, cols) && rows == rowsAsked_ && cols == colsAsked_)
+    painter_->SendRaw(SizeRequest(rowsAtStart_, colsAtStart_));
+}
+
+void NcursesTerminal::Suspend(const TextScreen& screen) {
+  gSuspend = 0;
+  TakeBackModes();
+  painter_->Suspend();
+  if (savedValid_) tcsetattr(STDIN_FILENO, TCSADRAIN, &saved_);
+  struct sigaction stop {};
+  struct sigaction ours {};
+  stop.sa_handler = SIG_DFL;
+  sigemptyset(&stop.sa_mask);
+  sigaction(SIGTSTP, &stop, &ours);
+  // The program stops here until fg. In a process group without job
+  // control (an orphaned one) the stop does not happen and it goes on at
+  // once: either way the terminal is taken again, or it would be left with
+  // echo and line mode while the program reads keys.
+  raise(SIGTSTP);
+  sigaction(SIGTSTP, &ours, nullptr);
+  Resume(screen);
+}
+
+void NcursesTerminal::Resume(const TextScreen& screen) {
+  gContinued = 0;
+  painter_->Resume();
+  SendModes();
+  FollowSize(screen);
+}
+
 void NcursesTerminal::ReadInput() {
   unsigned char buffer[256];
   const ssize_t n = read(STDIN_FILENO, buffer, sizeof buffer);
   if (n > 0) {
-    for (ssize_t i = 0; i < n; ++i) decoder_.Feed(buffer[i]);
+    const KeyDecoder::Millis now = Now();
+    for (ssize_t i = 0; i < n; ++i) decoder_.Feed(buffer[i], now);
     return;
   }
   if (n < 0 && (errno == EINTR || errno == EAGAIN)) return;
@@ -145,6 +249,16 @@ std::string NcursesTerminal::ReadKey(const TextScreen& screen) {
   bool shown = false;
   for (;;) {
     if (gEndSignal != 0) throw TerminalInterrupted{gEndSignal};
+    if (gSuspend) {
+      Suspend(screen);
+      shown = true;
+    }
+    // Stopped and continued by someone else (SIGSTOP): the shell may have
+    // changed the terminal's modes meanwhile.
+    if (gContinued) {
+      Resume(screen);
+      shown = true;
+    }
     if (gResized) {
       FollowSize(screen);
       shown = true;
@@ -162,13 +276,18 @@ std::string NcursesTerminal::ReadKey(const TextScreen& screen) {
       shown = true;
     }
     pollfd fds[2] = {{STDIN_FILENO, POLLIN, 0}, {gWakePipe[0], POLLIN, 0}};
-    const int ready = poll(fds, 2, decoder_.Waiting() ? KeyDecoder::kSequenceTimeoutMs : -1);
+    int timeout = -1;
+    if (const auto deadline = decoder_.Deadline()) {
+      timeout = static_cast<int>(std::clamp<KeyDecoder::Millis>(*deadline - Now() + 1, 0,
+                                                                KeyDecoder::kPasteTimeoutMs + 1));
+    }
+    const int ready = poll(fds, 2, timeout);
     if (ready < 0) {
       if (errno == EINTR) continue;
       throw TerminalInterrupted{SIGHUP};
     }
     if (ready == 0) {
-      decoder_.Timeout();
+      decoder_.Expire(Now());
       continue;
     }
     if (fds[1].revents != 0) DrainWakePipe();
@@ -185,8 +304,9 @@ void NcursesTerminal::Close(const TextScreen& finalScreen) {
 void NcursesTerminal::Restore() {
   if (closed_) return;
   closed_ = true;
-  if (askedOtherKeys_) painter_->SendRaw("\x1b[>4;0m");
+  TakeBackModes();
   painter_->End();
+  AskToShrinkBack();
   if (savedValid_) tcsetattr(STDIN_FILENO, TCSADRAIN, &saved_);
   RestoreSignals();
   std::fflush(stdout);

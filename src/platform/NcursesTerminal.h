@@ -12,12 +12,14 @@
 #include "platform/KeyDecoder.h"
 #include "platform/ScreenPainter.h"
 #include "platform/Terminal.h"
+#include "platform/TerminalOptions.h"
 
 class NcursesTerminal : public Terminal {
  public:
   // Takes over the terminal on standard input and output. Throws
-  // std::runtime_error (with an Italian message) when there is none or its
-  // type is unknown.
+  // std::runtime_error (with a one-line Italian message) when there is none,
+  // its type is unknown, or it cannot draw the screen (TERM=dumb, or a type
+  // without cursor addressing or clear screen).
   NcursesTerminal();
   ~NcursesTerminal() override;
   NcursesTerminal(const NcursesTerminal&) = delete;
@@ -25,6 +27,9 @@ class NcursesTerminal : public Terminal {
 
   // Paints what changed, then waits for a key. Throws TerminalInterrupted
   // on SIGINT, SIGTERM or SIGHUP, and when the terminal goes away (as SIGHUP).
+  // Ctrl+Z (SIGTSTP) gives the terminal back and stops the program; after
+  // fg (or at once, when the shell has no job control) it takes the
+  // terminal again and repaints.
   std::string ReadKey(const TextScreen& screen) override;
   // Sounds any beep still pending on the screen and gives the terminal
   // back as it was (echo, line mode, cursor shape). Safe to call twice.
@@ -39,12 +44,26 @@ class NcursesTerminal : public Terminal {
   // Reads what arrived on standard input into the decoder.
   void ReadInput();
   void FollowSize(const TextScreen& screen);
+  // The modes the program sets beyond curses' own: keypad, bracketed
+  // paste, modifyOtherKeys; sent at start and after Ctrl+Z, taken back
+  // before the terminal is given back.
+  void SendModes();
+  void TakeBackModes();
+  // Ctrl+Z: stops the program with the terminal given back, then takes it again.
+  void Suspend(const TextScreen& screen);
+  void Resume(const TextScreen& screen);
+  // Asks an xterm too small for the screen to grow; at the end, to shrink back.
+  void AskToGrow();
+  void AskToShrinkBack();
   // Gives the terminal back (Close without the beep); once only.
   void Restore();
 
   bool utf8_ = true;
   bool closed_ = false;
-  bool askedOtherKeys_ = false;
+  TerminalOptions options_;
+  std::string keypadNormal_;  // terminfo rmkx
+  int rowsAtStart_ = 0, colsAtStart_ = 0;
+  int rowsAsked_ = 0, colsAsked_ = 0;  // 0: no size was asked for
   int shellColors_ = 0;
   termios saved_{};
   bool savedValid_ = false;

@@ -170,10 +170,10 @@ void ScreenPainter::PaintCell(int row, int col, const TextScreen::Cell& cell) {
 
 void ScreenPainter::PaintTooSmall() {
   erase();
-  const std::string message[] = {"Finestra troppo piccola: servono almeno 80 colonne e 25 righe.",
-                                 "Ora \x8A di " + std::to_string(cols_) + " colonne e " +
-                                     std::to_string(rows_) +
-                                     " righe: allarga la finestra per continuare."};
+  const std::string message[] = {
+      "Finestra troppo piccola: servono almeno 80 colonne e 25 righe.",
+      "Ora \x8A di " + std::to_string(cols_) + " colonne e " + std::to_string(rows_) + " righe.",
+      "Allarga la finestra per continuare; in tmux la barra di stato occupa una riga."};
   int row = 0;
   for (const std::string& paragraph : message) {
     for (const std::string& line : Wrap(paragraph, std::max(cols_, 1))) {
@@ -278,6 +278,25 @@ void ScreenPainter::SendRaw(const std::string& bytes) {
   std::fflush(out_);
   std::fwrite(bytes.data(), 1, bytes.size(), out_);
   std::fflush(out_);
+}
+
+void ScreenPainter::Suspend() {
+  Select();
+  if (setCursorShape_ != nullptr && cursorShape_ != -1) SendRaw(tiparm(setCursorShape_, 0));
+  curs_set(1);
+  endwin();
+  std::fflush(out_);
+}
+
+void ScreenPainter::Resume() {
+  Select();
+  // The next refresh puts curses' terminal modes and screen back.
+  reset_prog_mode();
+  clearok(curscr, TRUE);
+  paintedValid_ = false;
+  tooSmallShown_ = false;
+  cursorVisibility_ = -1;
+  cursorShape_ = -1;
 }
 
 void ScreenPainter::End() {

@@ -36,6 +36,11 @@ class ScreenPainter {
   // Gives the terminal back: the cursor as the terminal's default, curses
   // ended. Safe to call twice; the destructor calls it.
   void End();
+  // Gives the terminal back for a while (Ctrl+Z), as End does ...
+  void Suspend();
+  // ... and takes it again: the next Show sends the program's modes, the
+  // cursor and every cell anew.
+  void Resume();
 
   // Sounds one beep when the screen beeped since the last Show.
   void SoundPendingBeep(const TextScreen& screen);

@@ -1,0 +1,48 @@
+// SPDX-License-Identifier: MIT
+#include "platform/TerminalOptions.h"
+
+#include <charconv>
+
+namespace {
+
+constexpr int kSshEscapeTimeoutMs = 100;
+constexpr int kMaxEscapeTimeoutMs = 10000;
+
+bool StartsWith(std::string_view text, std::string_view start) {
+  return text.substr(0, start.size()) == start;
+}
+
+bool Set(const char* value) {
+  return value != nullptr && *value != '\0';
+}
+
+}  // namespace
+
+TerminalOptions ChooseTerminalOptions(const std::function<const char*(const char*)>& getenv,
+                                      int colors) {
+  TerminalOptions options;
+  const char* escDelay = getenv("ESCDELAY");
+  int ms = -1;
+  if (Set(escDelay)) {
+    const std::string_view text = escDelay;
+    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), ms);
+    if (error != std::errc{} || end != text.data() + text.size() || ms > kMaxEscapeTimeoutMs)
+      ms = -1;
+  }
+  if (ms >= 0) {
+    options.escapeTimeoutMs = ms;
+  } else if (Set(getenv("SSH_TTY")) || Set(getenv("SSH_CONNECTION"))) {
+    options.escapeTimeoutMs = kSshEscapeTimeoutMs;
+  }
+  const char* termValue = getenv("TERM");
+  const std::string_view term = termValue != nullptr ? termValue : "";
+  const bool xtermLike = StartsWith(term, "xterm");
+  options.otherKeys =
+      colors > 0 && (xtermLike || StartsWith(term, "tmux") || StartsWith(term, "screen"));
+  options.sizeRequest = xtermLike;
+  return options;
+}
+
+std::string SizeRequest(int rows, int cols) {
+  return "\x1b[8;" + std::to_string(rows) + ";" + std::to_string(cols) + "t";
+}

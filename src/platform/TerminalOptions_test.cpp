@@ -1,0 +1,75 @@
+// SPDX-License-Identifier: MIT
+#include "platform/TerminalOptions.h"
+
+#include <gtest/gtest.h>
+
+#include <map>
+#include <string>
+#include <vector>
+
+namespace {
+
+TerminalOptions For(const std::map<std::string, std::string>& env, int colors = 256) {
+  return ChooseTerminalOptions(
+      [&env](const char* name) -> const char* {
+        const auto it = env.find(name);
+        return it == env.end() ? nullptr : it->second.c_str();
+      },
+      colors);
+}
+
+TEST(TerminalOptions, EscapeTimeout) {
+  struct Case {
+    const char* what;
+    std::map<std::string, std::string> env;
+    int ms;
+  };
+  const std::vector<Case> cases = {
+      {"local", {}, 25},
+      {"ssh, SSH_TTY", {{"SSH_TTY", "/dev/pts/3"}}, 100},
+      {"ssh, SSH_CONNECTION", {{"SSH_CONNECTION", "10.0.0.1 5000 10.0.0.2 22"}}, 100},
+      {"ESCDELAY", {{"ESCDELAY", "50"}}, 50},
+      {"ESCDELAY over ssh wins", {{"ESCDELAY", "10"}, {"SSH_TTY", "/dev/pts/3"}}, 10},
+      {"ESCDELAY=0", {{"ESCDELAY", "0"}}, 0},
+      {"ESCDELAY not a number", {{"ESCDELAY", "fast"}, {"SSH_TTY", "/dev/pts/3"}}, 100},
+      {"ESCDELAY negative", {{"ESCDELAY", "-5"}}, 25},
+      {"ESCDELAY with trailing text", {{"ESCDELAY", "50ms"}}, 25},
+      {"ESCDELAY empty", {{"ESCDELAY", ""}}, 25},
+      {"SSH_TTY empty", {{"SSH_TTY", ""}}, 25},
+  };
+  for (const auto& c : cases) EXPECT_EQ(For(c.env).escapeTimeoutMs, c.ms) << c.what;
+}
+
+TEST(TerminalOptions, XtermRequestsOnlyWhereTheyAreUnderstood) {
+  struct Case {
+    const char* term;
+    int colors;
+    bool otherKeys;
+    bool sizeRequest;
+  };
+  const std::vector<Case> cases = {
+      {"xterm-256color", 16, true, true},
+      {"xterm", 8, true, true},
+      {"tmux-256color", 16, true, false},
+      {"screen-256color", 16, true, false},
+      {"screen", 8, true, false},
+      {"linux", 8, false, false},
+      {"vt100", 0, false, false},
+      {"vt220", 0, false, false},
+      {"xterm-mono", 0, false, true},
+      {"ansi", 8, false, false},
+      {"", 0, false, false},
+  };
+  for (const auto& c : cases) {
+    const TerminalOptions options = For({{"TERM", c.term}}, c.colors);
+    EXPECT_EQ(options.otherKeys, c.otherKeys) << c.term;
+    EXPECT_EQ(options.sizeRequest, c.sizeRequest) << c.term;
+  }
+  EXPECT_FALSE(For({}).otherKeys);  // no TERM at all
+}
+
+TEST(TerminalOptions, SizeRequest) {
+  EXPECT_EQ(SizeRequest(25, 80), "\x1b[8;25;80t");
+}
+
+}  // namespace
