@@ -20,6 +20,10 @@ class Console {
   std::string keyText;             // the last key read, in the KeyCodes form
   bool f1Pressed = false;          // the last key read was F1
   bool statusLineCovered = false;  // row 25 shows the invalid-key notice
+  bool keyFromPaste = false;       // keyText is a character of a paste
+  // The characters of a paste still to be read, one a key, from pasteNext.
+  std::string paste;
+  std::size_t pasteNext = 0;
   // The width the status and message lines are blanked with: 80, or 40
   // on the workbench of a short phrase.
   BlankWidth clearWidth = BlankWidth::Cols80;

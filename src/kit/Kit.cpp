@@ -68,9 +68,52 @@ void ShowMessage(Console& con, int row, std::string_view text) {
   s.Beep();
 }
 
-const std::string& KeyReader(Console& con) {
+namespace {
+
+// The characters of a paste that a screen takes, as keys of one character.
+std::string PastedKeys(std::string_view text, PasteUse use) {
+  std::string out;
+  for (char c : text) {
+    if (c == '\n' || c == '\r' || c == '\t') c = ' ';
+    const auto byte = static_cast<unsigned char>(c);
+    if (byte < 32 || byte == 127) continue;  // no control key ever comes from a paste
+    const bool letter = (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || c == ' ';
+    if (use == PasteUse::Text || letter) out += c;
+  }
+  return out;
+}
+
+}  // namespace
+
+void DropPaste(Console& con) {
+  con.paste.clear();
+  con.pasteNext = 0;
+  con.screen.Beep();
+}
+
+const std::string& KeyReader(Console& con, PasteUse use) {
   con.keyText.clear();
-  con.keyText = con.terminal.ReadKey(con.screen);
+  con.keyFromPaste = false;
+  if (use == PasteUse::Refuse) {
+    con.paste.clear();
+    con.pasteNext = 0;
+  }
+  while (con.keyText.empty()) {
+    if (con.pasteNext < con.paste.size()) {
+      con.keyText.assign(1, con.paste[con.pasteNext++]);
+      con.keyFromPaste = true;
+      break;
+    }
+    std::string key = con.terminal.ReadKey(con.screen);
+    if (!keys::IsPaste(key)) {
+      con.keyText = std::move(key);
+    } else if (use == PasteUse::Refuse) {
+      con.screen.Beep();
+    } else {
+      con.paste = PastedKeys(keys::PastedText(key), use);
+      con.pasteNext = 0;
+    }
+  }
   con.f1Pressed = con.keyText == keys::kF1;
   if (con.statusLineCovered) {
     con.statusLineCovered = false;

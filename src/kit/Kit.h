@@ -30,9 +30,22 @@ void InvalidKeyNotice(Console& con);
 // One message line in blinking light green on red, with a beep; no key wait.
 void ShowMessage(Console& con, int row, std::string_view text);
 
+// What a screen takes of a paste (a paste is text, never commands).
+enum class PasteUse {
+  Refuse,   // menus, warnings, messages: the whole paste is ignored, with one beep
+  Text,     // line inputs: its characters, each line break and tab as a blank
+  Letters,  // the workbench and the phrase editor: its letters and blanks (line
+            // breaks and tabs as blanks); everything else is dropped
+};
+
 // Reads one key into keyText, sets f1Pressed, and brings the status line
-// back when the invalid-key notice covered it.
-const std::string& KeyReader(Console& con);
+// back when the invalid-key notice covered it. What a paste gives, as
+// PasteUse says, comes one character a key, with keyFromPaste set; a
+// screen that refuses pastes drops what another left unread.
+const std::string& KeyReader(Console& con, PasteUse use = PasteUse::Refuse);
+// Refuses the paste being read from the key just read on: the rest is
+// dropped, and one beep says so.
+void DropPaste(Console& con);
 
 // One piece in the given foreground on black (the colour stays set).
 void WriteIn(TextScreen& s, int fg, std::string_view piece);

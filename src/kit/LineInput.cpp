@@ -14,7 +14,7 @@ std::string ReadLine(Console& con, std::size_t maxLength) {
   if (s.CursorCol() > TextScreen::kCols) ++startRow;
   std::string line;
   for (;;) {
-    const std::string& key = KeyReader(con);
+    const std::string& key = KeyReader(con, PasteUse::Text);
     if (key == keys::kEnter || key == keys::kCtrlEnter) {
       s.NewLine();
       return line;

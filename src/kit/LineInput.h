@@ -11,5 +11,6 @@
 constexpr std::size_t kLineInputMax = 255;
 
 // Returns the typed line as code page 850 text. Only printable characters
-// are taken; a paste arrives as typed keys and works the same way.
+// are taken. A paste is typed as its characters, its line breaks as
+// blanks: it never ends the line.
 std::string ReadLine(Console& con, std::size_t maxLength = kLineInputMax);

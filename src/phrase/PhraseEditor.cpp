@@ -130,7 +130,7 @@ ScreenId PhraseEditor(Program& p) {
   DrawFrame(con);
   DrawPhrase(con, line);
   for (;;) {
-    const std::string key = KeyReader(con);
+    const std::string key = KeyReader(con, PasteUse::Letters);
     if (con.f1Pressed) {
       ShowHelpPage(con, HelpPageId::PhraseEditor);
       DrawFrame(con);

@@ -77,7 +77,14 @@ ScreenId RunLoop(Program& p) {
     KeyOutcome outcome = KeyOutcome::Invalid;
     do {
       PlaceCursor(p);
-      const std::string key = KeyReader(con);
+      const std::string key = KeyReader(con, PasteUse::Letters);
+      // A paste never finishes the anagram, which would leave the
+      // workbench: the last letter is typed.
+      if (con.keyFromPaste && b.mode == WorkbenchMode::InsertDeleteMode &&
+          b.lettersPlaced + 1 == b.targetLetters && key != " ") {
+        DropPaste(con);
+        continue;
+      }
       if (con.f1Pressed) {
         ShowHelpPage(con, b.wordPanel.open                        ? HelpPageId::WordPanel
                           : b.mode == WorkbenchMode::SwapMoveMode ? HelpPageId::SwapMoveMode

@@ -1,0 +1,170 @@
+// SPDX-License-Identifier: MIT
+// A paste is text, never commands: a line input takes its characters (its
+// line breaks as blanks) and goes on waiting for Enter; the workbench and
+// the phrase editor take its letters; menus, warnings and messages ignore
+// the whole paste with one beep. No paste, however long, chooses a menu
+// item, leaves a screen or restarts the program.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "core/TextOps.h"
+#include "platform/KeyCodes.h"
+#include "support/HelpPageCheck.h"
+#include "support/ProgramHarness.h"
+#include "workbench/Workbench.h"
+
+namespace {
+
+// A page of text as a terminal delivers it pasted: lines, digits, marks.
+std::string Page() {
+  std::string page;
+  for (int i = 1; i <= 40; ++i) {
+    page += "Riga " + std::to_string(i) + ": ciao, mondo! 1) 2) \t fine\n\n";
+  }
+  return page;
+}
+
+// On the workbench of phrase: the screen it hands over to (End while it
+// still waits for a key).
+ScreenId RunWorkbench(ProgramHarness& h, const std::string& phrase) {
+  h.state().sourcePhrase = phrase;
+  try {
+    return EnterWorkbench(h.program);
+  } catch (const KeysExhausted&) {
+    return ScreenId::End;
+  }
+}
+
+TEST(Paste, PhraseEntryTakesTheLinesAsOneLineAndWaitsForEnter) {
+  ProgramHarness h;
+  h.Keys({keys::kEnter, keys::Paste("Roma \x8A\ncitt\x85\n")});
+  ASSERT_TRUE(h.Run());
+  // Still typing: the line breaks became blanks, nothing ended the line.
+  EXPECT_EQ(h.Row(7), "? Roma è città");
+  EXPECT_EQ(h.Row(9), "");
+  EXPECT_EQ(h.screen().CursorRow(), 7);
+  EXPECT_EQ(h.screen().CursorCol(), 16);
+
+  ProgramHarness done;
+  done.Keys({keys::kEnter, keys::Paste("Roma \x8A\ncitt\x85"), keys::kEnter});
+  ASSERT_TRUE(done.Run());
+  EXPECT_EQ(done.state().sourcePhrase, "ROMA E CITTA");
+  EXPECT_EQ(done.Row(9), "La frase da anagrammare ( 10 lettere) è:");
+}
+
+TEST(Paste, APageOnThePhraseEntryStopsAtTheLineLimit) {
+  ProgramHarness h;
+  h.Keys({keys::kEnter, keys::Paste(Page()), keys::kBackspace, "x"});
+  ASSERT_TRUE(h.Run());
+  // The line input takes 255 characters (rows 7 to 10); the rest of the
+  // page is dropped, and the entry still waits for Enter.
+  EXPECT_EQ(h.Row(1), "          NUOVA FRASE DA ANAGRAMMARE !");
+  EXPECT_EQ(h.Row(7).substr(0, 36), "? Riga 1: ciao, mondo! 1) 2)   fine ");
+  EXPECT_EQ(h.screen().CursorRow(), 10);
+  EXPECT_EQ(h.screen().CursorCol(), 18);  // after 2 + 255 characters
+  EXPECT_EQ(h.screen().RowText(10)[16], 'x');
+}
+
+TEST(Paste, WorkbenchTypesItsLettersOnly) {
+  ProgramHarness h;
+  h.Keys(
+      {keys::Paste("ro\n1!\x1b"
+                   "c\tq")});
+  EXPECT_EQ(RunWorkbench(h, "ROMA E CITTA"), ScreenId::End);
+  // R, O, the blank of the line break, C, the blank of the tab; the digit
+  // and the marks dropped; Q is not in the residue: the invalid-key
+  // notice, as when typed.
+  EXPECT_EQ(h.program.bench.workLine, "RO_C_");
+  EXPECT_EQ(h.Row(6), "RO_C_");
+  EXPECT_EQ(h.Row(25).substr(0, 27), "       Tasto non valido !!!");
+}
+
+TEST(Paste, WorkbenchPasteNeverFinishesTheAnagram) {
+  ProgramHarness h;
+  const long long beeps = h.screen().BeepCount();
+  h.Keys({keys::Paste("amor\nroma\n")});
+  EXPECT_EQ(RunWorkbench(h, "ROMA"), ScreenId::End);
+  // The last letter is the user's to type; one beep says the rest was dropped.
+  EXPECT_EQ(h.program.bench.workLine, "AMO");
+  EXPECT_EQ(h.screen().BeepCount(), beeps + 1);
+
+  ProgramHarness typed;
+  typed.Keys({keys::Paste("amor\nroma\n"), "r"});
+  EXPECT_EQ(RunWorkbench(typed, "ROMA"), ScreenId::ResultScreen);
+  EXPECT_EQ(typed.program.pending.text, "AMOR");
+}
+
+TEST(Paste, APageOnTheWorkbenchLeavesItOpen) {
+  ProgramHarness h;
+  h.Keys({keys::Paste(Page())});
+  EXPECT_EQ(RunWorkbench(h, "CIAO MONDO"), ScreenId::End);
+  EXPECT_EQ(StripSpaces(h.program.bench.residue).size(), 1u);
+}
+
+TEST(Paste, PhraseEditorTakesLettersAndBlanks) {
+  ProgramHarness h;
+  h.state().sourcePhrase = "ROMA";
+  h.state().editorReturn = EditorReturn::PhraseScreen;
+  h.Keys({keys::kEnd, keys::kRight, keys::Paste(" e\ncitt\x85!\n42")});
+  ASSERT_TRUE(h.RunFrom(ScreenId::PhraseEditor));
+  // Still in the editor: the accented letter, the mark and the digits dropped.
+  EXPECT_EQ(h.Row(1), "      MODIFICA LA FRASE !");
+  EXPECT_EQ(h.Row(6), "ROMA E CITT");
+}
+
+// Each screen as it waits for a key, then the same screen after a paste:
+// unchanged but for one beep, and the next key is still the screen's.
+struct Waiting {
+  const char* what;
+  ScreenId from;
+  std::vector<std::string> toScreen;
+  std::string row1;  // what row 1 shows there (UTF-8)
+};
+
+TEST(Paste, MenusWarningsAndMessagesIgnoreItWithOneBeep) {
+  const std::vector<Waiting> cases = {
+      {"main menu", ScreenId::StartUp, {}, "        P E R M U T A P A R O L E  V 1.3.5"},
+      {"phrase screen menu", ScreenId::PhraseScreen, {}, ""},
+      {"unsaved-work warning",
+       ScreenId::EnterWorkbench,
+       {"r", "o", keys::kEsc},
+       "            ATTENZIONE !!"},
+      {"result menu", ScreenId::EnterWorkbench, {"r", "o", "m", "a"}, ""},
+      {"help page", ScreenId::StartUp, {keys::kF1}, ""},
+  };
+  for (const Waiting& c : cases) {
+    SCOPED_TRACE(c.what);
+    const auto prepare = [&c](ProgramHarness& h) {
+      h.state().sourcePhrase = "ROMA";
+      h.Keys(c.toScreen);
+    };
+    ProgramHarness before;
+    prepare(before);
+    ASSERT_TRUE(before.RunFrom(c.from));
+    if (!c.row1.empty()) {
+      ASSERT_EQ(before.Row(1), c.row1);
+    }
+
+    for (const std::string& text : {std::string("\n"), std::string("ciao\n\n"), Page()}) {
+      ProgramHarness h;
+      prepare(h);
+      h.Keys({keys::Paste(text)});
+      ASSERT_TRUE(h.RunFrom(c.from));
+      EXPECT_TRUE(SameScreen(h.terminal.Shown(), before.terminal.Shown()));
+      EXPECT_EQ(h.screen().BeepCount(), before.screen().BeepCount() + 1);
+      EXPECT_EQ(h.state().listState, before.state().listState);
+    }
+  }
+}
+
+TEST(Paste, TheMenuAnswersTheNextKeyAsUsual) {
+  ProgramHarness h;
+  h.Keys({keys::Paste(Page()), keys::kDown, keys::Paste("\n\n"), keys::kDown});
+  ASSERT_TRUE(h.Run());
+  EXPECT_EQ(h.Row(9), "   Fine programma !!");
+  EXPECT_EQ(h.Bg(9, 4), 7);
+}
+
+}  // namespace
