@@ -4,6 +4,7 @@
 #include <benchmark/benchmark.h>
 #include <stdlib.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <string>
 #include <vector>
@@ -24,6 +25,9 @@ const std::string kPhrase = "LA VITA E BELLA MA IL MARE E PIU BELLO DI UNA ROSA 
 
 // Runs the workbench on kPhrase: first the set-up keys, then the measured
 // ones; returns the bytes painted after the measured keys.
+// The most one measured key cost in the last run.
+long long gMostForOneKey = 0;
+
 long long MeasuredBytes(const std::vector<std::string>& setUp,
                         const std::vector<std::string>& measured) {
   std::string dir = (std::filesystem::temp_directory_path() / "pp-bench-XXXXXX").string();
@@ -43,7 +47,11 @@ long long MeasuredBytes(const std::vector<std::string>& setUp,
     }
     // Paints()[i] follows the i-th key.
     const auto& paints = term.Paints();
-    for (std::size_t i = setUp.size() + 1; i < paints.size(); ++i) bytes += paints[i];
+    gMostForOneKey = 0;
+    for (std::size_t i = setUp.size() + 1; i < paints.size(); ++i) {
+      bytes += paints[i];
+      gMostForOneKey = std::max(gMostForOneKey, paints[i]);
+    }
   }
   std::filesystem::remove_all(dir);
   return bytes;
@@ -69,6 +77,7 @@ void Report(benchmark::State& state, long long bytes, std::size_t keysPerRun) {
   state.counters["bytes_per_key"] =
       benchmark::Counter(static_cast<double>(bytes) / static_cast<double>(keysPerRun),
                          benchmark::Counter::kAvgIterations);
+  state.counters["most_for_one_key"] = static_cast<double>(gMostForOneKey);
 }
 
 void BM_LetterKey(benchmark::State& state) {
@@ -153,6 +162,31 @@ void BM_PickPanelOpen(benchmark::State& state) {
   Report(state, bytes, picks.size());
 }
 BENCHMARK(BM_PickPanelOpen)->Unit(benchmark::kMillisecond);
+
+// Ins with the panel open, after ten letters typed as one word: the key
+// box changes, the panel's title colours, and the list too (in swap/move
+// mode no word is being typed, in insert/delete mode the ten letters are the
+// prefix).
+void BM_ModeSwitchPanelOpen(benchmark::State& state) {
+  std::vector<std::string> setUp = {keys::kF2};
+  for (const std::string& key : FirstLetterKeys(10)) setUp.push_back(key);
+  const std::vector<std::string> switches(10, keys::kIns);
+  long long bytes = 0;
+  for (auto _ : state) bytes += MeasuredBytes(setUp, switches);
+  Report(state, bytes, switches.size());
+}
+BENCHMARK(BM_ModeSwitchPanelOpen)->Unit(benchmark::kMillisecond);
+
+// Ins with the panel open between two words: the list stays.
+void BM_ModeSwitchBetweenWordsPanelOpen(benchmark::State& state) {
+  std::vector<std::string> setUp = {keys::kF2};
+  for (const char c : std::string("la vita ")) setUp.push_back(std::string(1, c));
+  const std::vector<std::string> switches(10, keys::kIns);
+  long long bytes = 0;
+  for (auto _ : state) bytes += MeasuredBytes(setUp, switches);
+  Report(state, bytes, switches.size());
+}
+BENCHMARK(BM_ModeSwitchBetweenWordsPanelOpen)->Unit(benchmark::kMillisecond);
 
 // Opening and closing the panel: what F2 itself costs.
 void BM_F2PanelToggle(benchmark::State& state) {

@@ -130,10 +130,11 @@ void TurnPage(Program& p, int step) {
 
 void DrawWordPanelContent(TextScreen& s, WorkbenchMode mode, const WordPanelQuery& q,
                           const WordPanelContent& c) {
-  const bool swap = mode == WorkbenchMode::SwapMoveMode;
-  // The colours of the key-help box beside it.
-  const int titleFg = swap ? colors::kRed : colors::kBlue;
-  const int fg = swap ? colors::kLightRed : colors::kLightCyan;
+  // The title in the colours of the key-help box's title beside it; the
+  // rest the same in both modes, so that a mode switch sends the terminal
+  // only the title again.
+  const int titleFg = mode == WorkbenchMode::SwapMoveMode ? colors::kRed : colors::kBlue;
+  const int fg = colors::kWhite;
   s.ShowCursor(false);
   WriteRow(s, kFirstRow, titleFg, colors::kGrey, Title(q, c));
   if (!c.notice.empty()) {
@@ -145,11 +146,9 @@ void DrawWordPanelContent(TextScreen& s, WorkbenchMode mode, const WordPanelQuer
         WriteRow(s, row, fg, colors::kBlack, "");
         continue;
       }
-      s.SetColor(colors::kWhite, colors::kBlack);
-      s.Locate(row, kFirstCol);
-      s.Write(std::to_string((i + 1) % 10) + " ");
-      s.SetColor(fg, colors::kBlack);
-      s.Write(EntryText(c.words[static_cast<std::size_t>(i)]));
+      WriteRow(
+          s, row, fg, colors::kBlack,
+          std::to_string((i + 1) % 10) + " " + EntryText(c.words[static_cast<std::size_t>(i)]));
     }
   }
   WriteRow(s, kPageRow, fg, colors::kBlack, PageLine(c));

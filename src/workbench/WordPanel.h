@@ -36,8 +36,8 @@ WordPanelAction WordPanelKey(Program& p, const std::string& key);
 // residue's letters or of the prefix since the last drawing goes back to
 // page 1. Called after every step that blanks rows 10-24.
 void DrawWordPanel(Program& p);
-// The drawing alone: the content for the query, in the colours of the mode's
-// key-help box. Each of the 15 rows is written whole, 35 cells from column
+// The drawing alone: the content for the query, the title in the colours of
+// the mode's key-help box title. Each of the 15 rows is written whole, 35 cells from column
 // 46, so nothing needs blanking first and row 24 never scrolls.
 void DrawWordPanelContent(TextScreen& s, WorkbenchMode mode, const WordPanelQuery& q,
                           const WordPanelContent& c);

@@ -68,15 +68,16 @@ TEST(WordPanelDrawing, EntriesTitlePageCompletionsAndSignal) {
   for (const auto& r : rows) {
     EXPECT_EQ(PanelRow(s, r.row), r.text) << "row " << r.row;
   }
-  // The title bar in the INSERT/CANC box's colours; entries light cyan with
-  // white digits; completions light green; the signal yellow.
+  // The title bar in the INSERT/CANC box's title colours; entries and the
+  // page white; completions light green; the signal yellow.
   for (int col = 46; col <= 80; ++col) {
     EXPECT_EQ(s.At(10, col).fg, 1);
     EXPECT_EQ(s.At(10, col).bg, 7);
   }
   EXPECT_EQ(s.At(11, 46).fg, 15);
-  EXPECT_EQ(s.At(11, 48).fg, 11);
-  EXPECT_EQ(s.At(11, 80).fg, 11);
+  EXPECT_EQ(s.At(11, 48).fg, 15);
+  EXPECT_EQ(s.At(11, 80).fg, 15);
+  EXPECT_EQ(s.At(21, 46).fg, 15);
   EXPECT_EQ(s.At(22, 46).fg, 10);
   EXPECT_EQ(s.At(24, 46).fg, 14);
   // Nothing outside the panel changed, and nothing scrolled.
@@ -90,7 +91,7 @@ TEST(WordPanelDrawing, EntriesTitlePageCompletionsAndSignal) {
   for (int row = 10; row <= 24; ++row) EXPECT_EQ(s.At(row, 80).bg, row == 10 ? 7 : 0);
 }
 
-TEST(WordPanelDrawing, SwapMoveColoursAndTheTenthEntryIsZero) {
+TEST(WordPanelDrawing, SwapMoveTitleColoursAndTheTenthEntryIsZero) {
   TextScreen s;
   WordPanelContent c;
   c.count = 10;
@@ -103,7 +104,7 @@ TEST(WordPanelDrawing, SwapMoveColoursAndTheTenthEntryIsZero) {
   EXPECT_EQ(s.RowTrimmed(21), std::string(45, ' ') + "pag. 1/1");  // one page: no [TAB]
   EXPECT_EQ(s.At(10, 46).fg, 4);
   EXPECT_EQ(s.At(10, 46).bg, 7);
-  EXPECT_EQ(s.At(11, 48).fg, 12);
+  EXPECT_EQ(s.At(11, 48).fg, 15);  // the same in both modes
 }
 
 TEST(WordPanelDrawing, APrefixNamesTheWordBeingTypedAndHidesTheCompletions) {

@@ -141,7 +141,7 @@ TEST(WordPanelWords, DigitsInSwapMoveModeAreInvalidWithTheListShown) {
   EXPECT_EQ(h.PanelTitle(), "PAROLE POSSIBILI 6");
   EXPECT_EQ(h.Fg(10, 46), 4);  // the SCAMBIA/SPOSTA title colours
   EXPECT_EQ(h.Bg(10, 46), 7);
-  EXPECT_EQ(h.Fg(11, 48), 12);
+  EXPECT_EQ(h.Fg(11, 48), 15);
   EXPECT_FALSE(h.Words().empty());
 }
 
