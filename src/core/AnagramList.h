@@ -16,7 +16,7 @@ class AnagramList {
   const std::string& Phrase() const { return slots_[0]; }
   void SetPhrase(std::string phrase) { slots_[0] = std::move(phrase); }
 
-  // listCount: the number of entries, 0 to 100.
+  // The number of entries, 0 to 100.
   int Count() const { return static_cast<int>(slots_.size()) - 1; }
   bool IsFull() const { return Count() >= kMaxAnagrams; }
   // Entry k, 1-based.

@@ -12,7 +12,8 @@ constexpr int kMaxWorkLineLength = 159;
 
 constexpr std::string_view kSpaceSymbol = "_";
 constexpr char kSpaceSymbolChar = '_';
-// GapMarks: entry 0 the empty string, entry 1 a single blank.
+// The gap mark of each WorkbenchMode: none in swap/move mode, a blank in
+// insert/delete mode.
 constexpr std::array<std::string_view, 2> kGapMarks = {"", " "};
 // The double quote followed by .+*<>|?=\/ and then, in code page 850,
 // ç (135), £ (156), then ,;: and § (245).

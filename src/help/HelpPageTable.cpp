@@ -1,22 +1,22 @@
 #include "help/HelpPageTable.h"
 
+#include "kit/Kit.h"
+
 // Code page 850 in the texts: \x85 a grave, \x8A e grave, \x82 e acute,
 // \x8D i grave, \x95 o grave, \x97 u grave, \xAE and \xAF the angle quotes,
 // \x18 \x19 the arrows up and down, \x11 \x10 the triangles left and right.
 
 namespace {
 
-constexpr int kBlack = 0, kBlue = 1, kRed = 4;
-
 // Plain text, key and option names, and the mode name INSERT/CANC.
 constexpr HelpRun K(std::string_view text) {
-  return {text, kBlack};
+  return {text, colors::kBlack};
 }
 constexpr HelpRun R(std::string_view text) {
-  return {text, kRed};
+  return {text, colors::kRed};
 }
 constexpr HelpRun B(std::string_view text) {
-  return {text, kBlue};
+  return {text, colors::kBlue};
 }
 
 // --- Page 1: the main menu -------------------------------------------------

@@ -8,7 +8,7 @@
 #include <span>
 #include <string_view>
 
-// One piece of text in one colour (0 black, 1 blue, 4 red). Each run is
+// One piece of text in one colour (colors::kBlack, kBlue or kRed). Each run is
 // written as one piece, so a run that does not fit in the rest of a row
 // starts on the next one: runs are word groups, never cut. A text ending
 // in '\n' ends its line.

@@ -45,9 +45,7 @@ int HighlightedEntry(const Viewer& v, const Program& p) {
 // run past it is cut.
 void WriteWithin(TextScreen& s, std::string_view piece, int lastRow) {
   if (s.CursorRow() > lastRow) return;
-  const int len = static_cast<int>(piece.size());
-  if (len <= TextScreen::kCols && s.CursorCol() != 1 &&
-      s.CursorCol() + len - 1 > TextScreen::kCols) {
+  if (s.StartsOnNextRow(piece)) {
     if (s.CursorRow() == lastRow) return;
     s.NewLine();
   }

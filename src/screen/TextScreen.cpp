@@ -22,9 +22,13 @@ void TextScreen::LocateAtRowEnd(int row) {
 }
 
 void TextScreen::Write(std::string_view piece) {
-  const int len = static_cast<int>(piece.size());
-  if (len <= kCols && col_ != 1 && col_ + len - 1 > kCols) NewLine();
+  if (StartsOnNextRow(piece)) NewLine();
   for (char c : piece) PutChar(static_cast<unsigned char>(c));
+}
+
+bool TextScreen::StartsOnNextRow(std::string_view piece) const {
+  const int len = static_cast<int>(piece.size());
+  return len <= kCols && col_ != 1 && col_ + len - 1 > kCols;
 }
 
 void TextScreen::WriteNumber(long long n) {

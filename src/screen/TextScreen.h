@@ -41,6 +41,9 @@ class TextScreen {
   // rest of the row starts at column 1 of the next row (unless the cursor
   // already stands at column 1); a piece longer than a row runs on.
   void Write(std::string_view piece);
+  // The test of the writing rule: true when Write would start the piece at
+  // column 1 of the next row.
+  bool StartsOnNextRow(std::string_view piece) const;
   // Writes a number as one piece: a blank (or the minus sign), the digits, a blank.
   void WriteNumber(long long n);
   // Ends the line: column 1 of the next row, scrolling rows 1-24 on row 24.
