@@ -65,10 +65,13 @@ std::string EntryText(const WordPanelEntry& e) {
 }
 
 std::string Title(const WordPanelQuery& q, const WordPanelContent& c) {
-  std::string title =
-      q.prefix.empty() || q.cursorInsideWord ? "PAROLE POSSIBILI" : "PAROLE CON " + q.prefix;
-  if (c.notice.empty()) title += " " + std::to_string(c.count);
-  return title;
+  const std::string count = c.notice.empty() ? " " + std::to_string(c.count) : "";
+  if (q.prefix.empty() || q.cursorInsideWord) return "PAROLE POSSIBILI" + count;
+  std::string prefix = q.prefix;
+  // A prefix too long for the row keeps its last letters and the count.
+  const std::size_t room = kWidth - std::string_view("PAROLE CON ").size() - count.size();
+  if (prefix.size() > room) prefix = kCutMark + prefix.substr(prefix.size() - (room - 1));
+  return "PAROLE CON " + prefix + count;
 }
 
 std::string PageLine(const WordPanelContent& c) {

@@ -118,6 +118,13 @@ TEST(WordPanelDrawing, APrefixNamesTheWordBeingTypedAndHidesTheCompletions) {
   EXPECT_EQ(s.RowTrimmed(10), std::string(45, ' ') + "PAROLE CON CA 3");
   EXPECT_EQ(s.RowTrimmed(22), "");
   EXPECT_EQ(s.RowTrimmed(23), "");
+
+  // A prefix too long for the title keeps its end and the count.
+  q.prefix = "PRECIPITEVOLISSIMEVOLMENTE";
+  c.count = 0;
+  DrawWordPanelContent(s, WorkbenchMode::InsertDeleteMode, q, c);
+  // 11 + 22 + 2 cells: the count ends in column 80.
+  EXPECT_EQ(s.RowText(10).substr(45), "PAROLE CON ~PITEVOLISSIMEVOLMENTE 0");
 }
 
 TEST(WordPanelDrawing, ANoticeStandsInPlaceOfTheListBrokenBetweenWords) {
