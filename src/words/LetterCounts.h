@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: MIT
 // A multiset of the letters A-Z and its shape: the letters held at least
-// once, twice and three times as three 26-bit masks, so that one multiset
-// is tested against another with a few bit operations.
+// once, twice, three and four times as four 26-bit masks, so that one
+// multiset is tested against another with a few bit operations.
 #pragma once
 
 #include <array>
@@ -11,10 +11,11 @@
 struct LetterShape {
   std::uint32_t once = 0;    // bit L: the letter 'A' + L at least once
   std::uint32_t twice = 0;   // ... at least twice
-  std::uint32_t thrice = 0;  // ... at least three times; kManyBit: some letter four times or more
+  std::uint32_t thrice = 0;  // ... at least three times
+  std::uint32_t four = 0;    // ... at least four times; kManyBit: some letter five times or more
 };
 
-// Set in a word's thrice mask when some letter occurs four times or more;
+// Set in a word's four mask when some letter occurs five times or more;
 // never set in a residue's, so such a word always takes the slow check.
 constexpr std::uint32_t kManyBit = 1u << 31;
 
@@ -45,7 +46,7 @@ struct LetterCounts {
     --total;
     vowels -= IsVowelLetter(letter);
   }
-  // The masks of the multiset (kManyBit set when a letter is there 4+ times).
+  // The masks of the multiset (kManyBit set when a letter is there 5+ times).
   LetterShape Shape() const {
     LetterShape s;
     for (int l = 0; l < 26; ++l) {
@@ -53,14 +54,15 @@ struct LetterCounts {
       if (n[l] >= 1) s.once |= bit;
       if (n[l] >= 2) s.twice |= bit;
       if (n[l] >= 3) s.thrice |= bit;
-      if (n[l] >= 4) s.thrice |= kManyBit;
+      if (n[l] >= 4) s.four |= bit;
+      if (n[l] >= 5) s.four |= kManyBit;
     }
     return s;
   }
   // The masks to test words against (never kManyBit).
   LetterShape ResidueShape() const {
     LetterShape s = Shape();
-    s.thrice &= ~kManyBit;
+    s.four &= ~kManyBit;
     return s;
   }
   // Every letter of other is here at least as many times.
@@ -73,10 +75,10 @@ struct LetterCounts {
 };
 
 // The shape test: zero when the masks alone show that a word of shape word
-// fits a residue of shape residue (whose thrice mask never has kManyBit);
-// exactly kManyBit when only the counts of the letters held four times or
+// fits a residue of shape residue (whose four mask never has kManyBit);
+// exactly kManyBit when only the counts of the letters held five times or
 // more remain to be compared; anything else means it does not fit.
 inline std::uint32_t ShapeMisses(const LetterShape& word, const LetterShape& residue) {
   return (word.once & ~residue.once) | (word.twice & ~residue.twice) |
-         (word.thrice & ~residue.thrice);
+         (word.thrice & ~residue.thrice) | (word.four & ~residue.four);
 }

@@ -5,15 +5,24 @@
 #include <bit>
 #include <cmath>
 #include <cstdlib>
+#include <functional>
 
+#include "core/Constants.h"
 #include "words/RankWeights.h"
 
 namespace {
+
+// No word of the store is longer than a phrase.
+constexpr int kMaxWordLetters = kMaxPhraseLength;
 
 constexpr std::int64_t kScoreCeiling = std::int64_t{1} << 30;
 
 std::uint64_t KeyOf(int score, std::uint32_t word) {
   return (static_cast<std::uint64_t>(kScoreCeiling - score) << 32) | word;
+}
+
+int ScoreOfKey(std::uint64_t key) {
+  return static_cast<int>(kScoreCeiling - static_cast<std::int64_t>(key >> 32));
 }
 
 // Per mille of vowels among letters (0 for none).
@@ -40,30 +49,78 @@ void WordRanker::Scan(const LetterCounts& residue) {
   shape_ = residue.ResidueShape();
   summary_ = FitSummary{};
   fitting_.clear();
-  int holding[26] = {};
-  std::uint32_t usable = 0;
+  // The fitting words first, in a loop without branches.
+  fitting_.resize(store_.size());
+  std::size_t n = 0;
   for (std::uint32_t i = 0; i < store_.size(); ++i) {
-    if (!store_.Fits(i, residue_, shape_)) continue;
-    fitting_.push_back(i);
-    std::uint32_t letters = store_.Shape(i).once;
+    fitting_[n] = i;
+    n += store_.Fits(i, residue_, shape_);
+  }
+  fitting_.resize(n);
+
+  // How many fitting words hold each letter, counted in 26 lanes at once:
+  // four bit planes make a 4-bit counter per letter, emptied into holding
+  // every 15 words, so the loop has no branch that depends on the letters.
+  // Also the fitting words of each length, and which pairs of length and
+  // vowel count they have.
+  int holding[26] = {};
+  std::uint32_t ones = 0, twos = 0, fours = 0, eights = 0;
+  int pending = 0;
+  const auto flush = [&] {
+    for (int l = 0; l < 26; ++l) {
+      holding[l] += static_cast<int>(((ones >> l) & 1) + 2 * ((twos >> l) & 1) +
+                                     4 * ((fours >> l) & 1) + 8 * ((eights >> l) & 1));
+    }
+    ones = twos = fours = eights = 0;
+    pending = 0;
+  };
+  std::uint32_t usable = 0;
+  std::uint64_t kinds[kMaxWordLetters + 1][2] = {};  // bit v: a word of that length with v vowels
+  std::uint32_t perLength[kMaxWordLetters + 2] = {};
+  for (const std::uint32_t i : fitting_) {
+    const std::uint32_t letters = store_.Shape(i).once;
     usable |= letters;
-    while (letters) {
-      ++holding[std::countr_zero(letters)];
-      letters &= letters - 1;
-    }
-    const int vowels = store_.Vowels(i), consonants = store_.Length(i) - vowels;
-    if (consonants * summary_.perVowels > summary_.mostConsonants * vowels) {
-      summary_.mostConsonants = consonants;
-      summary_.perVowels = vowels;
-    }
-    if (consonants == 0) {
-      summary_.allVowelWord = true;
-    } else if (vowels * summary_.perConsonants > summary_.mostVowels * consonants) {
-      summary_.mostVowels = vowels;
-      summary_.perConsonants = consonants;
-    }
+    const std::uint32_t c1 = ones & letters;
+    ones ^= letters;
+    const std::uint32_t c2 = twos & c1;
+    twos ^= c1;
+    const std::uint32_t c3 = fours & c2;
+    fours ^= c2;
+    eights ^= c3;
+    if (++pending == 15) flush();
+    const int length = store_.Length(i), vowels = store_.Vowels(i);
+    kinds[length][vowels >> 6] |= std::uint64_t{1} << (vowels & 63);
+    ++perLength[length];
+  }
+  flush();
+  // The fitting words by length (alphabetical within a length).
+  lengthStart_.assign(kMaxWordLetters + 2, 0);
+  for (int length = 1; length <= kMaxWordLetters + 1; ++length) {
+    lengthStart_[length] = lengthStart_[length - 1] + perLength[length - 1];
+  }
+  byLength_.resize(fitting_.size());
+  {
+    std::vector<std::uint32_t>& next = lengthNext_;
+    next.assign(lengthStart_.begin(), lengthStart_.end());
+    for (const std::uint32_t i : fitting_) byLength_[next[store_.Length(i)]++] = i;
   }
   summary_.usable = usable;
+  for (int length = 1; length <= kMaxWordLetters; ++length) {
+    for (int vowels = 0; vowels <= length; ++vowels) {
+      if (!((kinds[length][vowels >> 6] >> (vowels & 63)) & 1)) continue;
+      const int consonants = length - vowels;
+      if (consonants * summary_.perVowels > summary_.mostConsonants * vowels) {
+        summary_.mostConsonants = consonants;
+        summary_.perVowels = vowels;
+      }
+      if (consonants == 0) {
+        summary_.allVowelWord = true;
+      } else if (vowels * summary_.perConsonants > summary_.mostVowels * consonants) {
+        summary_.mostVowels = vowels;
+        summary_.perConsonants = consonants;
+      }
+    }
+  }
   // Rarity in bits; a letter no fitting word holds counts as rarer than any.
   const double all = static_cast<double>(fitting_.size());
   const double rarest = std::log2(all + 1.0) + 1.0;
@@ -131,14 +188,56 @@ int WordRanker::StrandedLetters(std::uint32_t word, int prefixLength) const {
   return stranded;
 }
 
+void WordRanker::Offer(std::uint64_t key, std::size_t room) {
+  if (keys_.size() < room) {
+    keys_.push_back(key);
+    std::push_heap(keys_.begin(), keys_.end());
+  } else if (key < keys_.front()) {
+    std::pop_heap(keys_.begin(), keys_.end());
+    keys_.back() = key;
+    std::push_heap(keys_.begin(), keys_.end());
+  }
+}
+
 int WordRanker::Rank(std::string_view prefix, int wanted) {
   const int prefixLength = static_cast<int>(prefix.size());
   const int prefixVowels = LetterCounts::Of(prefix).vowels;
   keys_.clear();
   if (residue_.total == 0) return 0;
   BuildBaseTable(prefixLength);
+  // The best `room` candidates by score are kept in a heap of keys, the
+  // worst on top. Then the look-ahead on the first few: a penalty only
+  // lowers a score, and at least wanted of them are not penalised, so the
+  // first wanted of the sorted candidates are final.
+  const std::size_t room = static_cast<std::size_t>(std::max(wanted, 0) + rank::kLookAhead);
+  int count = 0;
   if (prefix.empty()) {
-    for (const std::uint32_t i : fitting_) keys_.push_back(KeyOf(Score(i, 0, 0), i));
+    count = static_cast<int>(fitting_.size());
+    // Longest first. A length whose best possible score (its best base
+    // score and the hardest letters of the residue) is below the worst
+    // candidate kept cannot give one: it is not scored at all.
+    std::vector<int>& hardest = hardest_;
+    hardest.clear();
+    for (int l = 0; l < 26; ++l) hardest.insert(hardest.end(), residue_.n[l], hard_[l]);
+    std::sort(hardest.begin(), hardest.end(), std::greater<>());
+    std::vector<int>& hardSum = hardSum_;
+    hardSum.assign(hardest.size() + 1, 0);
+    for (std::size_t k = 0; k < hardest.size(); ++k) hardSum[k + 1] = hardSum[k] + hardest[k];
+    for (int length = std::min(stride_ - 1, kMaxWordLetters); length >= 1; --length) {
+      const std::uint32_t first = lengthStart_[length], last = lengthStart_[length + 1];
+      if (first == last) continue;
+      if (keys_.size() == room) {
+        int best = base_[static_cast<std::size_t>(length) * stride_];
+        for (int v = 1; v <= length; ++v)
+          best = std::max(best, base_[static_cast<std::size_t>(length) * stride_ + v]);
+        const int bound = best + hardSum[std::min<std::size_t>(length, hardest.size())];
+        if (bound < ScoreOfKey(keys_.front())) continue;
+      }
+      for (std::uint32_t k = first; k < last; ++k) {
+        const std::uint32_t i = byLength_[k];
+        Offer(KeyOf(Score(i, 0, 0), i), room);
+      }
+    }
   } else {
     // The prefix is on the line already: a word fits when it fits the
     // residue and the prefix together.
@@ -148,17 +247,13 @@ int WordRanker::Rank(std::string_view prefix, int wanted) {
     const auto [first, last] = store_.PrefixRange(prefix);
     for (std::uint32_t i = first; i < last; ++i) {
       if (store_.Length(i) > prefixLength && store_.Fits(i, with, shape)) {
-        keys_.push_back(KeyOf(Score(i, prefixLength, prefixVowels), i));
+        ++count;
+        Offer(KeyOf(Score(i, prefixLength, prefixVowels), i), room);
       }
     }
   }
-  const int count = static_cast<int>(keys_.size());
-  // The best candidates by score, then the look-ahead on the first few. A
-  // penalty only lowers a score, and at least wanted entries of the sorted
-  // part are not penalised, so its first wanted entries are final.
-  const int sorted = std::min(count, std::max(wanted, 0) + rank::kLookAhead);
-  std::partial_sort(keys_.begin(), keys_.begin() + sorted, keys_.end());
-  const int looked = std::min(count, rank::kLookAhead);
+  std::sort(keys_.begin(), keys_.end());
+  const int looked = std::min(static_cast<int>(keys_.size()), rank::kLookAhead);
   bool changed = false;
   for (int r = 0; r < looked; ++r) {
     const std::uint32_t word = Ranked(r);
@@ -168,10 +263,10 @@ int WordRanker::Rank(std::string_view prefix, int wanted) {
       changed = true;
     }
   }
-  if (changed) std::sort(keys_.begin(), keys_.begin() + sorted);
+  if (changed) std::sort(keys_.begin(), keys_.end());
   return count;
 }
 
 int WordRanker::RankedScore(int r) const {
-  return static_cast<int>(kScoreCeiling - static_cast<std::int64_t>(keys_[r] >> 32));
+  return ScoreOfKey(keys_[r]);
 }

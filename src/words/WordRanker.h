@@ -26,7 +26,8 @@ class WordRanker {
   // and whose other letters fit the residue, so that at least the first
   // wanted ranks are final. Returns how many words fit.
   int Rank(std::string_view prefix, int wanted);
-  // The word number at rank r (0 best), r < the wanted count of Rank.
+  // The word number at rank r (0 best), r < the wanted count of Rank and
+  // r < the count it returned.
   std::uint32_t Ranked(int r) const { return static_cast<std::uint32_t>(keys_[r]); }
   // The score of the word at rank r (for tests and tuning).
   int RankedScore(int r) const;
@@ -45,18 +46,27 @@ class WordRanker {
   // usable but that no word can take any more.
   int StrandedLetters(std::uint32_t word, int prefixLength) const;
   void BuildBaseTable(int prefixLength);
+  // Keeps key among the best room keys of the heap in keys_.
+  void Offer(std::uint64_t key, std::size_t room);
 
   const WordStore& store_;
   LetterCounts residue_;
   LetterShape shape_;
   FitSummary summary_;
   std::vector<std::uint32_t> fitting_;
+  // The fitting words by length: those of length n are
+  // byLength_[lengthStart_[n], lengthStart_[n + 1]).
+  std::vector<std::uint32_t> byLength_;
+  std::vector<std::uint32_t> lengthStart_, lengthNext_;
+  // The residue's letters by rarity, hardest first, and their running sums.
+  std::vector<int> hardest_, hardSum_;
   int hard_[26] = {};  // points per taken letter, from its rarity
   // base_[taken * stride_ + vowels taken]: length, vowel share and the
   // uses-up bonus of a word by what it takes.
   std::vector<int> base_;
   int stride_ = 0;
   // Ranking keys: (ceiling - score) << 32 | word number, so that ascending
-  // keys are best first and ties go alphabetically.
+  // keys are best first and ties go alphabetically. A heap while ranking,
+  // then sorted.
   std::vector<std::uint64_t> keys_;
 };

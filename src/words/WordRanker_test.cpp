@@ -61,6 +61,17 @@ TEST(WordRanker, FitQueryAgreesWithCountingByHandOnRandomResidues) {
     EXPECT_EQ(WordRanker::CountFitting(store, LetterCounts::Of(residue)),
               static_cast<int>(expected.size()));
 
+    // The first ranks asked for alone (the shorter words are then not all
+    // scored) are the first ranks of the whole order.
+    std::vector<std::uint32_t> whole, first;
+    const int all = ranker.Rank("", static_cast<int>(store.size()));
+    for (int r = 0; r < all; ++r) whole.push_back(ranker.Ranked(r));
+    const int wanted = 1 + static_cast<int>(random() % 30);
+    ASSERT_EQ(ranker.Rank("", wanted), all);
+    for (int r = 0; r < std::min(wanted, all); ++r) first.push_back(ranker.Ranked(r));
+    whole.resize(first.size());
+    EXPECT_EQ(first, whole) << residue;
+
     // With a prefix: words beginning with it, longer than it, whose other
     // letters fit; every one of them exactly once.
     const std::string word(store.Word(static_cast<std::uint32_t>(random() % store.size())));
@@ -117,6 +128,32 @@ TEST(WordRanker, AHardLetterGoesFirstAmongWordsOfItsLength) {
   const WordStore store(std::move(entries));
   WordRanker ranker(store);
   EXPECT_EQ(Ranking(ranker, store, "QUAACE").substr(0, 16), "QUA ACE CAE ECA ");
+}
+
+TEST(WordRanker, AShortWordOfHardLettersIsFoundWhenOnlyTheFirstRanksAreAskedFor) {
+  // Sixty words of five of the letters A E N R, and QAZE: Q and Z, which
+  // no other word holds, lift it above all of them (about 70 points each,
+  // against a letter's 100 and some 5 for A, E, N or R). Asking for one rank fills the candidates with
+  // five-letter words before four-letter ones are looked at; QAZE must
+  // still be scored and come first.
+  std::mt19937 random(7);
+  const std::string common = "AENR";
+  std::vector<StoreEntry> entries{{"QAZE", kSystemWord}};
+  while (entries.size() < 61) {
+    std::string word;
+    for (int k = 0; k < 5; ++k) word += common[random() % common.size()];
+    entries.push_back({word, kSystemWord});
+  }
+  const WordStore store(std::move(entries));
+  WordRanker ranker(store);
+  ranker.Scan(LetterCounts::Of("QZ" + common + common + common + common + common));
+  ranker.Rank("", static_cast<int>(store.size()));
+  ASSERT_EQ(store.Word(ranker.Ranked(0)), "QAZE");
+  const std::uint32_t second = ranker.Ranked(1);
+  ranker.Rank("", 1);
+  EXPECT_EQ(store.Word(ranker.Ranked(0)), "QAZE");
+  ranker.Rank("", 2);
+  EXPECT_EQ(ranker.Ranked(1), second);
 }
 
 TEST(WordRanker, ThePrefixNarrowsAndTheWordEqualToItIsLeftOut) {

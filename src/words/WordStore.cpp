@@ -4,6 +4,8 @@
 #include <algorithm>
 #include <bit>
 
+#include "core/Constants.h"
+
 namespace {
 
 // The first eight letters of a word as one number that orders as the words
@@ -19,6 +21,11 @@ std::uint64_t LeadingKey(std::string_view word) {
 }  // namespace
 
 WordStore::WordStore(std::vector<StoreEntry> entries) {
+  // Only words of A-Z that a phrase can hold (the lists give no others).
+  std::erase_if(entries, [](const StoreEntry& e) {
+    return e.word.empty() || e.word.size() > static_cast<std::size_t>(kMaxPhraseLength) ||
+           !std::all_of(e.word.begin(), e.word.end(), [](char c) { return c >= 'A' && c <= 'Z'; });
+  });
   struct Order {
     std::uint64_t key;
     std::uint32_t entry;
@@ -66,6 +73,10 @@ WordStore::WordStore(std::vector<StoreEntry> entries) {
     m.length = static_cast<std::uint8_t>(e.word.size());
     m.vowels = static_cast<std::uint8_t>(counts.vowels);
     m.sources = e.sources;
+    // A name in every list that holds it.
+    const bool systemName = !(e.sources & kSystemWord) || (e.sources & kSystemName);
+    const bool userName = !(e.sources & kUserWord) || (e.sources & kUserName);
+    m.name = systemName && userName;
     meta_.push_back(m);
     shapes_.push_back(counts.Shape());
     text_ += e.word;
@@ -100,13 +111,6 @@ WordStore::WordStore(std::vector<StoreEntry> entries) {
     longestFirst_.insert(longestFirst_.end(), shortestFirst.begin() + begin,
                          shortestFirst.begin() + end);
   }
-}
-
-bool WordStore::IsName(std::uint32_t i) const {
-  const std::uint8_t s = meta_[i].sources;
-  const bool systemName = !(s & kSystemWord) || (s & kSystemName);
-  const bool userName = !(s & kUserWord) || (s & kUserName);
-  return systemName && userName;
 }
 
 bool WordStore::FitsByCounts(std::uint32_t i, const LetterCounts& residue) const {

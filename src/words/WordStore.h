@@ -29,7 +29,8 @@ struct StoreEntry {
 class WordStore {
  public:
   WordStore() = default;
-  // Sorts the entries and merges the ones of the same word.
+  // Sorts the entries and merges the ones of the same word; an entry that
+  // is not a word of A-Z of at most 120 letters is left out.
   explicit WordStore(std::vector<StoreEntry> entries);
 
   std::uint32_t size() const { return static_cast<std::uint32_t>(shapes_.size()); }
@@ -41,7 +42,7 @@ class WordStore {
   std::uint8_t Sources(std::uint32_t i) const { return meta_[i].sources; }
   bool IsUserWord(std::uint32_t i) const { return (meta_[i].sources & kUserWord) != 0; }
   // A name in every list that holds it.
-  bool IsName(std::uint32_t i) const;
+  bool IsName(std::uint32_t i) const { return meta_[i].name != 0; }
   const LetterShape& Shape(std::uint32_t i) const { return shapes_[i]; }
   int MaxLength() const { return maxLength_; }
 
@@ -72,6 +73,7 @@ class WordStore {
     std::uint8_t length = 0;
     std::uint8_t vowels = 0;
     std::uint8_t sources = 0;
+    std::uint8_t name = 0;  // IsName, worked out once from sources
   };
   std::string text_;  // every word, one after the other
   std::vector<Meta> meta_;
