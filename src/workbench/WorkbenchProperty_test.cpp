@@ -4,7 +4,9 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <ostream>
 #include <random>
+#include <tuple>
 
 #include "core/Constants.h"
 #include "core/Program.h"
@@ -165,27 +167,53 @@ std::string LongPhrase() {
   return phrase.substr(0, 120);
 }
 
-TEST(WorkbenchProperty, RandomKeysKeepEveryInvariant) {
-  const struct {
-    std::string phrase;
-    int sequences, keysPer;
-    unsigned spacePercent;
-  } runs[] = {
-      {"ANNA", 600, 40, 0},
-      {"CIAO MONDO", 600, 60, 0},
-      {"ROMA E CITTA", 600, 80, 0},
-      {"A", 200, 20, 0},
-      {"LA VITA E BELLA MA IL MARE E PIU BELLO A", 200, 150, 0},  // 40 characters
-      {"LA VITA E BELLA MA IL MARE E PIU BELLO", 200, 150, 0},    // 39 characters
-      // Lines longer than the 40 blanked columns, and then shorter again.
-      {"LA VITA E BELLA MA IL MARE E PIU BELLO", 200, 150, 30},
-      {LongPhrase(), 40, 600, 0},
-      {LongPhrase(), 40, 600, 30},  // up to the 159-character limit
-  };
-  unsigned seed = 7;
-  for (const auto& r : runs) {
-    RunSequences(r.phrase, seed++, r.sequences, r.keysPer, r.spacePercent);
-  }
+// A run of random sequences on a phrase. Each run is cut in kParts cases of
+// its own, each with its own seed, so that CTest runs them side by side.
+struct PropertyRun {
+  const char* name;
+  std::string phrase;
+  unsigned seed;
+  int sequences, keysPer;
+  unsigned spacePercent;
+};
+
+// What a failing case prints: its name, not the bytes of the struct.
+[[maybe_unused]] void PrintTo(const PropertyRun& run, std::ostream* os) {
+  *os << run.name;
 }
+
+constexpr int kParts = 2;
+
+const PropertyRun kRuns[] = {
+    {"Anna", "ANNA", 7, 600, 40, 0},
+    {"CiaoMondo", "CIAO MONDO", 8, 600, 60, 0},
+    {"RomaECitta", "ROMA E CITTA", 9, 600, 80, 0},
+    {"OneLetter", "A", 10, 200, 20, 0},
+    {"Phrase40", "LA VITA E BELLA MA IL MARE E PIU BELLO A", 11, 200, 150, 0},
+    {"Phrase39", "LA VITA E BELLA MA IL MARE E PIU BELLO", 12, 200, 150, 0},
+    // Lines longer than the 40 blanked columns, and then shorter again.
+    {"Phrase39ManySpaces", "LA VITA E BELLA MA IL MARE E PIU BELLO", 13, 200, 150, 30},
+    {"Letters120", LongPhrase(), 14, 40, 600, 0},
+    {"Letters120ManySpaces", LongPhrase(), 15, 40, 600, 30},  // up to the 159-character limit
+};
+
+using PropertyCase = std::tuple<PropertyRun, int>;  // the run and its part
+
+class WorkbenchProperty : public ::testing::TestWithParam<PropertyCase> {};
+
+TEST_P(WorkbenchProperty, RandomKeysKeepEveryInvariant) {
+  const auto& [r, part] = GetParam();
+  RunSequences(r.phrase, r.seed + 100 * static_cast<unsigned>(part), r.sequences / kParts,
+               r.keysPer, r.spacePercent);
+}
+
+std::string CaseName(const ::testing::TestParamInfo<PropertyCase>& c) {
+  return std::string(std::get<0>(c.param).name) + "_" + std::to_string(std::get<1>(c.param));
+}
+
+INSTANTIATE_TEST_SUITE_P(Phrases, WorkbenchProperty,
+                         ::testing::Combine(::testing::ValuesIn(kRuns),
+                                            ::testing::Range(0, kParts)),
+                         CaseName);
 
 }  // namespace
