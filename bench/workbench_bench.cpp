@@ -1,6 +1,12 @@
 // Bytes the workbench puts on the terminal for one key, through the real
-// painter: a letter typed into a 40-letter phrase, a sort, a shuffle and a
-// mode switch. The byte counts are the counters.
+// painter, against the fewest bytes the changed cells need (WireMinimum):
+// letters, Backspace, cursor moves, sort, shuffle, split, mode switch and
+// drag, on a 40-letter and a 120-character phrase. The counters:
+//   bytes_per_key    the painter's bytes, mean over the measured keys
+//   minimum_per_key  the changed cells' minimum, mean
+//   ratio            all bytes / all minimum
+//   median_ratio     the median of each key's bytes / minimum
+//   worst_ratio      the largest of them
 #include <benchmark/benchmark.h>
 #include <stdlib.h>
 
@@ -9,6 +15,7 @@
 #include <string>
 #include <vector>
 
+#include "WireMinimum.h"
 #include "app/ProgramFileFlows.h"
 #include "app/Screens.h"
 #include "core/Program.h"
@@ -21,100 +28,180 @@
 namespace {
 
 // 40 letters and 12 spaces: 52 characters, so rows are blanked 80 wide.
-const std::string kPhrase = "LA VITA E BELLA MA IL MARE E PIU BELLO DI UNA ROSA AZ";
+const std::string kPhrase40 = "LA VITA E BELLA MA IL MARE E PIU BELLO DI UNA ROSA AZ";
+// 120 characters: the anagram line runs on to row 7.
+const std::string kPhrase120 =
+    "NEL MEZZO DEL CAMMIN DI NOSTRA VITA MI RITROVAI PER UNA SELVA OSCURA CHE LA DIRITTA VIA "
+    "ERA SMARRITA AHI QUANTO A DIR Q";
 
-// Runs the workbench on kPhrase: first the set-up keys, then the measured
-// ones; returns the bytes painted after the measured keys.
-// The most one measured key cost in the last run.
-long long gMostForOneKey = 0;
+struct KeyCosts {
+  std::vector<long long> bytes, minimum;
+};
 
-long long MeasuredBytes(const std::vector<std::string>& setUp,
-                        const std::vector<std::string>& measured) {
+// Runs the workbench on the phrase: first the set-up keys, then the
+// measured ones; returns the cost of each measured key.
+KeyCosts Measure(const std::string& phrase, const std::vector<std::string>& setUp,
+                 const std::vector<std::string>& measured) {
+  KeyCosts costs;
   std::string dir = (std::filesystem::temp_directory_path() / "pp-bench-XXXXXX").string();
-  if (!mkdtemp(dir.data())) return -1;
-  long long bytes = 0;
+  if (!mkdtemp(dir.data())) return costs;
   {
     DiskFolder folder(dir);
     FixedClock clock;
+    WireMinimum minimum("xterm-256color");
     PaintingScriptedTerminal term;
+    term.record = true;
     term.Add(setUp);
     term.Add(measured);
     Program program(term, folder, clock, ProgramFileFlows());
-    program.state.sourcePhrase = kPhrase;
+    program.state.sourcePhrase = phrase;
     try {
       RunScreens(program, ScreenId::EnterWorkbench);
     } catch (const KeysExhausted&) {
     }
-    // Paints()[i] follows the i-th key.
+    // Paints()[i] and shown[i] follow the i-th key (0: the first screen).
     const auto& paints = term.Paints();
-    gMostForOneKey = 0;
-    for (std::size_t i = setUp.size() + 1; i < paints.size(); ++i) {
-      bytes += paints[i];
-      gMostForOneKey = std::max(gMostForOneKey, paints[i]);
+    const std::size_t frames = std::min(paints.size(), term.shown.size());
+    for (std::size_t i = 1; i < frames; ++i) {
+      const long long least = minimum.Frame(term.shown[i - 1], term.shown[i]);
+      if (i <= setUp.size()) continue;
+      costs.bytes.push_back(paints[i]);
+      costs.minimum.push_back(least);
     }
   }
   std::filesystem::remove_all(dir);
-  return bytes;
+  return costs;
 }
 
 // The phrase's letters, one key each, all but the last (which completes).
-std::vector<std::string> LetterKeys() {
+std::vector<std::string> LetterKeys(const std::string& phrase, std::size_t n = 1000) {
   std::vector<std::string> letterKeys;
-  for (char c : kPhrase) {
+  for (char c : phrase) {
     if (c != ' ') letterKeys.push_back(std::string(1, static_cast<char>(c - 'A' + 'a')));
   }
   letterKeys.pop_back();
+  if (letterKeys.size() > n) letterKeys.resize(n);
   return letterKeys;
 }
 
-std::vector<std::string> FirstLetterKeys(std::size_t n) {
-  std::vector<std::string> letterKeys = LetterKeys();
-  letterKeys.resize(n);
-  return letterKeys;
+std::vector<std::string> Repeat(std::vector<std::string> pattern, std::size_t times) {
+  std::vector<std::string> out;
+  for (std::size_t i = 0; i < times; ++i) out.insert(out.end(), pattern.begin(), pattern.end());
+  return out;
 }
 
-void Report(benchmark::State& state, long long bytes, std::size_t keysPerRun) {
-  state.counters["bytes_per_key"] =
-      benchmark::Counter(static_cast<double>(bytes) / static_cast<double>(keysPerRun),
-                         benchmark::Counter::kAvgIterations);
-  state.counters["most_for_one_key"] = static_cast<double>(gMostForOneKey);
+void Report(benchmark::State& state, const KeyCosts& c) {
+  long long bytes = 0, least = 0;
+  std::vector<double> ratios;
+  for (std::size_t i = 0; i < c.bytes.size(); ++i) {
+    bytes += c.bytes[i];
+    least += c.minimum[i];
+    ratios.push_back(c.minimum[i] > 0 ? static_cast<double>(c.bytes[i]) /
+                                            static_cast<double>(c.minimum[i])
+                                      : (c.bytes[i] == 0 ? 1.0 : 99.0));
+  }
+  if (ratios.empty()) {
+    state.SkipWithError("no key measured");
+    return;
+  }
+  std::sort(ratios.begin(), ratios.end());
+  const double n = static_cast<double>(c.bytes.size());
+  state.counters["bytes_per_key"] = static_cast<double>(bytes) / n;
+  state.counters["minimum_per_key"] = static_cast<double>(least) / n;
+  state.counters["ratio"] = least > 0 ? static_cast<double>(bytes) / static_cast<double>(least) : 0;
+  state.counters["median_ratio"] = ratios[ratios.size() / 2];
+  state.counters["worst_ratio"] = ratios.back();
 }
 
-void BM_LetterKey(benchmark::State& state) {
-  const std::vector<std::string> letters = LetterKeys();
-  long long bytes = 0;
-  for (auto _ : state) bytes += MeasuredBytes({}, letters);
-  Report(state, bytes, letters.size());
-}
-BENCHMARK(BM_LetterKey);
+// One benchmark per key type and phrase: set-up keys, then the measured ones.
+struct KeyRun {
+  const char* name;
+  std::vector<std::string> (*setUp)(const std::string& phrase);
+  std::vector<std::string> (*measured)(const std::string& phrase);
+};
 
-void BM_CursorKey(benchmark::State& state) {
-  const std::vector<std::string> setUp = FirstLetterKeys(20);
-  const std::vector<std::string> lefts(20, keys::kLeft);
-  long long bytes = 0;
-  for (auto _ : state) bytes += MeasuredBytes(setUp, lefts);
-  Report(state, bytes, lefts.size());
+std::vector<std::string> None(const std::string&) {
+  return {};
 }
-BENCHMARK(BM_CursorKey);
+std::vector<std::string> Letters(const std::string& phrase) {
+  return LetterKeys(phrase);
+}
+std::vector<std::string> TwentyLetters(const std::string& phrase) {
+  return LetterKeys(phrase, 20);
+}
+std::vector<std::string> TwentyLettersThenSwapMode(const std::string& phrase) {
+  std::vector<std::string> keys = LetterKeys(phrase, 20);
+  keys.push_back(keys::kIns);
+  keys.push_back(keys::kHome);
+  return keys;
+}
+std::vector<std::string> Backspaces(const std::string&) {
+  return std::vector<std::string>(15, keys::kBackspace);
+}
+std::vector<std::string> CursorMoves(const std::string&) {
+  return Repeat({keys::kLeft, keys::kLeft, keys::kLeft, keys::kRight}, 6);
+}
+std::vector<std::string> Sorts(const std::string&) {
+  return Repeat({keys::kUp, keys::kLeft}, 8);
+}
+std::vector<std::string> Shuffles(const std::string&) {
+  return std::vector<std::string>(16, keys::kDown);
+}
+std::vector<std::string> Splits(const std::string&) {
+  return std::vector<std::string>(16, keys::kPgDn);
+}
+std::vector<std::string> ModeSwitches(const std::string&) {
+  return std::vector<std::string>(16, keys::kIns);
+}
+std::vector<std::string> Drags(const std::string&) {
+  return Repeat({keys::kCtrlRight, keys::kCtrlRight, keys::kCtrlRight, keys::kCtrlLeft}, 4);
+}
 
-void BM_ResidueKey(benchmark::State& state) {
-  const std::vector<std::string> setUp = FirstLetterKeys(10);
-  const std::vector<std::string> keysRun = {keys::kDown, keys::kUp,   keys::kDown, keys::kUp,
-                                            keys::kPgDn, keys::kDown, keys::kPgDn, keys::kUp};
-  long long bytes = 0;
-  for (auto _ : state) bytes += MeasuredBytes(setUp, keysRun);
-  Report(state, bytes, keysRun.size());
-}
-BENCHMARK(BM_ResidueKey);
+const KeyRun kRuns[] = {
+    {"Letter", None, Letters},
+    {"Backspace", TwentyLetters, Backspaces},
+    {"Cursor", TwentyLetters, CursorMoves},
+    {"Sort", TwentyLetters, Sorts},
+    {"Shuffle", TwentyLetters, Shuffles},
+    {"Split", TwentyLetters, Splits},
+    {"ModeSwitch", TwentyLetters, ModeSwitches},
+    {"Drag", TwentyLettersThenSwapMode, Drags},
+};
 
-void BM_ModeSwitch(benchmark::State& state) {
-  const std::vector<std::string> setUp = FirstLetterKeys(10);
-  const std::vector<std::string> switches(10, keys::kIns);
-  long long bytes = 0;
-  for (auto _ : state) bytes += MeasuredBytes(setUp, switches);
-  Report(state, bytes, switches.size());
+void RunKeys(benchmark::State& state, const KeyRun& run, const std::string& phrase) {
+  KeyCosts costs;
+  for (auto _ : state) costs = Measure(phrase, run.setUp(phrase), run.measured(phrase));
+  Report(state, costs);
 }
-BENCHMARK(BM_ModeSwitch);
+
+// All key types together: the median over every measured key.
+void RunAll(benchmark::State& state) {
+  KeyCosts all;
+  for (auto _ : state) {
+    all = {};
+    for (const std::string* phrase : {&kPhrase40, &kPhrase120}) {
+      for (const KeyRun& run : kRuns) {
+        const KeyCosts c = Measure(*phrase, run.setUp(*phrase), run.measured(*phrase));
+        all.bytes.insert(all.bytes.end(), c.bytes.begin(), c.bytes.end());
+        all.minimum.insert(all.minimum.end(), c.minimum.begin(), c.minimum.end());
+      }
+    }
+  }
+  Report(state, all);
+}
+
+[[maybe_unused]] const bool kRegistered = [] {
+  for (const KeyRun& run : kRuns) {
+    benchmark::RegisterBenchmark((std::string("BM_Workbench/") + run.name + "/40").c_str(),
+                                 [&run](benchmark::State& s) { RunKeys(s, run, kPhrase40); })
+        ->Iterations(1);
+    benchmark::RegisterBenchmark((std::string("BM_Workbench/") + run.name + "/120").c_str(),
+                                 [&run](benchmark::State& s) { RunKeys(s, run, kPhrase120); })
+        ->Iterations(1);
+  }
+  benchmark::RegisterBenchmark("BM_Workbench/AllKeys", RunAll)->Iterations(1);
+  return true;
+}();
 
 // The phrase as typed, spaces included, all but its last letter: with the
 // word panel open every key changes the list (the prefix or the residue).
@@ -162,31 +249,6 @@ void BM_PickPanelOpen(benchmark::State& state) {
   Report(state, bytes, picks.size());
 }
 BENCHMARK(BM_PickPanelOpen)->Unit(benchmark::kMillisecond);
-
-// Ins with the panel open, after ten letters typed as one word: the key
-// box changes, the panel's title colours, and the list too (in swap/move
-// mode no word is being typed, in insert/delete mode the ten letters are the
-// prefix).
-void BM_ModeSwitchPanelOpen(benchmark::State& state) {
-  std::vector<std::string> setUp = {keys::kF2};
-  for (const std::string& key : FirstLetterKeys(10)) setUp.push_back(key);
-  const std::vector<std::string> switches(10, keys::kIns);
-  long long bytes = 0;
-  for (auto _ : state) bytes += MeasuredBytes(setUp, switches);
-  Report(state, bytes, switches.size());
-}
-BENCHMARK(BM_ModeSwitchPanelOpen)->Unit(benchmark::kMillisecond);
-
-// Ins with the panel open between two words: the list stays.
-void BM_ModeSwitchBetweenWordsPanelOpen(benchmark::State& state) {
-  std::vector<std::string> setUp = {keys::kF2};
-  for (const char c : std::string("la vita ")) setUp.push_back(std::string(1, c));
-  const std::vector<std::string> switches(10, keys::kIns);
-  long long bytes = 0;
-  for (auto _ : state) bytes += MeasuredBytes(setUp, switches);
-  Report(state, bytes, switches.size());
-}
-BENCHMARK(BM_ModeSwitchBetweenWordsPanelOpen)->Unit(benchmark::kMillisecond);
 
 // Opening and closing the panel: what F2 itself costs.
 void BM_F2PanelToggle(benchmark::State& state) {
