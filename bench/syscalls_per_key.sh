@@ -46,7 +46,6 @@ run() {  # $1: letters to type; prints "syscalls writes bytes"
   echo "$calls $writes $bytes"
 }
 
-[[ -n ${KEEP_TRACE:-} ]] && trap - EXIT
 read -r c0 w0 b0 < <(run "")
 read -r c1 w1 b1 < <(run "${LETTERS:0:N}")
 echo "TERM=$TERM_TYPE, $N letter keys on the workbench (40-letter phrase):"
