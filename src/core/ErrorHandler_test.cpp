@@ -14,7 +14,7 @@ namespace {
 class UnreadableFolder : public Folder {
  public:
   int number = errors::kPermissionDenied;  // what List fails with
-  int List(std::vector<FolderEntry>&) override { return number; }
+  int List(std::vector<FolderEntry>&, const NameFilter&, EntryTimes) override { return number; }
   std::string Path() override { return "/x"; }
   int Read(const std::string&, std::string&, std::size_t) override {
     return errors::kPermissionDenied;

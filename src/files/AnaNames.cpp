@@ -14,9 +14,7 @@ bool IsAnaFileName(std::string_view name) {
 int CountAnaFiles(Folder& folder, int& count) {
   std::vector<FolderEntry> entries;
   count = 0;
-  if (const int err = folder.List(entries)) return err;
-  for (const FolderEntry& e : entries) {
-    if (IsAnaFileName(e.name)) ++count;
-  }
+  if (const int err = folder.List(entries, IsAnaFileName, EntryTimes::Without)) return err;
+  count = static_cast<int>(entries.size());
   return 0;
 }

@@ -80,14 +80,16 @@ void DrawHighlight(Program& p, const Grid& g) {
 }
 
 // The chosen name in lower case, as the load flow takes it, when that
-// spelling finds this file; the name as the folder spells it when the lower
-// case would find another one (files differing only in case, made by
-// another program on a disk that tells cases apart).
+// spelling finds this file at once; the name as the folder spells it when
+// the lower case would find another one (files differing only in case, made
+// by another program on a disk that tells cases apart), or would find this
+// one only by listing the folder again (a name in mixed case).
 std::string HandedOverName(Folder& folder, const std::string& name) {
   const std::string lower = NameInLowerCase(name);
+  if (lower == name) return lower;
   std::string found;
-  if (FindFile(folder, lower, found) == 0 && found != name) return name;
-  return lower;
+  if (LookUpLikelySpellings(folder, lower, found) == 0 && found == name) return lower;
+  return name;
 }
 
 enum class GridBuilt { Shown, Failed, Empty };
@@ -161,11 +163,12 @@ void DeleteConfirm(Program& p, const std::string& name) {
 // The new name is refused with 58 when any file of the folder already has
 // it in any case, other than the file being renamed (a change of case only).
 int RenameFile(Folder& folder, const std::string& from, const std::string& to) {
-  std::vector<FolderEntry> entries;
-  if (const int err = folder.List(entries)) return err;
-  for (const FolderEntry& e : entries) {
-    if (e.name != from && SameFileName(e.name, to)) return errors::kFileExists;
-  }
+  std::vector<FolderEntry> taken;
+  const NameFilter takenName = [&](std::string_view n) {
+    return n != from && SameFileName(n, to);
+  };
+  if (const int err = folder.List(taken, takenName, EntryTimes::Without)) return err;
+  if (!taken.empty()) return errors::kFileExists;
   return folder.RenameNoReplace(from, to);
 }
 
@@ -206,8 +209,9 @@ void RenamePrompt(Program& p, const std::string& name) {
 int BrowserListing(Folder& folder, ListingOrder order, std::vector<FolderEntry>& names) {
   std::vector<FolderEntry> all;
   names.clear();
-  if (const int err = folder.List(all)) return err;
-  std::erase_if(all, [](const FolderEntry& e) { return !IsAnaFileName(e.name); });
+  const EntryTimes times =
+      order == ListingOrder::NewestFirst ? EntryTimes::With : EntryTimes::Without;
+  if (const int err = folder.List(all, IsAnaFileName, times)) return err;
   const auto byName = [](const FolderEntry& a, const FolderEntry& b) {
     const std::string ua = NameInCapitals(a.name);
     const std::string ub = NameInCapitals(b.name);

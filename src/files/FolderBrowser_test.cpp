@@ -303,3 +303,34 @@ TEST_F(BrowserTest, EscInTheBrowserAsksForTheNameAgain) {
 }
 
 }  // namespace
+
+// One listing per user action, and none at all where the name is known:
+// whatever the spelling on disk, opening the browser lists the folder once
+// and the Enter that loads the chosen file lists it no more; a name typed
+// as it is on disk is looked up directly.
+TEST(FolderBrowser, OneListingToBrowseAndNoneToLoad) {
+  const char* const spellings[] = {"prova.ana", "PROVA.ANA", "Prova.Ana", "prova.ANA"};
+  for (const char* onDisk : spellings) {
+    SCOPED_TRACE(onDisk);
+    {
+      ProgramHarness r;
+      r.Write(onDisk, kAna);
+      r.state().fileCount = 1;
+      r.Type("$").Keys({keys::kEnter, keys::kEnter});
+      r.RunFrom(ScreenId::LoadAnaFile);
+      EXPECT_EQ(r.Row(1), "E' stato caricato il file PROVA.ANA");
+      EXPECT_EQ(r.program.list.Entry(1), "AMOR");
+      EXPECT_EQ(r.folder.lists, 1) << "the browser's listing, and none to load";
+    }
+    {
+      // Typed as it is on disk (the program adds ".ana").
+      ProgramHarness r;
+      r.Write(onDisk, kAna);
+      r.state().fileCount = 1;
+      r.Type(std::string(onDisk).substr(0, 5)).Keys({keys::kEnter});
+      r.RunFrom(ScreenId::LoadAnaFile);
+      EXPECT_EQ(r.Row(1), "E' stato caricato il file PROVA.ANA");
+      EXPECT_EQ(r.folder.lists, 0);
+    }
+  }
+}

@@ -1,5 +1,6 @@
 #include "files/FolderOps.h"
 
+#include <algorithm>
 #include <vector>
 
 #include "core/TextOps.h"
@@ -21,25 +22,44 @@ int ThroughTemp(Folder& folder, std::string_view bytes, Rename rename) {
 
 }  // namespace
 
-int FindFile(Folder& folder, std::string_view name, std::string& found) {
+int LookUpLikelySpellings(Folder& folder, std::string_view name, std::string& found) {
   found.clear();
-  std::vector<FolderEntry> entries;
-  if (const int err = folder.List(entries)) return err;
-  // The exact spelling first, so that of two files differing in case on a
-  // case-sensitive disk the one named is taken.
-  for (const FolderEntry& e : entries) {
-    if (e.name == name) {
-      found = e.name;
-      return 0;
-    }
+  std::vector<std::string> spellings = {std::string(name), NameInLowerCase(name),
+                                        NameInCapitals(name)};
+  const std::size_t dot = name.rfind('.');
+  if (dot != std::string_view::npos) {
+    const std::string base(name.substr(0, dot));
+    spellings.push_back(base + ".ANA");
+    spellings.push_back(base + ".ana");
+    spellings.push_back(base + ".Ana");
   }
-  for (const FolderEntry& e : entries) {
-    if (SameFileName(e.name, name)) {
-      found = e.name;
+  for (std::size_t i = 0; i < spellings.size(); ++i) {
+    const std::string& spelling = spellings[i];
+    if (std::find(spellings.begin(), spellings.begin() + static_cast<std::ptrdiff_t>(i),
+                  spelling) != spellings.begin() + static_cast<std::ptrdiff_t>(i))
+      continue;
+    FolderEntry entry;
+    const int err = folder.Lookup(spelling, entry);
+    if (err == 0) {
+      found = entry.name;
       return 0;
     }
+    if (err != errors::kFileNotFound) return err;
   }
   return errors::kFileNotFound;
+}
+
+int FindFile(Folder& folder, std::string_view name, std::string& found) {
+  const int err = LookUpLikelySpellings(folder, name, found);
+  if (err != errors::kFileNotFound) return err;
+  std::vector<FolderEntry> entries;
+  if (const int listed = folder.List(
+          entries, [&](std::string_view n) { return SameFileName(n, name); },
+          EntryTimes::Without))
+    return listed;
+  if (entries.empty()) return errors::kFileNotFound;
+  found = entries.front().name;
+  return 0;
 }
 
 int WriteNewFile(Folder& folder, const std::string& name, std::string_view bytes) {

@@ -11,8 +11,15 @@
 class Folder;
 
 // found = the name, as the folder spells it, of the file that is name in
-// any case. Returns 0, 53 when there is none, or the listing's error.
+// any case. The likely spellings (as given, all lower case, all capitals,
+// the extension as ANA, ana or Ana) are looked up directly; only when none of
+// them is there is the folder listed, once. Returns 0, 53 when there is
+// none, or the folder's error.
 int FindFile(Folder& folder, std::string_view name, std::string& found);
+
+// The direct look-ups of FindFile alone, without the listing: 53 when no
+// likely spelling of name is there (another spelling may still be).
+int LookUpLikelySpellings(Folder& folder, std::string_view name, std::string& found);
 
 // ReplaceFile's answer when the file no longer holds what the program last
 // read or wrote there (another program changed, replaced or removed it).

@@ -77,23 +77,43 @@ static bool IsBadName(const std::string& name) {
   return false;
 }
 
-int DiskFolder::List(std::vector<FolderEntry>& out) {
+int DiskFolder::List(std::vector<FolderEntry>& out, const NameFilter& wanted, EntryTimes times) {
   out.clear();
   DIR* dir = opendir(path_.c_str());
   if (!dir) return LastError();
+  const int dirFd = dirfd(dir);
   while (const dirent* d = readdir(dir)) {
-    const std::string utf8 = d->d_name;
-    if (utf8 == "." || utf8 == "..") continue;
-    struct stat st {};
-    if (lstat((path_ + "/" + utf8).c_str(), &st) != 0 || !S_ISREG(st.st_mode)) continue;
+    const char* utf8 = d->d_name;
+    if (utf8[0] == '.' && (utf8[1] == '\0' || (utf8[1] == '.' && utf8[2] == '\0'))) continue;
+    const std::string name = cp850::FromUtf8(utf8);
+    if (wanted && !wanted(name)) continue;
     // A name that code page 850 cannot spell would come back as another
     // file's name: such files are not the program's and are left out.
-    const std::string name = cp850::FromUtf8(utf8);
-    if (cp850::ToUtf8(name) != utf8 || IsBadName(name)) continue;
-    out.push_back(
-        {name, static_cast<std::int64_t>(st.st_mtim.tv_sec) * 1'000'000'000 + st.st_mtim.tv_nsec});
+    if (IsBadName(name) || cp850::ToUtf8(name) != utf8) continue;
+    std::int64_t modified = 0;
+    const bool typeKnown = d->d_type != DT_UNKNOWN;
+    if (typeKnown && d->d_type != DT_REG) continue;  // links too: not the program's files
+    if (!typeKnown || times == EntryTimes::With) {
+      struct stat st {};
+      if (fstatat(dirFd, utf8, &st, AT_SYMLINK_NOFOLLOW) != 0 || !S_ISREG(st.st_mode)) continue;
+      modified = static_cast<std::int64_t>(st.st_mtim.tv_sec) * 1'000'000'000 + st.st_mtim.tv_nsec;
+    }
+    out.push_back({name, modified});
   }
   closedir(dir);
+  return 0;
+}
+
+int DiskFolder::Lookup(const std::string& name, FolderEntry& found) {
+  if (IsBadName(name)) return errors::kFileNotFound;
+  struct stat st {};
+  if (::lstat(FullPath(name).c_str(), &st) != 0) {
+    if (errno == ENOENT || errno == ENOTDIR || errno == ENAMETOOLONG || errno == ELOOP)
+      return errors::kFileNotFound;
+    return LastError();
+  }
+  if (!S_ISREG(st.st_mode)) return errors::kFileNotFound;
+  found = {name, static_cast<std::int64_t>(st.st_mtim.tv_sec) * 1'000'000'000 + st.st_mtim.tv_nsec};
   return 0;
 }
 

@@ -11,7 +11,11 @@ class DiskFolder : public Folder {
   // path: the folder, as the file system names it (UTF-8).
   explicit DiskFolder(std::string path);
 
-  int List(std::vector<FolderEntry>& out) override;
+  // One pass over the directory: each name is tested first; the entry's own
+  // type is trusted, and only a name that passes and whose type is unknown
+  // or a link (or whose time is wanted) costs a status call.
+  int List(std::vector<FolderEntry>& out, const NameFilter& wanted, EntryTimes times) override;
+  int Lookup(const std::string& name, FolderEntry& found) override;
   std::string Path() override;
   int Read(const std::string& name, std::string& bytes, std::size_t limit) override;
   int WriteTemp(std::string_view bytes, std::string& temp) override;

@@ -17,7 +17,7 @@ struct DiskFolderTest : ::testing::Test {
 
   std::vector<std::string> Listed() {
     std::vector<FolderEntry> entries;
-    EXPECT_EQ(folder.List(entries), 0);
+    EXPECT_EQ(folder.List(entries, {}, EntryTimes::Without), 0);
     std::vector<std::string> names;
     for (const auto& e : entries) names.push_back(e.name);
     std::sort(names.begin(), names.end());
@@ -175,3 +175,41 @@ TEST_F(DiskFolderTest, AWriteProtectedFolderRefusesWithPermissionDenied) {
 }
 
 }  // namespace
+
+// The listing trusts the entry's type and asks the disk only about the
+// names that pass: folders and links (wherever they lead) are left out,
+// times come only when asked for.
+TEST_F(DiskFolderTest, ListingFiltersByNameAndLeavesOutLinks) {
+  dir.Write("uno.ana", "1");
+  dir.Write("due.txt", "2");
+  ASSERT_EQ(::mkdir((dir.path() + "/cartella.ana").c_str(), 0755), 0);
+  ASSERT_EQ(::symlink("uno.ana", (dir.path() + "/legame.ana").c_str()), 0);
+  ASSERT_EQ(::symlink("manca", (dir.path() + "/rotto.ana").c_str()), 0);
+  const auto endsInAna = [](std::string_view n) { return n.ends_with(".ana"); };
+  for (const EntryTimes times : {EntryTimes::Without, EntryTimes::With}) {
+    std::vector<FolderEntry> entries;
+    ASSERT_EQ(folder.List(entries, endsInAna, times), 0);
+    std::vector<std::string> names;
+    for (const auto& e : entries) {
+      names.push_back(e.name);
+      if (times == EntryTimes::With) {
+        EXPECT_NE(e.modified, 0) << e.name;
+      }
+    }
+    std::sort(names.begin(), names.end());
+    EXPECT_EQ(names, (std::vector<std::string>{"uno.ana"}));
+  }
+  EXPECT_EQ(Listed(), (std::vector<std::string>{"due.txt", "uno.ana"}));
+}
+
+TEST_F(DiskFolderTest, LookupFindsOnlyAPlainFileOfThatName) {
+  dir.Write("uno.ana", "1");
+  ASSERT_EQ(::mkdir((dir.path() + "/cartella.ana").c_str(), 0755), 0);
+  FolderEntry found;
+  ASSERT_EQ(folder.Lookup("uno.ana", found), 0);
+  EXPECT_EQ(found.name, "uno.ana");
+  EXPECT_NE(found.modified, 0);
+  ASSERT_EQ(::symlink("uno.ana", (dir.path() + "/legame.ana").c_str()), 0);
+  for (const char* missing : {"due.ana", "cartella.ana", "legame.ana", "uno.ana/x", "", ".."})
+    EXPECT_EQ(folder.Lookup(missing, found), errors::kFileNotFound) << missing;
+}

@@ -4,21 +4,45 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <string>
 #include <string_view>
 #include <vector>
+
+#include "platform/ErrorNumbers.h"
 
 struct FolderEntry {
   std::string name;           // code page 850
   std::int64_t modified = 0;  // last change, nanoseconds since the epoch
 };
 
+// The names a listing wants, asked of each name before anything else is
+// asked of the disk about that entry; an empty filter wants them all.
+using NameFilter = std::function<bool(std::string_view name)>;
+
+// Whether a listing must give each entry's time (it costs a status call per
+// entry that passes the filter).
+enum class EntryTimes { Without, With };
+
 class Folder {
  public:
   virtual ~Folder() = default;
-  // The plain files of the folder, in no particular order. Symbolic links
-  // are not the program's files and are left out, wherever they lead.
-  virtual int List(std::vector<FolderEntry>& out) = 0;
+  // The plain files of the folder whose names pass the filter, in no
+  // particular order; modified is 0 unless times are asked for. Symbolic
+  // links are not the program's files and are left out, wherever they lead.
+  virtual int List(std::vector<FolderEntry>& out, const NameFilter& wanted, EntryTimes times) = 0;
+  // The plain file of exactly this name (as the file system matches names),
+  // without listing the folder: 0 and its entry, or 53 when there is none
+  // (or it is a link).
+  virtual int Lookup(const std::string& name, FolderEntry& found) {
+    std::vector<FolderEntry> entries;
+    if (const int err = List(entries, [&](std::string_view n) { return n == name; },
+                             EntryTimes::With))
+      return err;
+    if (entries.empty()) return errors::kFileNotFound;
+    found = entries.front();
+    return 0;
+  }
   // The folder's path, code page 850.
   virtual std::string Path() = 0;
   // Reads at most limit bytes of a plain file into bytes (a longer file

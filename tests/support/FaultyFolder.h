@@ -27,7 +27,17 @@ class FaultyFolder : public Folder {
   Fault fault = Fault::None;
   int errorNumber = errors::kOther;  // for Fault::Number
 
-  int List(std::vector<FolderEntry>& out) override { return inner_.List(out); }
+  int List(std::vector<FolderEntry>& out, const NameFilter& wanted, EntryTimes times) override {
+    ++lists;
+    return inner_.List(out, wanted, times);
+  }
+  int Lookup(const std::string& name, FolderEntry& found) override {
+    ++lookups;
+    return inner_.Lookup(name, found);
+  }
+  // How many listings and direct look-ups were asked for.
+  int lists = 0;
+  int lookups = 0;
   std::string Path() override { return inner_.Path(); }
   int Read(const std::string& name, std::string& bytes, std::size_t limit) override {
     return inner_.Read(name, bytes, limit);
