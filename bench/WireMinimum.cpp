@@ -110,7 +110,8 @@ long long WireMinimum::Frame(const TextScreen& before, const TextScreen& now) {
       const int shownFg = sixteen_ ? fg : fg & 7;
       if (shownFg != fg_) bytes += static_cast<long long>(setaf_[fg].size()), fg_ = shownFg;
       if (bg != bg_) bytes += static_cast<long long>(setab_[bg].size()), bg_ = bg;
-      bytes += static_cast<long long>(cp850::ToUtf8(std::string(1, static_cast<char>(cell.ch))).size());
+      bytes +=
+          static_cast<long long>(cp850::ToUtf8(std::string(1, static_cast<char>(cell.ch))).size());
       row_ = row;
       col_ = col + 1;
       if (col_ > TextScreen::kCols) row_ = col_ = -1;  // the terminal's right-margin rules

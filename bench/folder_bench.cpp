@@ -151,11 +151,13 @@ void BM_PlainListing(benchmark::State& state) {
   benchmark::DoNotOptimize(names);
 }
 
+// A fixed number of runs: each one starts the program in the folder, so
+// the time outside the step measured would otherwise decide how many.
 #define FOLDER_SIZES ->Arg(0)->Arg(90)->Arg(100000)->UseManualTime()->Unit(benchmark::kMillisecond)
 BENCHMARK(BM_PlainListing) FOLDER_SIZES;
-BENCHMARK(BM_StartUp) FOLDER_SIZES;
-BENCHMARK(BM_OpenBrowser) FOLDER_SIZES;
-BENCHMARK(BM_LoadChosen) FOLDER_SIZES;
-BENCHMARK(BM_LoadTyped) FOLDER_SIZES;
+BENCHMARK(BM_StartUp) FOLDER_SIZES->Iterations(30);
+BENCHMARK(BM_OpenBrowser) FOLDER_SIZES->Iterations(30);
+BENCHMARK(BM_LoadChosen) FOLDER_SIZES->Iterations(30);
+BENCHMARK(BM_LoadTyped) FOLDER_SIZES->Iterations(30);
 
 }  // namespace

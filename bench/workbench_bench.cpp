@@ -96,9 +96,9 @@ void Report(benchmark::State& state, const KeyCosts& c) {
   for (std::size_t i = 0; i < c.bytes.size(); ++i) {
     bytes += c.bytes[i];
     least += c.minimum[i];
-    ratios.push_back(c.minimum[i] > 0 ? static_cast<double>(c.bytes[i]) /
-                                            static_cast<double>(c.minimum[i])
-                                      : (c.bytes[i] == 0 ? 1.0 : 99.0));
+    ratios.push_back(c.minimum[i] > 0
+                         ? static_cast<double>(c.bytes[i]) / static_cast<double>(c.minimum[i])
+                         : (c.bytes[i] == 0 ? 1.0 : 99.0));
   }
   if (ratios.empty()) {
     state.SkipWithError("no key measured");

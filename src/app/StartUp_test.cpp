@@ -14,7 +14,7 @@ TEST(AnaFileCount, MatchesTheAnaExtensionInAnyCase) {
   const Case cases[] = {
       {"prova.ana", true},      {"PROVA.ANA", true},   {"Prova.AnA", true}, {"a.b.ana", true},
       {"prova", false},         {"prova.anax", false}, {"prova.an", false}, {"ana", false},
-      {"prova.ana.txt", false}, {"~tmp", false},
+      {"prova.ana.txt", false}, {"~tmp", false},       {".ana", false},     {"x.ana", true},
   };
   for (const auto& c : cases) EXPECT_EQ(IsAnaFileName(c.name), c.counted) << c.name;
 }

@@ -6,9 +6,11 @@
 #include "platform/Folder.h"
 
 bool IsAnaFileName(std::string_view name) {
-  const std::size_t dot = name.rfind('.');
-  if (dot == std::string_view::npos || dot == 0) return false;
-  return ToUpperAscii(name.substr(dot + 1)) == "ANA";
+  // Asked of every name of the folder: no copies.
+  if (name.size() < 5 || name[name.size() - 4] != '.') return false;
+  const auto is = [&](std::size_t i, char upper) { return (name[i] & ~0x20) == upper; };
+  const std::size_t n = name.size();
+  return is(n - 3, 'A') && is(n - 2, 'N') && is(n - 1, 'A');
 }
 
 int CountAnaFiles(Folder& folder, int& count) {

@@ -164,9 +164,7 @@ void DeleteConfirm(Program& p, const std::string& name) {
 // it in any case, other than the file being renamed (a change of case only).
 int RenameFile(Folder& folder, const std::string& from, const std::string& to) {
   std::vector<FolderEntry> taken;
-  const NameFilter takenName = [&](std::string_view n) {
-    return n != from && SameFileName(n, to);
-  };
+  const NameFilter takenName = [&](std::string_view n) { return n != from && SameFileName(n, to); };
   if (const int err = folder.List(taken, takenName, EntryTimes::Without)) return err;
   if (!taken.empty()) return errors::kFileExists;
   return folder.RenameNoReplace(from, to);

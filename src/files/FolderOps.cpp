@@ -54,8 +54,7 @@ int FindFile(Folder& folder, std::string_view name, std::string& found) {
   if (err != errors::kFileNotFound) return err;
   std::vector<FolderEntry> entries;
   if (const int listed = folder.List(
-          entries, [&](std::string_view n) { return SameFileName(n, name); },
-          EntryTimes::Without))
+          entries, [&](std::string_view n) { return SameFileName(n, name); }, EntryTimes::Without))
     return listed;
   if (entries.empty()) return errors::kFileNotFound;
   found = entries.front().name;

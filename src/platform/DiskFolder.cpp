@@ -6,6 +6,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <cstdio>
 
@@ -85,11 +86,19 @@ int DiskFolder::List(std::vector<FolderEntry>& out, const NameFilter& wanted, En
   while (const dirent* d = readdir(dir)) {
     const char* utf8 = d->d_name;
     if (utf8[0] == '.' && (utf8[1] == '\0' || (utf8[1] == '.' && utf8[2] == '\0'))) continue;
-    const std::string name = cp850::FromUtf8(utf8);
-    if (wanted && !wanted(name)) continue;
+    // Most names are plain ASCII, the same in code page 850: they are
+    // tested as they are, and only the names that pass are copied.
+    const std::string_view raw(utf8);
+    const bool ascii = std::all_of(raw.begin(), raw.end(),
+                                   [](char c) { return static_cast<unsigned char>(c) < 0x80; });
+    std::string converted;
+    if (!ascii) converted = cp850::FromUtf8(raw);
+    const std::string_view shown = ascii ? raw : std::string_view(converted);
+    if (wanted && !wanted(shown)) continue;
     // A name that code page 850 cannot spell would come back as another
     // file's name: such files are not the program's and are left out.
-    if (IsBadName(name) || cp850::ToUtf8(name) != utf8) continue;
+    const std::string name(shown);
+    if (IsBadName(name) || (!ascii && cp850::ToUtf8(name) != raw)) continue;
     std::int64_t modified = 0;
     const bool typeKnown = d->d_type != DT_UNKNOWN;
     if (typeKnown && d->d_type != DT_REG) continue;  // links too: not the program's files

@@ -36,8 +36,8 @@ class Folder {
   // (or it is a link).
   virtual int Lookup(const std::string& name, FolderEntry& found) {
     std::vector<FolderEntry> entries;
-    if (const int err = List(entries, [&](std::string_view n) { return n == name; },
-                             EntryTimes::With))
+    if (const int err = List(
+            entries, [&](std::string_view n) { return n == name; }, EntryTimes::With))
       return err;
     if (entries.empty()) return errors::kFileNotFound;
     found = entries.front();
