@@ -13,6 +13,7 @@
 #include <algorithm>
 #include <chrono>
 #include <clocale>
+#include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <stdexcept>
@@ -116,6 +117,30 @@ void RefuseTerminalsThatCannotDraw() {
   }
 }
 
+// For the end-to-end tests, which compare what the terminal shows with the
+// program's own screen: when PERMUTAPAROLE_SCREEN_DUMP names a file, every
+// paint writes the screen there, one cell a line: "row col fg bg glyph",
+// the glyph as painted.
+void DumpScreen(const TextScreen& screen, const ScreenPainter& painter) {
+  static const char* const path = std::getenv("PERMUTAPAROLE_SCREEN_DUMP");
+  if (path == nullptr || *path == '\0') return;
+  std::string text;
+  for (int row = 1; row <= TextScreen::kRows; ++row) {
+    for (int col = 1; col <= TextScreen::kCols; ++col) {
+      const TextScreen::Cell& cell = screen.At(row, col);
+      text += std::to_string(row) + ' ' + std::to_string(col) + ' ' + std::to_string(cell.fg) +
+              ' ' + std::to_string(cell.bg) + ' ' +
+              painter.Glyphs(std::string(1, static_cast<char>(cell.ch))) + '\n';
+    }
+  }
+  const std::string temp = std::string(path) + ".new";
+  if (std::FILE* f = std::fopen(temp.c_str(), "w")) {
+    std::fwrite(text.data(), 1, text.size(), f);
+    std::fclose(f);
+    std::rename(temp.c_str(), path);
+  }
+}
+
 // ANSI colour numbers follow curses' order.
 constexpr int kAnsiColor[8] = {0, 4, 2, 6, 1, 5, 3, 7};
 
@@ -134,14 +159,8 @@ NcursesTerminal::NcursesTerminal() {
   gResized = 0;
   gSuspend = 0;
   gContinued = 0;
-  // Before curses starts, so that it leaves these signals to us.
+  painter_ = std::make_unique<ScreenPainter>(nullptr, STDOUT_FILENO, utf8_);
   InstallSignals();
-  try {
-    painter_ = std::make_unique<ScreenPainter>(nullptr, stdout, stdin, utf8_);
-  } catch (...) {
-    RestoreSignals();
-    throw;
-  }
   shellColors_ = painter_->Colors();
   options_ =
       ChooseTerminalOptions([](const char* name) { return std::getenv(name); }, shellColors_);
@@ -154,13 +173,23 @@ NcursesTerminal::NcursesTerminal() {
   // either, so the program says which.
   const char* keypadNormal = tigetstr(const_cast<char*>("rmkx"));
   if (Usable(keypadNormal)) keypadNormal_ = keypadNormal;
-  // Ctrl+C stays the interrupt key (cbreak, not raw); Enter stays 13 (nonl).
-  cbreak();
-  noecho();
-  nonl();
+  ProgramMode();
+  painter_->Enter();
   if (TerminalSize(rowsAtStart_, colsAtStart_)) painter_->Resize(rowsAtStart_, colsAtStart_);
   AskToGrow();
   SendModes();
+}
+
+// Keys one by one without echo; Ctrl+C and Ctrl+Z keep their signals (not
+// a raw mode); Enter stays 13 and Ctrl+J 10.
+void NcursesTerminal::ProgramMode() {
+  if (!savedValid_) return;
+  termios mode = saved_;
+  mode.c_lflag &= static_cast<tcflag_t>(~(ICANON | ECHO));
+  mode.c_iflag &= static_cast<tcflag_t>(~(ICRNL | INLCR | IGNCR));
+  mode.c_cc[VMIN] = 1;
+  mode.c_cc[VTIME] = 0;
+  tcsetattr(STDIN_FILENO, TCSADRAIN, &mode);
 }
 
 NcursesTerminal::~NcursesTerminal() {
@@ -173,6 +202,7 @@ void NcursesTerminal::FollowSize(const TextScreen& screen) {
   if (!TerminalSize(rows, cols)) return;
   painter_->Resize(rows, cols);
   painter_->Show(screen);
+  DumpScreen(screen, *painter_);
 }
 
 void NcursesTerminal::SendModes() {
@@ -226,6 +256,7 @@ void NcursesTerminal::Suspend(const TextScreen& screen) {
 
 void NcursesTerminal::Resume(const TextScreen& screen) {
   gContinued = 0;
+  ProgramMode();
   painter_->Resume();
   SendModes();
   FollowSize(screen);
@@ -273,6 +304,7 @@ std::string NcursesTerminal::ReadKey(const TextScreen& screen) {
     // The program waits for a key: this is when the terminal is painted.
     if (!shown) {
       painter_->Show(screen);
+      DumpScreen(screen, *painter_);
       shown = true;
     }
     pollfd fds[2] = {{STDIN_FILENO, POLLIN, 0}, {gWakePipe[0], POLLIN, 0}};
@@ -313,10 +345,7 @@ void NcursesTerminal::Restore() {
 }
 
 std::string NcursesTerminal::ForShell(std::string_view text) const {
-  if (utf8_) return cp850::ToUtf8(text);
-  std::string ascii;
-  for (char c : text) ascii += cp850::ToAscii(static_cast<unsigned char>(c));
-  return ascii;
+  return painter_->Glyphs(text);
 }
 
 std::string NcursesTerminal::ForShell(std::string_view text, int fg, int bg) const {

@@ -44,6 +44,7 @@ class NcursesTerminal : public Terminal {
   // Reads what arrived on standard input into the decoder.
   void ReadInput();
   void FollowSize(const TextScreen& screen);
+  void ProgramMode();
   // The modes the program sets beyond curses' own: keypad, bracketed
   // paste, modifyOtherKeys; sent at start and after Ctrl+Z, taken back
   // before the terminal is given back.

@@ -1,24 +1,30 @@
-// Paints a TextScreen on a terminal through curses: only the cells that
-// differ from what it painted last, then the cursor, then any new beep. It
-// writes to the stream it was given, so the real terminal and a byte-counting
-// file can both be painted the same way.
+// Paints a TextScreen on a terminal: only the cells that differ from what it
+// painted last, then the cursor, then any new beep, all built into one
+// buffer and sent with one write(). Every sequence comes from the terminal
+// type's terminfo entry; among the ways to reach the next changed cell
+// (absolute or relative move, carriage return, writing again the unchanged
+// cells between) it takes the cheapest, sends a colour only when it
+// changes, and erases to the end of the line where a row ends in blanks.
+// It writes to the descriptor it was given, so the real terminal and a
+// byte-counting file can both be painted the same way.
 #pragma once
 
 #include <array>
-#include <cstdio>
+#include <cstdint>
 #include <string>
+#include <string_view>
+#include <vector>
 
 #include "screen/TextScreen.h"
 
-struct screen;  // curses' SCREEN
-
 class ScreenPainter {
  public:
-  // Starts curses for the terminal type termType (nullptr: $TERM) on the
-  // streams out and in (in is never read). utf8: the terminal shows UTF-8;
-  // otherwise code page 850 is painted as plain ASCII. Throws
-  // std::runtime_error when the terminal type is unknown.
-  ScreenPainter(const char* termType, std::FILE* out, std::FILE* in, bool utf8);
+  // Reads the terminfo entry of termType (nullptr: $TERM) for the terminal
+  // on the descriptor out. utf8: the terminal shows UTF-8; otherwise each
+  // character is painted as the locale's own byte when it has one, else in
+  // plain ASCII. Throws std::runtime_error (an Italian line) when the type
+  // is unknown or cannot place the cursor and clear the screen.
+  ScreenPainter(const char* termType, int out, bool utf8);
   ~ScreenPainter();
   ScreenPainter(const ScreenPainter&) = delete;
   ScreenPainter& operator=(const ScreenPainter&) = delete;
@@ -31,15 +37,20 @@ class ScreenPainter {
   // The terminal is now rows x cols; the next Show paints everything anew.
   void Resize(int rows, int cols);
   bool Fits() const { return rows_ >= TextScreen::kRows && cols_ >= TextScreen::kCols; }
-  // Writes bytes straight to the terminal, after what curses has sent.
-  void SendRaw(const std::string& bytes);
-  // Gives the terminal back: the cursor as the terminal's default, curses
-  // ended. Safe to call twice; the destructor calls it.
+  // Writes bytes straight to the terminal.
+  void SendRaw(std::string_view bytes);
+  // Takes the terminal over: its alternate screen, when it has one. What it
+  // shows is then unknown, so the next Show paints everything.
+  void Enter();
+  // Gives the terminal back for a while (suspend) or for good: attributes
+  // off, the cursor shown in the terminal's own shape, the alternate screen
+  // left (or, without one, the program's screen cleared).
+  void Leave();
+  // Leave, for good; safe to call twice; the destructor calls it.
   void End();
-  // Gives the terminal back for a while (Ctrl+Z), as End does ...
+  // Ctrl+Z: Leave for a while, and Enter again on the way back (the next
+  // Show sends the cursor and every cell anew).
   void Suspend();
-  // ... and takes it again: the next Show sends the program's modes, the
-  // cursor and every cell anew.
   void Resume();
 
   // Sounds one beep when the screen beeped since the last Show.
@@ -48,30 +59,77 @@ class ScreenPainter {
   // How many colours the terminal has, as far as the painter uses them:
   // 16, 8, or 0 (no colours).
   int Colors() const;
+  // Code page 850 text as this terminal shows it (the painter's glyphs).
+  std::string Glyphs(std::string_view text) const;
 
  private:
   enum class Palette { None, Eight, Sixteen };
+  // What a cell looks like on this terminal: colours in terminfo's numbers
+  // (-1 unknown) and the attributes.
+  struct Look {
+    int fg = -1;
+    int bg = -1;
+    bool bold = false;
+    bool blink = false;
+    bool reverse = false;
+    bool operator==(const Look&) const = default;
+  };
 
-  void Select() const;
-  void SetUpColors();
-  void PaintCell(int row, int col, const TextScreen::Cell& cell);
+  void LoadCapabilities();
+  void BuildGlyphs();
+  Look LookOf(const TextScreen::Cell& cell) const;
+  bool IsBlank(const TextScreen::Cell& cell) const { return blank_[cell.ch]; }
+  // Whether two cells look the same on the terminal (the same glyph and look:
+  // a blank keeps its colours too, so what the terminal holds is the screen).
+  bool LookSame(const TextScreen::Cell& a, const TextScreen::Cell& b) const;
+  // Whether a cell can be written with the pen as it stands.
+  bool PenFits(const TextScreen::Cell& cell) const;
+  void SetPen(Look want);
+  void SetPenFor(const TextScreen::Cell& cell);
+  std::string_view BestMove(int row, int col) const;
+  void MoveTo(int row, int col);
+  void Put(const TextScreen::Cell& cell);
+  void PaintRow(const TextScreen& screen, int row);
   void PaintTooSmall();
-  void ShowCursor(const TextScreen& screen);
-  void SendCursorShape(CursorShape shape);
+  void PlaceCursor(const TextScreen& screen);
+  void Flush();
+  void Forget();
 
-  screen* screen_ = nullptr;
-  std::FILE* out_;
+  int out_;
   bool utf8_;
   Palette palette_ = Palette::None;
   int rows_ = 0;
   int cols_ = 0;
-  std::array<wchar_t, 256> glyphs_{};
+
+  // Terminfo strings, without padding.
+  std::string clear_, el_, sgr0_, bold_, blink_, rev_, civis_, cnorm_, cvvis_, smcup_, rmcup_, bel_,
+      cr_, home_;
+  std::vector<std::string> cup_;  // (row - 1) * 80 + (col - 1)
+  std::array<std::string, TextScreen::kCols + 1> hpa_, cuf_, cub_;
+  std::array<std::string, TextScreen::kRows + 1> vpa_, cud_, cuu_;
+  std::array<std::string, 16> setaf_;
+  std::array<std::string, 8> setab_;
+  std::array<std::string, 7> shapes_;  // DECSCUSR 0-6, when the terminal has Ss
+  bool backColorErase_ = false;
+  bool autoMargins_ = true;
+  bool lateWrap_ = true;  // xenl: writing column 80 does not wrap at once
+
+  std::array<std::string, 256> glyph_;
+  std::array<bool, 256> blank_{};
+
+  // What the terminal shows, as far as the painter knows.
   std::array<TextScreen::Cell, TextScreen::kRows * TextScreen::kCols> painted_{};
-  bool paintedValid_ = false;  // painted_ matches what curses holds
+  std::array<bool, TextScreen::kRows * TextScreen::kCols> known_{};
+  bool paintedValid_ = false;  // the screen was cleared since the last Resize or Enter
   bool tooSmallShown_ = false;
+  Look pen_;  // the attributes in force; fg/bg -1 when unknown
+  bool penKnown_ = false;
+  int curRow_ = 0;  // the cursor, 0 when unknown
+  int curCol_ = 0;
+  int visibility_ = -1;  // 0 hidden, 1 normal, 2 very visible; -1 unknown
+  int shapeSent_ = -1;   // DECSCUSR number last sent
+  bool shapeChanged_ = false;
   long long beeps_ = 0;
-  int cursorVisibility_ = -1;             // as last given to curs_set
-  int cursorShape_ = -1;                  // DECSCUSR number last sent
-  const char* setCursorShape_ = nullptr;  // terminfo "Ss", when the terminal has it
   bool ended_ = false;
+  std::string frame_;  // the bytes of the frame being built
 };

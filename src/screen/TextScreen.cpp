@@ -9,6 +9,7 @@ TextScreen::TextScreen() {
 void TextScreen::SetColor(int fg, int bg) {
   fg_ = fg & 31;
   bg_ = bg & 7;
+  emphasis_ = false;
 }
 
 void TextScreen::Locate(int row, int col) {
@@ -52,7 +53,7 @@ void TextScreen::PutChar(unsigned char ch) {
     NewLine();
   }
   cells_[Index(row_, col_)] =
-      Cell{ch, static_cast<std::uint8_t>(fg_), static_cast<std::uint8_t>(bg_)};
+      Cell{ch, static_cast<std::uint8_t>(fg_), static_cast<std::uint8_t>(bg_), emphasis_};
   ++col_;
 }
 

@@ -21,6 +21,9 @@ class TextScreen {
     unsigned char ch = ' ';  // code page 850
     std::uint8_t fg = 15;    // 0-15, +16 blinks
     std::uint8_t bg = 0;     // 0-7
+    // Set where colours alone tell the text apart: a terminal without
+    // colours shows it in bold.
+    bool emphasis = false;
     bool operator==(const Cell&) const = default;
   };
 
@@ -29,6 +32,9 @@ class TextScreen {
   // Colours as foreground (0-31, 16 and above blink) on background (0-7).
   void SetColor(int fg, int bg);
   int Foreground() const { return fg_; }
+  // The text written next, until the next SetColor, is marked for emphasis
+  // (bold where the terminal has no colours).
+  void SetEmphasis(bool on) { emphasis_ = on; }
   int Background() const { return bg_; }
 
   // Moves the cursor to row 1-25, column 1-80.
@@ -87,6 +93,7 @@ class TextScreen {
   int col_ = 1;
   int fg_ = 15;
   int bg_ = 0;
+  bool emphasis_ = false;
   bool cursorVisible_ = false;
   CursorShape cursorShape_ = CursorShape::Underline;
   long long beeps_ = 0;

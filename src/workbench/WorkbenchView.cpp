@@ -138,13 +138,17 @@ void RedrawResidue(Program& p, bool sorted) {
     const VowelSplit split = SplitVowels(b.residue);
     s.Locate(3, 1);
     s.SetColor(sorted ? colors::kLightGreen : colors::kLightRed, colors::kBlack);
+    // Without colours the vowels, and a freshly sorted residue, are bold.
+    s.SetEmphasis(true);
     s.Write(split.vowels);
     s.Locate(4, 1);
     s.SetColor(sorted ? colors::kLightGreen : colors::kWhite, colors::kBlack);
+    s.SetEmphasis(sorted);
     s.Write(split.consonants);
   } else {
     s.Locate(3, 1);
     s.SetColor(sorted ? colors::kLightGreen : colors::kWhite, colors::kBlack);
+    s.SetEmphasis(sorted);
     s.Write(b.residue);
   }
   if (b.workLine.empty()) b.mode = WorkbenchMode::InsertDeleteMode;

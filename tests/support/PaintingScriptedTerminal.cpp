@@ -35,7 +35,7 @@ std::string CaptureFile::Contents() const {
 PaintingScriptedTerminal::PaintingScriptedTerminal(const char* termType, bool utf8) {
   // The painter converts glyphs with the locale, as on a real terminal.
   if (utf8 && std::setlocale(LC_CTYPE, "C.UTF-8") == nullptr) utf8 = false;
-  painter_ = std::make_unique<ScreenPainter>(termType, output_.Stream(), input_.Stream(), utf8);
+  painter_ = std::make_unique<ScreenPainter>(termType, fileno(output_.Stream()), utf8);
   painter_->Resize(TextScreen::kRows, TextScreen::kCols);
 }
 

@@ -49,7 +49,6 @@ class PaintingScriptedTerminal : public ScriptedTerminal {
 
  private:
   CaptureFile output_;
-  CaptureFile input_;
   std::unique_ptr<ScreenPainter> painter_;
   std::vector<long long> paints_;
 };
