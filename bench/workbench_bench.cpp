@@ -203,60 +203,45 @@ void RunAll(benchmark::State& state) {
   return true;
 }();
 
-// The phrase as typed, spaces included, all but its last letter: with the
-// word panel open every key changes the list (the prefix or the residue).
-std::vector<std::string> PhraseKeys() {
+// The word panel (F2) on the same painter: the phrase as typed, spaces
+// included, with the panel closed and open (every key then changes the
+// list), page turns, picks, and F2 itself.
+std::vector<std::string> PhraseKeys(const std::string& phrase) {
   std::vector<std::string> phraseKeys;
-  for (char c : kPhrase) {
+  for (char c : phrase) {
     phraseKeys.push_back(c == ' ' ? " " : std::string(1, static_cast<char>(c - 'A' + 'a')));
   }
   phraseKeys.pop_back();
   return phraseKeys;
 }
-
-// The same keys with the word panel closed and open (the system's word
-// list, as the program reads it). The closed figure is today's workbench.
-void BM_PhraseKeysPanelClosed(benchmark::State& state) {
-  const std::vector<std::string> typed = PhraseKeys();
-  long long bytes = 0;
-  for (auto _ : state) bytes += MeasuredBytes({}, typed);
-  Report(state, bytes, typed.size());
+std::vector<std::string> OpenPanel(const std::string&) {
+  return {keys::kF2};
 }
-BENCHMARK(BM_PhraseKeysPanelClosed);
-
-void BM_PhraseKeysPanelOpen(benchmark::State& state) {
-  const std::vector<std::string> typed = PhraseKeys();
-  long long bytes = 0;
-  for (auto _ : state) bytes += MeasuredBytes({keys::kF2}, typed);
-  Report(state, bytes, typed.size());
+std::vector<std::string> Tabs(const std::string&) {
+  return std::vector<std::string>(10, keys::kTab);
 }
-BENCHMARK(BM_PhraseKeysPanelOpen)->Unit(benchmark::kMillisecond);
-
-// Tab through the pages of the full residue's list.
-void BM_PageTurnPanelOpen(benchmark::State& state) {
-  const std::vector<std::string> tabs(10, keys::kTab);
-  long long bytes = 0;
-  for (auto _ : state) bytes += MeasuredBytes({keys::kF2}, tabs);
-  Report(state, bytes, tabs.size());
+std::vector<std::string> Picks(const std::string&) {
+  return std::vector<std::string>(5, "1");
 }
-BENCHMARK(BM_PageTurnPanelOpen)->Unit(benchmark::kMillisecond);
-
-// Entry 1 picked again and again: a word and a space per key.
-void BM_PickPanelOpen(benchmark::State& state) {
-  const std::vector<std::string> picks(5, "1");
-  long long bytes = 0;
-  for (auto _ : state) bytes += MeasuredBytes({keys::kF2}, picks);
-  Report(state, bytes, picks.size());
+std::vector<std::string> Toggles(const std::string&) {
+  return std::vector<std::string>(10, keys::kF2);
 }
-BENCHMARK(BM_PickPanelOpen)->Unit(benchmark::kMillisecond);
 
-// Opening and closing the panel: what F2 itself costs.
-void BM_F2PanelToggle(benchmark::State& state) {
-  const std::vector<std::string> toggles(10, keys::kF2);
-  long long bytes = 0;
-  for (auto _ : state) bytes += MeasuredBytes({}, toggles);
-  Report(state, bytes, toggles.size());
-}
-BENCHMARK(BM_F2PanelToggle)->Unit(benchmark::kMillisecond);
+const KeyRun kPanelRuns[] = {
+    {"PhraseKeysPanelClosed", None, PhraseKeys},
+    {"PhraseKeysPanelOpen", OpenPanel, PhraseKeys},
+    {"PageTurnPanelOpen", OpenPanel, Tabs},
+    {"PickPanelOpen", OpenPanel, Picks},
+    {"F2PanelToggle", None, Toggles},
+};
+
+[[maybe_unused]] const bool kPanelRegistered = [] {
+  for (const KeyRun& run : kPanelRuns) {
+    benchmark::RegisterBenchmark((std::string("BM_WordPanel/") + run.name).c_str(),
+                                 [&run](benchmark::State& s) { RunKeys(s, run, kPhrase40); })
+        ->Iterations(1);
+  }
+  return true;
+}();
 
 }  // namespace

@@ -48,14 +48,10 @@ bool WordHelp::RefreshUserWords(Folder& folder) {
   std::vector<FolderEntry> files;
   std::string name;
   std::int64_t modified = 0;
-  if (folder.List(files) == 0) {
-    for (const FolderEntry& f : files) {
-      if (SameFileName(f.name, kUserWordFile)) {
-        name = f.name;
-        modified = f.modified;
-        break;
-      }
-    }
+  const NameFilter userFile = [](std::string_view n) { return SameFileName(n, kUserWordFile); };
+  if (folder.List(files, userFile, EntryTimes::With) == 0 && !files.empty()) {
+    name = files.front().name;
+    modified = files.front().modified;
   }
   if (name == userFileName_ && modified == userFileModified_) return false;
   userFileName_ = name;
