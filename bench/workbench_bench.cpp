@@ -111,6 +111,8 @@ void Report(benchmark::State& state, const KeyCosts& c) {
   state.counters["ratio"] = least > 0 ? static_cast<double>(bytes) / static_cast<double>(least) : 0;
   state.counters["median_ratio"] = ratios[ratios.size() / 2];
   state.counters["worst_ratio"] = ratios.back();
+  state.counters["most_for_one_key"] =
+      static_cast<double>(*std::max_element(c.bytes.begin(), c.bytes.end()));
 }
 
 // One benchmark per key type and phrase: set-up keys, then the measured ones.
@@ -223,6 +225,19 @@ std::vector<std::string> Tabs(const std::string&) {
 std::vector<std::string> Picks(const std::string&) {
   return std::vector<std::string>(5, "1");
 }
+// Ins with the panel open, after ten letters typed as one word (the key box,
+// the panel's title and its list change), and between two words (the list
+// stays).
+std::vector<std::string> PanelAndTenLetters(const std::string& phrase) {
+  std::vector<std::string> keys = {keys::kF2};
+  for (const std::string& key : LetterKeys(phrase, 10)) keys.push_back(key);
+  return keys;
+}
+std::vector<std::string> PanelBetweenWords(const std::string&) {
+  std::vector<std::string> keys = {keys::kF2};
+  for (const char c : std::string("la vita ")) keys.push_back(std::string(1, c));
+  return keys;
+}
 std::vector<std::string> Toggles(const std::string&) {
   return std::vector<std::string>(10, keys::kF2);
 }
@@ -232,6 +247,8 @@ const KeyRun kPanelRuns[] = {
     {"PhraseKeysPanelOpen", OpenPanel, PhraseKeys},
     {"PageTurnPanelOpen", OpenPanel, Tabs},
     {"PickPanelOpen", OpenPanel, Picks},
+    {"ModeSwitchPanelOpen", PanelAndTenLetters, ModeSwitches},
+    {"ModeSwitchBetweenWordsPanelOpen", PanelBetweenWords, ModeSwitches},
     {"F2PanelToggle", None, Toggles},
 };
 
