@@ -36,9 +36,11 @@ void WordHelp::LoadSystemList() {
   if (pathFromEnvironment_)
     path = EnvironmentValue("PERMUTAPAROLE_DICT").value_or(kSystemDictionary);
   std::vector<StoreEntry> entries;
-  std::string bytes;
-  if (ReadSystemFile(path, bytes, kSystemListBytes) == 0) {
-    entries = SystemListEntries(bytes, kSystemListBytes, kSystemListLines);
+  {
+    std::string bytes;
+    if (ReadSystemFile(path, bytes, kSystemListBytes) == 0) {
+      entries = SystemListEntries(bytes, kSystemListBytes, kSystemListLines);
+    }
   }
   dictionaryPresent_ = !entries.empty();
   store_ = std::make_unique<WordStore>(std::move(entries));
@@ -63,15 +65,17 @@ bool WordHelp::RefreshUserWords(Folder& folder) {
   std::vector<StoreEntry> entries = store_->EntriesFrom(kSystemWord | kSystemName);
   std::string bytes;
   if (!name.empty() && folder.Read(name, bytes, kUserFileBytes) == 0) {
-    WordListReading reading = ReadWordList(bytes, kUserFileBytes, kUserFileLines);
+    WordListReading reading = ReadWordList(bytes, kUserFileBytes, kUserFileLines, kUserList);
     skippedUserLines_ = reading.skipped;
     userFileCut_ = reading.cut;
     userWords_ = static_cast<int>(reading.words.size());
-    for (StoreEntry& e : UserListEntries(std::move(reading))) entries.push_back(std::move(e));
+    for (StoreEntry& e : reading.words) entries.push_back(std::move(e));
   } else {
     userFileName_.clear();  // gone or unreadable: looked for again next time
   }
+  // The old store goes before the new one is built: one at a time in memory.
   ranker_.reset();
+  store_.reset();
   store_ = std::make_unique<WordStore>(std::move(entries));
   return true;
 }

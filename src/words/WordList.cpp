@@ -77,7 +77,8 @@ std::optional<ListWord> NormalizeListLine(std::string_view line, bool lowerCaseL
   return out;
 }
 
-WordListReading ReadWordList(std::string_view bytes, std::size_t maxBytes, std::size_t maxLines) {
+WordListReading ReadWordList(std::string_view bytes, std::size_t maxBytes, std::size_t maxLines,
+                             ListSource source) {
   WordListReading out;
   if (bytes.size() > maxBytes) {
     out.cut = true;
@@ -87,67 +88,56 @@ WordListReading ReadWordList(std::string_view bytes, std::size_t maxBytes, std::
   }
   if (bytes.substr(0, 3) == "\xEF\xBB\xBF") bytes.remove_prefix(3);  // a UTF-8 byte order mark
 
-  // The lines, at most maxLines of them.
-  std::vector<std::string_view> lines;
-  for (std::size_t at = 0; at < bytes.size();) {
-    if (lines.size() == maxLines) {
-      out.cut = true;
-      break;
+  // Calls each(line) for the lines, at most maxLines of them (two passes
+  // read them without keeping them).
+  const auto forEachLine = [&](auto&& each) {
+    std::size_t lines = 0;
+    for (std::size_t at = 0; at < bytes.size(); ++lines) {
+      if (lines == maxLines) return true;
+      auto end = bytes.find('\n', at);
+      if (end == std::string_view::npos) end = bytes.size();
+      each(Trimmed(bytes.substr(at, end - at)));
+      at = end + 1;
     }
-    auto end = bytes.find('\n', at);
-    if (end == std::string_view::npos) end = bytes.size();
-    lines.push_back(Trimmed(bytes.substr(at, end - at)));
-    at = end + 1;
-  }
+    return false;
+  };
 
-  std::size_t withLetters = 0, withLower = 0;
-  for (const std::string_view line : lines) {
+  std::size_t lines = 0, withLetters = 0, withLower = 0;
+  forEachLine([&](std::string_view line) {
     bool letter = false, lower = false;
     for (const char c : line) {
       lower = lower || IsLower(c);
       letter = letter || IsLower(c) || IsUpper(c);
     }
+    ++lines;
     withLetters += letter;
     withLower += lower;
-  }
+  });
   const bool lowerCaseList = withLetters > 0 && 2 * withLower >= withLetters;
 
-  out.words.reserve(lines.size());
-  for (const std::string_view line : lines) {
-    if (line.empty()) continue;
-    bool ok = true;
-    const std::string text = LineToCp850(line, ok);
-    std::optional<ListWord> word;
-    if (ok) word = NormalizeListLine(text, lowerCaseList);
-    if (word) {
-      out.words.push_back(std::move(*word));
-    } else {
-      ++out.skipped;
-    }
-  }
+  out.words.reserve(lines);
+  out.cut = forEachLine([&](std::string_view line) {
+              if (line.empty()) return;
+              bool ok = true;
+              const std::string text = LineToCp850(line, ok);
+              std::optional<ListWord> word;
+              if (ok) word = NormalizeListLine(text, lowerCaseList);
+              if (word) {
+                out.words.push_back(
+                    {std::move(word->word),
+                     static_cast<std::uint8_t>(source.word | (word->name ? source.name : 0))});
+              } else {
+                ++out.skipped;
+              }
+            }) ||
+            out.cut;
   return out;
 }
 
 std::vector<StoreEntry> SystemListEntries(std::string_view bytes, std::size_t maxBytes,
                                           std::size_t maxLines) {
-  WordListReading reading = ReadWordList(bytes, maxBytes, maxLines);
-  std::vector<StoreEntry> entries;
-  if (reading.words.empty()) return entries;
-  entries.reserve(reading.words.size() + 4);
-  for (ListWord& w : reading.words) {
-    entries.push_back(
-        {std::move(w.word), static_cast<std::uint8_t>(kSystemWord | (w.name ? kSystemName : 0))});
-  }
+  std::vector<StoreEntry> entries = ReadWordList(bytes, maxBytes, maxLines, kSystemList).words;
+  if (entries.empty()) return entries;
   for (const char* word : {"A", "E", "I", "O"}) entries.push_back({word, kSystemWord});
-  return entries;
-}
-
-std::vector<StoreEntry> UserListEntries(WordListReading reading) {
-  std::vector<StoreEntry> entries;
-  entries.reserve(reading.words.size());
-  for (ListWord& w : reading.words) {
-    entries.push_back(
-        {std::move(w.word), static_cast<std::uint8_t>(kUserWord | (w.name ? kUserName : 0))});
-  }
   return entries;
 }

@@ -5,6 +5,7 @@
 #pragma once
 
 #include <cstddef>
+#include <cstdint>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -17,10 +18,18 @@ struct ListWord {
   bool name = false;  // written with a capital first letter in a lower-case list
 };
 
+// The WordSource bits a list gives its words and its names.
+struct ListSource {
+  std::uint8_t word = kSystemWord;
+  std::uint8_t name = kSystemName;
+};
+constexpr ListSource kSystemList{kSystemWord, kSystemName};
+constexpr ListSource kUserList{kUserWord, kUserName};
+
 struct WordListReading {
-  std::vector<ListWord> words;  // in the order of the list, duplicates kept
-  int skipped = 0;              // lines that gave no word (blank lines not counted)
-  bool cut = false;             // the list went on past its byte or line limit
+  std::vector<StoreEntry> words;  // in the order of the list, duplicates kept
+  int skipped = 0;                // lines that gave no word (blank lines not counted)
+  bool cut = false;               // the list went on past its byte or line limit
 };
 
 // The word of one line, already in code page 850, or nothing. Accents are
@@ -39,12 +48,12 @@ std::string LineToCp850(std::string_view line, bool& ok);
 // and file reads give it) to tell a list that is too long: it is then cut at
 // the last line end within maxBytes. At most maxLines lines are read. A
 // list is taken as lower-case when at least half of its lines that hold a
-// letter hold a lower-case one.
-WordListReading ReadWordList(std::string_view bytes, std::size_t maxBytes, std::size_t maxLines);
+// letter hold a lower-case one. Each word gets source.word, and source.name
+// too when it is a name.
+WordListReading ReadWordList(std::string_view bytes, std::size_t maxBytes, std::size_t maxLines,
+                             ListSource source = kSystemList);
 
 // The store entries of the system list read from bytes, with the
 // one-letter words A, E, I and O the list lacks (none when it gives no word).
 std::vector<StoreEntry> SystemListEntries(std::string_view bytes, std::size_t maxBytes,
                                           std::size_t maxLines);
-// The store entries of a reading of the user's list.
-std::vector<StoreEntry> UserListEntries(WordListReading reading);

@@ -75,7 +75,7 @@ TEST(ReadWordList, TheFixtureListNormalised) {
   const std::string bytes = WordFixtureBytes();
   const WordListReading r = ReadWordList(bytes, bytes.size(), 1000);
   std::string words;
-  for (const ListWord& w : r.words) words += w.word + (w.name ? "* " : " ");
+  for (const StoreEntry& w : r.words) words += w.word + (w.sources & kSystemName ? "* " : " ");
   EXPECT_EQ(
       words,
       "A ACNE CANE CENA NE CITTA PERCHE ABBAGLIO ABBAGLIO CASA CASA ROMA* NICCOLO* ANCONA* MA "
@@ -109,11 +109,11 @@ TEST(ReadWordList, ALowerCaseListIsTheMajority) {
   // Mostly capitals: names and acronyms are not told apart, all are words.
   const WordListReading caps = ReadWordList("ROMA\nONU\nMilano\n", 100, 100);
   ASSERT_EQ(caps.words.size(), 3u);
-  EXPECT_FALSE(caps.words[2].name);
+  EXPECT_EQ(caps.words[2].sources, kSystemWord);
   // Mostly lower case: ONU is an acronym, Milano a name.
   const WordListReading lower = ReadWordList("cane\nONU\nMilano\n", 100, 100);
   ASSERT_EQ(lower.words.size(), 2u);
-  EXPECT_TRUE(lower.words[1].name);
+  EXPECT_EQ(lower.words[1].sources, kSystemWord | kSystemName);
   EXPECT_EQ(lower.skipped, 1);
 }
 
@@ -135,7 +135,7 @@ TEST(ReadWordList, GarbageNeverCrashesAndIsCountedAsSkipped) {
   for (int i = 0; i < 5000; ++i) garbage += static_cast<char>((i * 7919) % 256);
   const WordListReading r = ReadWordList(garbage, garbage.size(), 100'000);
   int lines = 0;
-  for (const ListWord& w : r.words) {
+  for (const StoreEntry& w : r.words) {
     EXPECT_FALSE(w.word.empty());
     for (const char c : w.word) EXPECT_TRUE(c >= 'A' && c <= 'Z');
   }

@@ -34,7 +34,7 @@ int VowelPerMille(int vowels, int letters) {
 
 WordRanker::WordRanker(const WordStore& store) : store_(store) {
   fitting_.reserve(store.size());
-  keys_.reserve(store.size());
+  byLength_.reserve(store.size());
 }
 
 int WordRanker::CountFitting(const WordStore& store, const LetterCounts& residue) {

@@ -133,9 +133,9 @@ TEST(WordRanker, AHardLetterGoesFirstAmongWordsOfItsLength) {
 TEST(WordRanker, AShortWordOfHardLettersIsFoundWhenOnlyTheFirstRanksAreAskedFor) {
   // Sixty words of five of the letters A E N R, and QAZE: Q and Z, which
   // no other word holds, lift it above all of them (about 70 points each,
-  // against a letter's 100 and some 5 for A, E, N or R). Asking for one rank fills the candidates with
-  // five-letter words before four-letter ones are looked at; QAZE must
-  // still be scored and come first.
+  // against a letter's 100 and some 5 for A, E, N or R). Asking for one rank fills the candidates
+  // with five-letter words before four-letter ones are looked at; QAZE must still be scored and
+  // come first.
   std::mt19937 random(7);
   const std::string common = "AENR";
   std::vector<StoreEntry> entries{{"QAZE", kSystemWord}};

@@ -41,14 +41,17 @@ WordStore::WordStore(std::vector<StoreEntry> entries) {
            std::string_view(entries[b.entry].word)
                .substr(std::min<std::size_t>(8, entries[b.entry].word.size()));
   });
-  // Merge the spellings of one word: it is in a list when any spelling is,
-  // and a name there only when every spelling there is one.
-  std::vector<StoreEntry> merged;
-  merged.reserve(entries.size());
+  std::size_t bytes = 0;
+  for (const StoreEntry& e : entries) bytes += e.word.size();
+  text_.reserve(bytes);
+  meta_.reserve(entries.size());
+  shapes_.reserve(entries.size());
   for (const Order& o : order) {
-    StoreEntry& e = entries[o.entry];
-    if (!merged.empty() && merged.back().word == e.word) {
-      std::uint8_t& s = merged.back().sources;
+    const StoreEntry& e = entries[o.entry];
+    if (!meta_.empty() && Word(size() - 1) == e.word) {
+      // Another spelling of the word before: it is in a list when any
+      // spelling is, and a name there only when every spelling there is one.
+      std::uint8_t& s = meta_.back().sources;
       for (const auto& [word, name] :
            {std::pair{kSystemWord, kSystemName}, std::pair{kUserWord, kUserName}}) {
         if (!(e.sources & word)) continue;
@@ -56,31 +59,29 @@ WordStore::WordStore(std::vector<StoreEntry> entries) {
         s = static_cast<std::uint8_t>((s | word) & ~name);
         if (wasName && (e.sources & name)) s |= name;
       }
-    } else {
-      merged.push_back(std::move(e));
+      continue;
     }
-  }
-
-  std::size_t bytes = 0;
-  for (const StoreEntry& e : merged) bytes += e.word.size();
-  text_.reserve(bytes);
-  meta_.reserve(merged.size());
-  shapes_.reserve(merged.size());
-  for (const StoreEntry& e : merged) {
     const LetterCounts counts = LetterCounts::Of(e.word);
     Meta m;
     m.offset = static_cast<std::uint32_t>(text_.size());
     m.length = static_cast<std::uint8_t>(e.word.size());
     m.vowels = static_cast<std::uint8_t>(counts.vowels);
     m.sources = e.sources;
-    // A name in every list that holds it.
-    const bool systemName = !(e.sources & kSystemWord) || (e.sources & kSystemName);
-    const bool userName = !(e.sources & kUserWord) || (e.sources & kUserName);
-    m.name = systemName && userName;
     meta_.push_back(m);
     shapes_.push_back(counts.Shape());
     text_ += e.word;
     maxLength_ = std::max(maxLength_, static_cast<int>(e.word.size()));
+  }
+  // The entries are no longer needed; the indices below need room.
+  entries = {};
+  order = {};
+  meta_.shrink_to_fit();
+  shapes_.shrink_to_fit();
+  for (Meta& m : meta_) {
+    // A name in every list that holds it.
+    const bool systemName = !(m.sources & kSystemWord) || (m.sources & kSystemName);
+    const bool userName = !(m.sources & kUserWord) || (m.sources & kUserName);
+    m.name = systemName && userName;
   }
 
   // The word numbers by length, alphabetical within a length (a counting
@@ -144,6 +145,7 @@ std::pair<std::uint32_t, std::uint32_t> WordStore::PrefixRange(std::string_view 
 
 std::vector<StoreEntry> WordStore::EntriesFrom(std::uint8_t sourceMask) const {
   std::vector<StoreEntry> out;
+  out.reserve(size());
   for (std::uint32_t i = 0; i < size(); ++i) {
     const std::uint8_t s = meta_[i].sources & sourceMask;
     if (s & (kSystemWord | kUserWord)) out.push_back({std::string(Word(i)), s});
