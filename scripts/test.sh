@@ -1,18 +1,31 @@
 #!/usr/bin/env bash
 # Builds PERMUTAPAROLE with the address and undefined-behaviour sanitizers
 # and runs every test with ctest: unit, screen, end-to-end (in tmux) and
-# packaging (install, man page, desktop entry). Then checks quickly that a
+# packaging (install, man page, desktop entry), the kill test; then the fuzz
+# targets for a short while each. Then checks quickly that a
 # build without tests needs no GoogleTest.
 set -euo pipefail
 
 repo=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
 source "$repo/scripts/packages.sh"
 
-pp_need_packages cmake ninja-build g++ libncurses-dev libgtest-dev tmux groff desktop-file-utils witalian
+# clang and libclang-rt-14-dev (libFuzzer) for the fuzz targets.
+pp_need_packages cmake ninja-build g++ libncurses-dev libgtest-dev tmux groff desktop-file-utils witalian \
+  clang libclang-rt-14-dev
 cd "$repo"
 cmake --preset asan
 cmake --build --preset asan -j "$(nproc)"
 ctest --preset asan
+
+# The fuzz targets (fuzz/): built with clang, each run for a short bounded
+# time (20 s) on its seed corpus. Skipped only where clang is not to be had.
+if command -v clang++ >/dev/null 2>&1; then
+  cmake --preset fuzz
+  cmake --build --preset fuzz -j "$(nproc)"
+  ctest --preset fuzz
+else
+  echo "clang++ non trovato: i test di fuzzing sono saltati." >&2
+fi
 
 # BUILD_TESTING=OFF must neither look for GoogleTest nor need it: with the
 # package hidden from CMake, the configure and the build still succeed.

@@ -1,0 +1,237 @@
+// SPDX-License-Identifier: MIT
+// The real program on a pseudo-terminal, killed with SIGKILL at random
+// moments of a save, an append and a rewrite: afterwards every .ANA file of
+// the folder must load and hold either the old list or the new one.
+//
+// usage: kill_test PROGRAM [KILLS [SECONDS [SEED]]]
+// Runs KILLS kills (default 60) in turns over the three writes, stopping
+// early after SECONDS (default 50); prints the outcomes and exits 1 on the
+// first file that is neither old nor new (or does not load).
+#include <poll.h>
+#include <pty.h>
+#include <signal.h>
+#include <stdlib.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <random>
+#include <sstream>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include "files/AnaFile.h"
+
+namespace fs = std::filesystem;
+using Clock = std::chrono::steady_clock;
+
+namespace {
+
+const std::string kDown = "\x1b[B";
+const std::string kEnter = "\r";
+const std::string kDel = "\x1b[3~";
+
+std::string Lines(const std::vector<std::string>& slots) {
+  return AnaFileBytes(slots);
+}
+
+std::string ReadWhole(const fs::path& path) {
+  std::ifstream in(path, std::ios::binary);
+  std::ostringstream out;
+  out << in.rdbuf();
+  return out.str();
+}
+
+void WriteWhole(const fs::path& path, const std::string& bytes) {
+  std::ofstream(path, std::ios::binary | std::ios::trunc) << bytes;
+}
+
+// One kind of write: the folder it starts from, the keys that lead up to
+// it, the key that starts it, and the file it changes with its old and new
+// content ("" = no file).
+struct Scenario {
+  const char* name;
+  std::string keys;
+  std::string lastKey;
+  std::string file;
+  std::string oldContent;
+  std::string newContent;
+};
+
+std::vector<Scenario> Scenarios() {
+  // A long list, so that each write takes a while.
+  std::vector<std::string> list = {"ROMA"};
+  for (int i = 0; i < 60; ++i) list.push_back(i % 2 ? "AMOR" : "MORA");
+  std::vector<std::string> appended = list;
+  appended.push_back("RAMO");
+  std::vector<std::string> deleted = list;
+  deleted.erase(deleted.begin() + 1);
+  return {
+      // "Nuova frase", ROMA, "Salva la frase in un file", the name nuovo.
+      {"save", kEnter + "roma" + kEnter + kDown + kDown + kDown + kEnter + "nuovo", kEnter,
+       "nuovo.ana", "", Lines({"ROMA"})},
+      // Load c, "Anagramma la frase", RAMO, "Aggiungi alla lista e al file".
+      {"append", kDown + kEnter + "c" + kEnter + kEnter + "RAMO", kEnter, "c.ana", Lines(list),
+       Lines(appended)},
+      // Load c, "Visualizza la lista", Del on the first entry.
+      {"rewrite", kDown + kEnter + "c" + kEnter + kDown + kDown + kDown + kEnter, kDel, "c.ana",
+       Lines(list), Lines(deleted)},
+  };
+}
+
+// Reads what the program paints until it has been quiet for quietMs; false
+// when it never is within limitMs or the program is gone.
+bool WaitQuiet(int fd, int quietMs, int limitMs) {
+  const auto end = Clock::now() + std::chrono::milliseconds(limitMs);
+  char buffer[4096];
+  while (Clock::now() < end) {
+    pollfd p{fd, POLLIN, 0};
+    const int ready = poll(&p, 1, quietMs);
+    if (ready == 0) return true;
+    if (ready < 0 || read(fd, buffer, sizeof buffer) <= 0) return false;
+  }
+  return false;
+}
+
+bool WriteAll(int fd, const std::string& bytes) {
+  std::size_t done = 0;
+  while (done < bytes.size()) {
+    const ssize_t n = write(fd, bytes.data() + done, bytes.size() - done);
+    if (n <= 0) return false;
+    done += static_cast<std::size_t>(n);
+  }
+  return true;
+}
+
+enum class Outcome { Old, New, Broken, NotReached };
+
+struct Tally {
+  int old = 0, fresh = 0, leftovers = 0, notReached = 0;
+};
+
+Outcome OneKill(const std::string& program, const fs::path& folder, const Scenario& s, int delayUs,
+                bool& leftover, std::string& problem) {
+  fs::remove_all(folder);
+  fs::create_directories(folder);
+  if (!s.oldContent.empty()) WriteWhole(folder / s.file, s.oldContent);
+
+  winsize size{};
+  size.ws_row = 25;
+  size.ws_col = 80;
+  int fd = -1;
+  const pid_t pid = forkpty(&fd, nullptr, nullptr, &size);
+  if (pid < 0) {
+    problem = "forkpty failed";
+    return Outcome::Broken;
+  }
+  if (pid == 0) {
+    if (chdir(folder.c_str()) != 0) _exit(127);
+    setenv("TERM", "xterm-256color", 1);
+    setenv("LANG", "C.UTF-8", 1);
+    execl(program.c_str(), program.c_str(), static_cast<char*>(nullptr));
+    _exit(127);
+  }
+  bool reached = WaitQuiet(fd, 150, 5000) && WriteAll(fd, s.keys) && WaitQuiet(fd, 150, 5000);
+  if (reached) {
+    WriteAll(fd, s.lastKey);
+    std::this_thread::sleep_for(std::chrono::microseconds(delayUs));
+  }
+  kill(pid, SIGKILL);
+  int status = 0;
+  waitpid(pid, &status, 0);
+  close(fd);
+  if (!reached) return Outcome::NotReached;
+
+  // Every .ANA file loads; the one written is old or new.
+  Outcome outcome = Outcome::Old;
+  leftover = false;
+  for (const auto& e : fs::directory_iterator(folder)) {
+    const std::string name = e.path().filename().string();
+    if (name.rfind("~tmp", 0) == 0) {
+      leftover = true;
+      continue;
+    }
+    std::vector<std::string> slots;
+    const std::string bytes = ReadWhole(e.path());
+    if (!ParseAnaFile(bytes, slots)) {
+      problem = name + " does not load";
+      return Outcome::Broken;
+    }
+    if (name != s.file) {
+      problem = "unexpected file " + name;
+      return Outcome::Broken;
+    }
+    if (bytes == s.newContent) {
+      outcome = Outcome::New;
+    } else if (bytes != s.oldContent) {
+      problem = name + " is neither the old nor the new list";
+      return Outcome::Broken;
+    }
+  }
+  if (outcome == Outcome::Old && s.oldContent.empty() && fs::exists(folder / s.file)) {
+    problem = "a new file with old content";
+    return Outcome::Broken;
+  }
+  return outcome;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  if (argc < 2) {
+    std::fprintf(stderr, "usage: kill_test PROGRAM [KILLS [SECONDS [SEED]]]\n");
+    return 2;
+  }
+  const std::string program = fs::absolute(argv[1]).string();
+  const int kills = argc > 2 ? std::atoi(argv[2]) : 60;
+  const int seconds = argc > 3 ? std::atoi(argv[3]) : 50;
+  const unsigned seed =
+      argc > 4 ? static_cast<unsigned>(std::atoi(argv[4])) : std::random_device{}();
+  std::mt19937 random(seed);
+  // The write starts a few milliseconds after its key arrives and lasts
+  // about as long again: the kills spread over that time and around it.
+  std::uniform_int_distribution<int> delay(0, 6000);
+
+  char pattern[] = "/tmp/pp-kill-XXXXXX";
+  if (!mkdtemp(pattern)) return 2;
+  const fs::path folder = fs::path(pattern) / "w";
+  const std::vector<Scenario> scenarios = Scenarios();
+  std::vector<Tally> tallies(scenarios.size());
+  const auto end = Clock::now() + std::chrono::seconds(seconds);
+  int done = 0;
+  int status = 0;
+  for (; done < kills && Clock::now() < end; ++done) {
+    const std::size_t k = static_cast<std::size_t>(done) % scenarios.size();
+    const Scenario& s = scenarios[k];
+    bool leftover = false;
+    std::string problem;
+    const int us = delay(random);
+    const Outcome outcome = OneKill(program, folder, s, us, leftover, problem);
+    Tally& t = tallies[k];
+    if (leftover) ++t.leftovers;
+    if (outcome == Outcome::Old) ++t.old;
+    if (outcome == Outcome::New) ++t.fresh;
+    if (outcome == Outcome::NotReached) ++t.notReached;
+    if (outcome == Outcome::Broken) {
+      std::fprintf(stderr, "FAIL: %s, killed after %d us (seed %u): %s\n", s.name, us, seed,
+                   problem.c_str());
+      status = 1;
+      break;
+    }
+  }
+  std::printf("kill_test: %d kills (seed %u)\n", done, seed);
+  for (std::size_t k = 0; k < scenarios.size(); ++k) {
+    const Tally& t = tallies[k];
+    std::printf("  %-8s old %d, new %d, temporary file left %d, not reached %d\n",
+                scenarios[k].name, t.old, t.fresh, t.leftovers, t.notReached);
+  }
+  fs::remove_all(pattern);
+  for (const Tally& t : tallies) {
+    if (t.notReached > 0) status = 1;  // the keys never led to the write
+  }
+  return status;
+}
