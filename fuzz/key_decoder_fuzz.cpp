@@ -1,7 +1,8 @@
 // SPDX-License-Identifier: MIT
-// The key decoder on any bytes, with the timeouts the reader would call
-// placed by the input: every key it gives is a key (not empty), a timeout
-// always settles what is pending, and nothing is left after the last one.
+// The key decoder on any bytes, arriving at times the input picks, with the
+// reader's timeouts where the input puts them: every key it gives is a key
+// (not empty), a deadline is never in the past, an expiry settles what is
+// overdue, and nothing is left pending after the last timeout.
 #include <fuzzer/FuzzedDataProvider.h>
 
 #include <cstddef>
@@ -10,6 +11,7 @@
 #include <cstdlib>
 #include <string>
 
+#include "platform/ByteCharset.h"
 #include "platform/KeyDecoder.h"
 
 namespace {
@@ -29,13 +31,25 @@ void Drain(KeyDecoder& decoder) {
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   FuzzedDataProvider input(data, size);
-  KeyDecoder decoder(input.ConsumeBool());
+  KeyDecoder::Settings settings;
+  settings.escapeTimeoutMs = input.ConsumeIntegralInRange(1, 1000);
+  if (input.ConsumeBool()) settings.singleByte = ByteCharset::Latin1();
+  KeyDecoder decoder(settings);
+  KeyDecoder::Millis now = 0;
   while (input.remaining_bytes() > 0) {
-    decoder.Feed(input.ConsumeIntegral<std::uint8_t>());
-    // The reader times out only while the decoder waits for more.
-    if (decoder.Waiting() && input.ConsumeBool()) {
-      decoder.Timeout();
-      if (decoder.Waiting()) Fail("still waiting after a timeout");
+    // Each byte arrives some time after the last one: together, within the
+    // timeout, or well after it (the input picks).
+    now += input.ConsumeIntegralInRange<KeyDecoder::Millis>(0, 3000);
+    decoder.Feed(input.ConsumeIntegral<std::uint8_t>(), now);
+    if (const auto deadline = decoder.Deadline()) {
+      if (*deadline < now) Fail("a deadline in the past");
+      // The reader's poll times out just after the deadline: what was
+      // pending is settled.
+      if (input.ConsumeBool()) {
+        now = *deadline + 1;
+        decoder.Expire(now);
+        if (decoder.Deadline() && *decoder.Deadline() <= now) Fail("still overdue after Expire");
+      }
     }
     Drain(decoder);
   }
