@@ -32,7 +32,7 @@ std::optional<ByteCharset> ByteCharset::ForCodeset(std::string_view codeset) {
       continue;
     }
     if (sizeof out - outLeft != 4) continue;
-    charset.high_[b - 128] =
+    charset.high_[static_cast<std::size_t>(b - 128)] =
         char32_t(out[0]) | char32_t(out[1]) << 8 | char32_t(out[2]) << 16 | char32_t(out[3]) << 24;
     any = true;
   }
