@@ -266,7 +266,11 @@ void NcursesTerminal::ReadInput() {
   unsigned char buffer[256];
   const ssize_t n = read(STDIN_FILENO, buffer, sizeof buffer);
   if (n > 0) {
-    const KeyDecoder::Millis now = Now();
+    // Bytes found waiting when the key wait woke up arrived in time, even
+    // if the program was slow to wake (a loaded machine): only a wait that
+    // ran out settles an unfinished sequence.
+    KeyDecoder::Millis now = Now();
+    if (const auto deadline = decoder_.Deadline()) now = std::min(now, *deadline);
     for (ssize_t i = 0; i < n; ++i) decoder_.Feed(buffer[i], now);
     return;
   }
