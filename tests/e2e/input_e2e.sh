@@ -73,6 +73,8 @@ start_shell() {
   pp_tmux pipe-pane -o -t pp "cat >> '$PP_HOME/wire'"
   pp_wait_for "$"
 }
+# The size of the pane's terminal as the programs in it see it: "rows cols".
+pane_size() { stty -F "$(pp_tmux display-message -p -t pp '#{pane_tty}')" size; }
 # How many times the program wrote the bytes (printf format).
 wire_count() { grep -aoF -- "$(printf "$1")" "$PP_HOME/wire" | wc -l; }
 
@@ -101,11 +103,9 @@ pp_expect_row 1 "        P E R M U T A P A R O L E  V 1.3.5"
 pp_keys Down Enter
 pp_wait_for "Grazie da Zelmo"
 sleep 0.2
-for mode in '\033[?2004h' '\033[>4;1m'; do
-  [[ $(wire_count "$mode") == 2 ]] || pp_fail "$mode sent $(wire_count "$mode") times, want 2"
-done
-for mode in '\033[?2004l' '\033[>4;0m'; do
-  [[ $(wire_count "$mode") == 2 ]] || pp_fail "$mode taken back $(wire_count "$mode") times"
+# Sent at start and after fg; taken back at Ctrl+Z and at the end.
+for mode in '\033[?2004h' '\033[>4;1m' '\033[?2004l' '\033[>4;0m'; do
+  pp_wait_until 2 5 wire_count "$mode"
 done
 pp_stop
 
@@ -117,25 +117,26 @@ pp_keys Enter
 pp_wait_for "Finestra troppo piccola: servono almeno 80 colonne e 25 righe."
 pp_wait_for "Ora è di 80 colonne e 24 righe."
 pp_wait_for "Allarga la finestra per continuare; in tmux la barra di stato occupa una riga."
-[[ $(wire_count '\033[8;25;80t') == 1 ]] || pp_fail "no single request for 25 rows"
+pp_wait_until 1 5 wire_count '\033[8;25;80t'
 pp_resize 80 25
 pp_wait_for "Nuova frase da anagrammare"
 pp_keys Up Enter
 pp_wait_for "Grazie da Zelmo"
 sleep 0.2
 # The window has the size asked for: at the end it is asked for the old one.
-[[ $(wire_count '\033[8;24;80t') == 1 ]] || pp_fail "not asked to shrink back to 24 rows"
+pp_wait_until 1 5 wire_count '\033[8;24;80t'
 echo "... but a window the user sized since is left alone"
 pp_resize 80 24
+pp_wait_until "24 80" 5 pane_size
 pp_type "TERM=xterm-256color LANG=C.UTF-8 $PP_BIN"
 pp_keys Enter
 pp_wait_for "Finestra troppo piccola"
-[[ $(wire_count '\033[8;25;80t') == 2 ]] || pp_fail "no second request for 25 rows"
+pp_wait_until 2 5 wire_count '\033[8;25;80t'
 pp_resize 100 30
 pp_wait_for "Nuova frase da anagrammare"
 pp_keys Up Enter
 pp_wait_for "Grazie da Zelmo"
-sleep 0.2
+sleep 0.3
 [[ $(wire_count '\033[8;24;80t') == 1 ]] || pp_fail "asked to shrink a window the user sized"
 pp_stop
 
