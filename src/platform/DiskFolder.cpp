@@ -127,7 +127,7 @@ int DiskFolder::Lookup(const std::string& name, FolderEntry& found) {
 }
 
 std::string DiskFolder::Path() {
-  return cp850::FromUtf8(path_);
+  return cp850::FromUtf8Shown(path_);
 }
 
 int DiskFolder::Read(const std::string& name, std::string& bytes, std::size_t limit) {

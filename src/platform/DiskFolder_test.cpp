@@ -213,3 +213,10 @@ TEST_F(DiskFolderTest, LookupFindsOnlyAPlainFileOfThatName) {
   for (const char* missing : {"due.ana", "cartella.ana", "legame.ana", "uno.ana/x", "", ".."})
     EXPECT_EQ(folder.Lookup(missing, found), errors::kFileNotFound) << missing;
 }
+
+// The path as the browser shows it: a character code page 850 lacks is a
+// "?" in its place, never dropped.
+TEST(DiskFolderPath, CharactersCodePage850LacksShowAsQuestionMarks) {
+  EXPECT_EQ(DiskFolder("/tmp/citt\xC3\xA0/\xE2\x82\xAC uro/\xE4\xB8\xAD").Path(),
+            "/tmp/citt\x85/? uro/?");
+}

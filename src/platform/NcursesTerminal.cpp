@@ -159,7 +159,7 @@ NcursesTerminal::NcursesTerminal() {
   gResized = 0;
   gSuspend = 0;
   gContinued = 0;
-  painter_ = std::make_unique<ScreenPainter>(nullptr, STDOUT_FILENO, utf8_);
+  painter_ = std::make_unique<ScreenPainter>(nullptr, STDOUT_FILENO, utf8_, codeset);
   InstallSignals();
   shellColors_ = painter_->Colors();
   options_ =

@@ -1,6 +1,7 @@
 #include "platform/ScreenPainter.h"
 
 #include <curses.h>
+#include <langinfo.h>
 #include <term.h>
 #include <unistd.h>
 #include <wchar.h>
@@ -10,8 +11,10 @@
 #include <climits>
 #include <cstdlib>
 #include <cstring>
+#include <optional>
 #include <stdexcept>
 
+#include "platform/ByteCharset.h"
 #include "screen/Cp850.h"
 
 namespace {
@@ -124,7 +127,8 @@ int Index(int row, int col) {
 
 }  // namespace
 
-ScreenPainter::ScreenPainter(const char* termType, int out, bool utf8) : out_(out), utf8_(utf8) {
+ScreenPainter::ScreenPainter(const char* termType, int out, bool utf8, std::string_view codeset)
+    : out_(out), utf8_(utf8) {
   const char* name = termType != nullptr ? termType : std::getenv("TERM");
   if (name == nullptr || *name == '\0')
     throw std::runtime_error("PERMUTAPAROLE: la variabile TERM non \u00e8 impostata.");
@@ -142,7 +146,7 @@ ScreenPainter::ScreenPainter(const char* termType, int out, bool utf8) : out_(ou
   if (cup_.front().empty() || clear_.empty())
     throw std::runtime_error(std::string("PERMUTAPAROLE: il terminale (TERM=") + name +
                              ") non sa disegnare lo schermo.");
-  BuildGlyphs();
+  BuildGlyphs(codeset.empty() ? std::string_view(nl_langinfo(CODESET)) : codeset);
   rows_ = TextScreen::kRows;
   cols_ = TextScreen::kCols;
 }
@@ -209,9 +213,20 @@ void ScreenPainter::LoadCapabilities() {
 }
 
 // The bytes of each code page 850 character. Glyphs the terminal cannot
-// show one column wide are painted as the locale's own character or in
-// ASCII; one with no stand-in at all is a "?", never a blank.
-void ScreenPainter::BuildGlyphs() {
+// show one column wide are painted as the byte of a single-byte charset
+// that has them (ISO-8859-1 has the accented letters) or in ASCII; one with
+// no stand-in at all is a "?", never a blank.
+void ScreenPainter::BuildGlyphs(std::string_view codeset) {
+  std::array<unsigned char, 0x10000> byteOf{};  // a single-byte charset's byte for a character
+  const bool ascii = codeset == "ANSI_X3.4-1968" || codeset == "ASCII" || codeset == "US-ASCII";
+  if (!utf8_ && !ascii) {
+    if (const std::optional<ByteCharset> charset = ByteCharset::ForCodeset(codeset)) {
+      for (int b = 0xA0; b < 256; ++b) {
+        const char32_t u = (*charset)[static_cast<unsigned char>(b)];
+        if (u >= 0xA0 && u < byteOf.size()) byteOf[u] = static_cast<unsigned char>(b);
+      }
+    }
+  }
   for (int b = 0; b < 256; ++b) {
     const auto byte = static_cast<unsigned char>(b);
     const char32_t u = cp850::ToUnicode(byte);
@@ -219,18 +234,15 @@ void ScreenPainter::BuildGlyphs() {
     if (utf8_) {
       if (u >= 32 && wcwidth(static_cast<wchar_t>(u)) == 1)
         glyph = cp850::ToUtf8(std::string(1, static_cast<char>(byte)));
-    } else if (u >= 0x80) {
-      char buffer[MB_LEN_MAX];
-      std::mbstate_t state{};
-      const std::size_t n = wcrtomb(buffer, static_cast<wchar_t>(u), &state);
-      if (n == 1 && static_cast<unsigned char>(buffer[0]) >= 0xA0) glyph.assign(buffer, 1);
     } else if (u >= 32 && u < 127) {
       glyph.assign(1, static_cast<char>(u));
+    } else if (u < byteOf.size() && byteOf[u] != 0) {
+      glyph.assign(1, static_cast<char>(byteOf[u]));
     }
     if (glyph.empty()) {
-      const char ascii = cp850::ToAscii(byte);
+      const char stand = cp850::ToAscii(byte);
       const bool shownBlank = byte == 0 || byte == ' ' || byte == 255;
-      glyph.assign(1, ascii == ' ' && !shownBlank ? '?' : ascii);
+      glyph.assign(1, stand == ' ' && !shownBlank ? '?' : stand);
     }
     glyph_[byte] = glyph;
     blank_[byte] = glyph == " ";

@@ -21,10 +21,12 @@ class ScreenPainter {
  public:
   // Reads the terminfo entry of termType (nullptr: $TERM) for the terminal
   // on the descriptor out. utf8: the terminal shows UTF-8; otherwise each
-  // character is painted as the locale's own byte when it has one, else in
-  // plain ASCII. Throws std::runtime_error (an Italian line) when the type
-  // is unknown or cannot place the cursor and clear the screen.
-  ScreenPainter(const char* termType, int out, bool utf8);
+  // character is painted as the byte of the single-byte charset codeset
+  // (ISO-8859-1, ISO-8859-15 ..., as nl_langinfo(CODESET) names it; empty:
+  // the locale's) when it has one, else in plain ASCII. Throws
+  // std::runtime_error (an Italian line) when the type is unknown or cannot
+  // place the cursor and clear the screen.
+  ScreenPainter(const char* termType, int out, bool utf8, std::string_view codeset = {});
   ~ScreenPainter();
   ScreenPainter(const ScreenPainter&) = delete;
   ScreenPainter& operator=(const ScreenPainter&) = delete;
@@ -76,7 +78,7 @@ class ScreenPainter {
   };
 
   void LoadCapabilities();
-  void BuildGlyphs();
+  void BuildGlyphs(std::string_view codeset);
   Look LookOf(const TextScreen::Cell& cell) const;
   bool IsBlank(const TextScreen::Cell& cell) const { return blank_[cell.ch]; }
   // Whether two cells look the same on the terminal (the same glyph and look:

@@ -1,12 +1,15 @@
 #include "platform/ScreenPainter.h"
 
 #include <gtest/gtest.h>
+#include <sys/socket.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <string>
 
 #include "screen/TextScreen.h"
 #include "support/PaintingScriptedTerminal.h"
+#include "support/VtScreen.h"
 
 namespace {
 
@@ -125,3 +128,176 @@ TEST(ScreenPainter, EightColourTerminalsUseBoldForBrightColours) {
 }
 
 }  // namespace
+
+namespace {
+
+constexpr int kAnsi[8] = {0, 4, 2, 6, 1, 5, 3, 7};
+
+// What a cell of the screen must look like on the terminal model, for each
+// kind of palette: 16 colours, 8 colours with bold for the bright ones, or
+// none (reverse video for light backgrounds, bold for blue ones and for
+// emphasis).
+std::string WantedLook(const TextScreen::Cell& c, int colors, bool blank) {
+  const int fg = c.fg & 15, bg = c.bg & 7;
+  std::string look;
+  if (colors == 0) {
+    look = "rev=" + std::to_string(bg != 0 && bg != 1);
+    if (!blank) look += " bold=" + std::to_string(bg == 1 || c.emphasis);
+  } else {
+    look = "bg=" + std::to_string(kAnsi[bg]);
+    if (!blank) {
+      look += " fg=" + std::to_string(kAnsi[fg & 7] + (colors == 16 ? (fg & 8) : 0));
+      if (colors == 8) look += " bold=" + std::to_string((fg & 8) != 0);
+    }
+  }
+  if (!blank) look += " blink=" + std::to_string((c.fg & 16) != 0);
+  return look;
+}
+
+std::string ShownLook(const VtScreen::Cell& c, int colors, bool blank) {
+  std::string look;
+  if (colors == 0) {
+    look = "rev=" + std::to_string(c.reverse);
+    if (!blank) look += " bold=" + std::to_string(c.bold);
+  } else {
+    look = "bg=" + std::to_string(c.bg);
+    if (!blank) {
+      look += " fg=" + std::to_string(c.fg);
+      if (colors == 8) look += " bold=" + std::to_string(c.bold);
+    }
+  }
+  if (!blank) look += " blink=" + std::to_string(c.blink);
+  return look;
+}
+
+// One random change of the kinds the screens make.
+void RandomChange(TextScreen& s, unsigned& seed) {
+  const auto next = [&](unsigned n) {
+    seed = seed * 1103515245u + 12345u;
+    return (seed >> 16) % n;
+  };
+  static const std::string kAlphabet = "ABCDEFGHIJ   ____\x8A\x85\x10\x11\x18\x19\xC4\xB3\x01";
+  switch (next(8)) {
+    case 0:  // a row blanked, as ClearRows does
+      s.SetColor(15, 0);
+      s.Locate(static_cast<int>(next(25)) + 1, 1);
+      s.Write(std::string(next(2) ? 80 : 40, ' '));
+      break;
+    case 1:
+      s.SetColor(15, 0);
+      s.Clear();
+      break;
+    case 2:  // a line ended on row 24 scrolls rows 1-24
+      s.Locate(24, 1);
+      s.WriteLine("RIGA IN FONDO");
+      break;
+    default: {
+      s.SetColor(static_cast<int>(next(32)), static_cast<int>(next(8)));
+      s.SetEmphasis(next(4) == 0);
+      s.Locate(static_cast<int>(next(25)) + 1, static_cast<int>(next(80)) + 1);
+      std::string text;
+      for (unsigned i = 0, n = next(30) + 1; i < n; ++i)
+        text += kAlphabet[next(static_cast<unsigned>(kAlphabet.size()))];
+      s.Write(text);
+    }
+  }
+  s.ShowCursor(next(2) == 0);
+  s.SetCursorShape(static_cast<CursorShape>(next(3)));
+  if (next(10) == 0) s.Beep();
+}
+
+}  // namespace
+
+// The proof that the diff is right: whatever the screens write, the
+// terminal (a model that plays the painter's bytes) shows the screen, cell
+// by cell with colours and attributes, after every paint, on every kind of
+// terminal; full repaints (a resize) included.
+TEST(ScreenPainter, WhatTheTerminalShowsIsTheScreen) {
+  for (const char* type : {"xterm-256color", "tmux-256color", "screen", "linux", "vt220"}) {
+    SCOPED_TRACE(type);
+    PaintingScriptedTerminal term(type);
+    const int colors = term.Painter().Colors();
+    VtScreen shown;
+    TextScreen s;
+    unsigned seed = 7;
+    std::size_t played = 0;
+    for (int frame = 0; frame < 300; ++frame) {
+      for (int k = 0; k < 1 + frame % 4; ++k) RandomChange(s, seed);
+      if (frame % 97 == 96) term.Painter().Resize(TextScreen::kRows, TextScreen::kCols);
+      term.Painter().Show(s);
+      const std::string bytes = term.Output();
+      shown.Play(std::string_view(bytes).substr(played));
+      played = bytes.size();
+      int wrong = 0;
+      for (int row = 1; row <= TextScreen::kRows && wrong < 3; ++row) {
+        for (int col = 1; col <= TextScreen::kCols && wrong < 3; ++col) {
+          const TextScreen::Cell& want = s.At(row, col);
+          const std::string glyph =
+              term.Painter().Glyphs(std::string(1, static_cast<char>(want.ch)));
+          const bool blank = glyph == " ";
+          const VtScreen::Cell& got = shown.At(row, col);
+          if (got.glyph != glyph ||
+              ShownLook(got, colors, blank) != WantedLook(want, colors, blank)) {
+            ADD_FAILURE() << "frame " << frame << " cell " << row << "," << col << ": want ["
+                          << glyph << "] " << WantedLook(want, colors, blank) << ", shown ["
+                          << got.glyph << "] " << ShownLook(got, colors, blank);
+            ++wrong;
+          }
+        }
+      }
+      if (s.CursorVisible()) {
+        EXPECT_EQ(shown.CursorRow(), s.CursorRow()) << "frame " << frame;
+        EXPECT_EQ(shown.CursorCol(), std::min(s.CursorCol(), 80)) << "frame " << frame;
+      }
+      if (wrong > 0) return;
+    }
+  }
+}
+
+// Each paint is one write() however much it sends: a socket that keeps
+// message boundaries counts them.
+TEST(ScreenPainter, OneWritePerFrame) {
+  int fds[2];
+  ASSERT_EQ(socketpair(AF_UNIX, SOCK_SEQPACKET, 0, fds), 0);
+  {
+    ScreenPainter painter("xterm-256color", fds[0], true);
+    TextScreen s = MenuLikeScreen();
+    const auto messages = [&] {
+      int n = 0;
+      char buffer[65536];
+      while (recv(fds[1], buffer, sizeof buffer, MSG_DONTWAIT) > 0) ++n;
+      return n;
+    };
+    painter.Show(s);
+    EXPECT_EQ(messages(), 1) << "the first, full paint";
+    s.Locate(12, 1);
+    s.Write("ROMA \x8A CITT\x85");
+    s.ShowCursor(true);
+    s.Beep();
+    painter.Show(s);
+    EXPECT_EQ(messages(), 1) << "cells, cursor, shape and bell together";
+    painter.Show(s);
+    EXPECT_EQ(messages(), 0) << "nothing changed, nothing written";
+  }
+  close(fds[0]);
+  close(fds[1]);
+}
+
+// Without UTF-8 a single-byte charset shows its own accented letters; ASCII
+// falls back to plain letters; a glyph with no stand-in is "?", never a blank.
+TEST(ScreenPainter, CharactersAsTheLocaleCanShowThem) {
+  const struct {
+    const char* codeset;
+    const char* want;
+  } cases[] = {
+      {"ISO-8859-1", "citt\xE0 \xE8 > v - ?"},
+      {"ISO-8859-15", "citt\xE0 \xE8 > v - ?"},
+      {"ANSI_X3.4-1968", "citta e > v - ?"},
+  };
+  for (const auto& c : cases) {
+    PaintingScriptedTerminal term("xterm-256color", false, c.codeset);
+    TextScreen s;
+    s.Write("citt\x85 \x8A \x10 \x19 \xC4 \x01");
+    EXPECT_TRUE(Has(Paint(term, s), c.want)) << c.codeset;
+  }
+}

@@ -118,4 +118,14 @@ std::string FromUtf8(std::string_view utf8, bool* ok) {
   return out;
 }
 
+std::string FromUtf8Shown(std::string_view utf8) {
+  bool good = true;
+  std::string out;
+  for (const char32_t u : DecodeUtf8(utf8, &good)) {
+    const auto byte = FromUnicode(u);
+    out += byte && *byte >= 32 ? static_cast<char>(*byte) : '?';
+  }
+  return out;
+}
+
 }  // namespace cp850

@@ -22,5 +22,8 @@ char ToAscii(unsigned char byte);
 // characters the code page lacks are dropped (and reported through ok).
 std::string ToUtf8(std::string_view text);
 std::string FromUtf8(std::string_view utf8, bool* ok = nullptr);
+// For showing a text from outside (a folder's path): a character the code
+// page lacks, or a control character, is a "?" instead of vanishing.
+std::string FromUtf8Shown(std::string_view utf8);
 
 }  // namespace cp850

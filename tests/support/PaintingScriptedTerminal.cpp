@@ -32,10 +32,11 @@ std::string CaptureFile::Contents() const {
   return bytes;
 }
 
-PaintingScriptedTerminal::PaintingScriptedTerminal(const char* termType, bool utf8) {
+PaintingScriptedTerminal::PaintingScriptedTerminal(const char* termType, bool utf8,
+                                                   const char* codeset) {
   // The painter converts glyphs with the locale, as on a real terminal.
   if (utf8 && std::setlocale(LC_CTYPE, "C.UTF-8") == nullptr) utf8 = false;
-  painter_ = std::make_unique<ScreenPainter>(termType, fileno(output_.Stream()), utf8);
+  painter_ = std::make_unique<ScreenPainter>(termType, fileno(output_.Stream()), utf8, codeset);
   painter_->Resize(TextScreen::kRows, TextScreen::kCols);
 }
 
