@@ -12,6 +12,7 @@
 #include <algorithm>
 #include <chrono>
 #include <memory>
+#include <random>
 #include <string>
 #include <vector>
 
@@ -33,12 +34,15 @@ const std::string kPhrase120 =
 // 40 letters.
 const std::string kPhrase40 = "LA VITA E BELLA MA IL MARE E PIU BELLO DI UNA ROSA";
 
-std::string DictionaryPath() { return EnvironmentValue("PERMUTAPAROLE_DICT").value_or(kSystemDictionary); }
+std::string DictionaryPath() {
+  return EnvironmentValue("PERMUTAPAROLE_DICT").value_or(kSystemDictionary);
+}
 
 bool HaveDictionary(benchmark::State& state) {
   std::string bytes;
   if (ReadSystemFile(DictionaryPath(), bytes, 1) == 0) return true;
-  state.SkipWithError(("no word list at " + DictionaryPath() + " (apt-get install witalian)").c_str());
+  state.SkipWithError(
+      ("no word list at " + DictionaryPath() + " (apt-get install witalian)").c_str());
   return false;
 }
 
@@ -63,14 +67,17 @@ std::vector<std::string> OneKeyResidues(const std::string& phrase, std::size_t c
   return out;
 }
 
-double Ms(std::chrono::steady_clock::duration d) { return std::chrono::duration<double, std::milli>(d).count(); }
+double Ms(std::chrono::steady_clock::duration d) {
+  return std::chrono::duration<double, std::milli>(d).count();
+}
 
 // Median and 95th percentile of the samples, in the counters.
 void Report(benchmark::State& state, std::vector<double> ms, const char* prefix = "") {
   if (ms.empty()) return;
   std::sort(ms.begin(), ms.end());
   state.counters[std::string(prefix) + "median_ms"] = ms[ms.size() / 2];
-  state.counters[std::string(prefix) + "p95_ms"] = ms[std::min(ms.size() - 1, ms.size() * 95 / 100)];
+  state.counters[std::string(prefix) + "p95_ms"] =
+      ms[std::min(ms.size() - 1, ms.size() * 95 / 100)];
 }
 
 // One store of the system list, shared by the benchmarks that need no load.
@@ -216,5 +223,35 @@ void BM_Completion40(benchmark::State& state) {
   state.counters["ways_per_query"] = found / static_cast<double>(ms.size());
 }
 BENCHMARK(BM_Completion40)->Iterations(200)->Unit(benchmark::kMillisecond);
+
+// The completion search on random 40-letter residues drawn from the letters
+// of the 120-letter phrase (a fixed seed): many have no way at all and use
+// the whole count of checks, the search's worst case.
+void BM_CompletionRandom40(benchmark::State& state) {
+  if (!HaveDictionary(state)) return;
+  const WordStore& store = SystemStore();
+  const std::string pool = Letters(kPhrase120);
+  std::mt19937 random(40);
+  std::vector<LetterCounts> residues;
+  for (int k = 0; k < 100; ++k) {
+    std::string r;
+    for (int i = 0; i < kMaxCompletionLetters; ++i) r += pool[random() % pool.size()];
+    residues.push_back(LetterCounts::Of(r));
+  }
+  CompletionSearch search;
+  std::vector<double> ms;
+  double found = 0;
+  std::size_t k = 0;
+  for (auto _ : state) {
+    const LetterCounts& residue = residues[k++ % residues.size()];
+    const auto t0 = std::chrono::steady_clock::now();
+    found += !search.Find(store, residue, CompletionLimits{}).empty();
+    ms.push_back(Ms(std::chrono::steady_clock::now() - t0));
+  }
+  Report(state, ms);
+  state.counters["max_ms"] = *std::max_element(ms.begin(), ms.end());
+  state.counters["share_found"] = found / static_cast<double>(ms.size());
+}
+BENCHMARK(BM_CompletionRandom40)->Iterations(200)->Unit(benchmark::kMillisecond);
 
 }  // namespace
