@@ -1,13 +1,11 @@
 #include "platform/NcursesTerminal.h"
 
-#include <curses.h>
 #include <errno.h>
 #include <fcntl.h>
 #include <langinfo.h>
 #include <poll.h>
 #include <signal.h>
 #include <sys/ioctl.h>
-#include <term.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -90,33 +88,6 @@ KeyDecoder::Millis Now() {
   return duration_cast<milliseconds>(steady_clock::now().time_since_epoch()).count();
 }
 
-bool Usable(const char* capability) {
-  return capability != nullptr && capability != reinterpret_cast<const char*>(-1);
-}
-
-// Curses starts on a type that can neither place the cursor nor clear the
-// screen, and then shows nothing: such types are refused before it starts.
-// An unknown or missing TERM is left to the painter, which says so.
-void RefuseTerminalsThatCannotDraw() {
-  const char* term = std::getenv("TERM");
-  if (term == nullptr || *term == '\0') return;
-  int err = 0;
-  const bool loaded = setupterm(term, STDOUT_FILENO, &err) == OK;
-  bool canDraw = true;
-  if (loaded) {
-    canDraw = Usable(tigetstr(const_cast<char*>("cup"))) &&
-              Usable(tigetstr(const_cast<char*>("clear"))) &&
-              tigetflag(const_cast<char*>("hc")) <= 0 && tigetflag(const_cast<char*>("gn")) <= 0;
-    del_curterm(cur_term);
-  } else if (err == 1) {
-    canDraw = false;  // a hard-copy terminal
-  }
-  if (!canDraw) {
-    throw std::runtime_error(std::string("PERMUTAPAROLE: il terminale (TERM=") + term +
-                             ") non pu\u00f2 disegnare lo schermo.");
-  }
-}
-
 // For the end-to-end tests, which compare what the terminal shows with the
 // program's own screen: when PERMUTAPAROLE_SCREEN_DUMP names a file, every
 // paint writes the screen there, one cell a line: "row col fg bg glyph",
@@ -151,7 +122,6 @@ NcursesTerminal::NcursesTerminal() {
   if (!isatty(STDIN_FILENO) || !isatty(STDOUT_FILENO)) {
     throw std::runtime_error("PERMUTAPAROLE va avviato in un terminale.");
   }
-  RefuseTerminalsThatCannotDraw();
   const char* codeset = nl_langinfo(CODESET);
   utf8_ = std::strcmp(codeset, "UTF-8") == 0;
   savedValid_ = tcgetattr(STDIN_FILENO, &saved_) == 0;
@@ -171,8 +141,7 @@ NcursesTerminal::NcursesTerminal() {
   // The keypad stays in its normal mode: in application mode the number
   // pad's digits would arrive as escape sequences. Shells may leave it in
   // either, so the program says which.
-  const char* keypadNormal = tigetstr(const_cast<char*>("rmkx"));
-  if (Usable(keypadNormal)) keypadNormal_ = keypadNormal;
+  keypadNormal_ = painter_->KeypadNormal();
   ProgramMode();
   painter_->Enter();
   if (TerminalSize(rowsAtStart_, colsAtStart_)) painter_->Resize(rowsAtStart_, colsAtStart_);

@@ -165,6 +165,7 @@ void ScreenPainter::LoadCapabilities() {
   rev_ = Cap("rev");
   civis_ = Cap("civis");
   cnorm_ = Cap("cnorm");
+  rmkx_ = Cap("rmkx");
   cvvis_ = Cap("cvvis");
   smcup_ = Cap("smcup");
   rmcup_ = Cap("rmcup");

@@ -63,6 +63,8 @@ class ScreenPainter {
   int Colors() const;
   // Code page 850 text as this terminal shows it (the painter's glyphs).
   std::string Glyphs(std::string_view text) const;
+  // terminfo's rmkx: the keypad in its normal mode ("" when it has none).
+  const std::string& KeypadNormal() const { return rmkx_; }
 
  private:
   enum class Palette { None, Eight, Sixteen };
@@ -105,7 +107,7 @@ class ScreenPainter {
 
   // Terminfo strings, without padding.
   std::string clear_, el_, sgr0_, bold_, blink_, rev_, civis_, cnorm_, cvvis_, smcup_, rmcup_, bel_,
-      cr_, home_;
+      cr_, home_, rmkx_;
   std::vector<std::string> cup_;  // (row - 1) * 80 + (col - 1)
   std::array<std::string, TextScreen::kCols + 1> hpa_, cuf_, cub_;
   std::array<std::string, TextScreen::kRows + 1> vpa_, cud_, cuu_;

@@ -9,7 +9,7 @@ echo "TERM=dumb is refused with one line and status 1"
 PP_TERM=dumb pp_start
 status=$(pp_exit_status)
 [[ $status == 1 ]] || pp_fail "TERM=dumb: exit status $status, want 1"
-pp_expect_row 1 "PERMUTAPAROLE: il terminale (TERM=dumb) non può disegnare lo schermo."
+pp_expect_row 1 "PERMUTAPAROLE: il terminale (TERM=dumb) non sa disegnare lo schermo."
 pp_expect_row 2 "[exit 1]"
 pp_stop
 
@@ -103,8 +103,9 @@ pp_expect_row 1 "        P E R M U T A P A R O L E  V 1.3.5"
 pp_keys Down Enter
 pp_wait_for "Grazie da Zelmo"
 sleep 0.2
-# Sent at start and after fg; taken back at Ctrl+Z and at the end.
-for mode in '\033[?2004h' '\033[>4;1m' '\033[?2004l' '\033[>4;0m'; do
+# Sent at start and after fg (bracketed paste, modifyOtherKeys, the keypad's
+# normal mode); taken back at Ctrl+Z and at the end.
+for mode in '\033[?2004h' '\033[>4;1m' '\033[?1l\033>' '\033[?2004l' '\033[>4;0m'; do
   pp_wait_until 2 5 wire_count "$mode"
 done
 pp_stop
