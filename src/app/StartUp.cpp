@@ -5,8 +5,6 @@
 #include "kit/Kit.h"
 
 ScreenId StartUp(Program& p) {
-  // Temporary files of a run that was killed while writing one.
-  p.folder.RemoveLeftovers();
   int count = 0;
   if (const int err = CountAnaFiles(p.folder, count)) ErrorHandler(p, err);
   p.state.fileCount = count;

@@ -20,7 +20,6 @@ class UnreadableFolder : public Folder {
     return errors::kPermissionDenied;
   }
   int WriteTemp(std::string_view, std::string&) override { return errors::kPermissionDenied; }
-  void RemoveLeftovers() override {}
   int RenameNoReplace(const std::string&, const std::string&) override {
     return errors::kPermissionDenied;
   }

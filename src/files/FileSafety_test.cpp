@@ -152,13 +152,22 @@ TEST(FileSafety, ThingsNamedLikeTheTemporaryFileStandInNoWay) {
   EXPECT_TRUE(std::filesystem::is_directory(rig.path + "/" + own));
 }
 
-TEST(FileSafety, StartUpRemovesTheLeftoversOfAKilledRun) {
+// Start-up leaves the folder as it is (listing a large one once more would
+// slow it); the first save clears away what a killed run left.
+TEST(FileSafety, TheFirstSaveRemovesTheLeftoversOfAKilledRun) {
   ProgramHarness rig;
   rig.Write("~tmp", "\"ROMA\"\r\n");
   rig.Write("~tmp.99999999", "\"ROMA\"\r\n\"AM");
   rig.Write("c.ana", kRoma);
+  // "Nuova frase", ROMA, then F1 on the phrase screen: nothing written yet.
+  rig.Keys({keys::kEnter}).Type("roma").Keys({keys::kEnter, keys::kF1});
   ASSERT_TRUE(rig.Run());
-  EXPECT_EQ(rig.dir.Names(), std::vector<std::string>{"c.ana"});
+  EXPECT_EQ(rig.dir.Names(), (std::vector<std::string>{"c.ana", "~tmp", "~tmp.99999999"}));
+  // "Salva la frase in un file".
+  rig.Keys({keys::kDown, keys::kDown, keys::kDown, keys::kEnter}).Type("nuovo");
+  rig.Keys({keys::kEnter, "x"});
+  ASSERT_TRUE(rig.RunFrom(ScreenId::PhraseScreen));
+  EXPECT_EQ(rig.dir.Names(), (std::vector<std::string>{"c.ana", "nuovo.ana"}));
 }
 
 // A save that fails inside the unsaved-work warning leaves the user at the

@@ -168,6 +168,10 @@ constexpr int kTempAttempts = 100;
 
 int DiskFolder::WriteTemp(std::string_view bytes, std::string& temp) {
   temp.clear();
+  if (!leftoversRemoved_) {
+    leftoversRemoved_ = true;
+    RemoveLeftovers();
+  }
   const long pid = static_cast<long>(::getpid());
   for (int attempt = 0; attempt < kTempAttempts; ++attempt) {
     const std::string name = TempName(pid, attempt);

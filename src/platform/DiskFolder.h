@@ -19,7 +19,6 @@ class DiskFolder : public Folder {
   std::string Path() override;
   int Read(const std::string& name, std::string& bytes, std::size_t limit) override;
   int WriteTemp(std::string_view bytes, std::string& temp) override;
-  void RemoveLeftovers() override;
   int RenameNoReplace(const std::string& from, const std::string& to) override;
   int RenameReplace(const std::string& from, const std::string& to) override;
   int Remove(const std::string& name) override;
@@ -28,5 +27,10 @@ class DiskFolder : public Folder {
   std::string FullPath(const std::string& name) const;
   // Makes the folder's own entries (a rename, a delete) durable; always 0.
   int SyncFolder();
+  // Removes the temporary files of runs that ended while writing one. Done
+  // before the first write of a run rather than at start-up, which then
+  // lists a large folder once less.
+  void RemoveLeftovers();
   std::string path_;
+  bool leftoversRemoved_ = false;
 };

@@ -105,7 +105,10 @@ TEST_F(DiskFolderTest, LeftoversOfEndedRunsAreRemovedAndNothingElse) {
   dir.Write("~tmpx", "x");
   dir.Write("~tmp.99999999.abc", "x");
   ASSERT_EQ(mkdir((dir.path() + "/~tmp.99999998").c_str(), 0755), 0);
-  folder.RemoveLeftovers();
+  // The first write of a run clears them away.
+  std::string temp;
+  ASSERT_EQ(folder.WriteTemp("x", temp), 0);
+  ASSERT_EQ(folder.Remove(temp), 0);
   std::vector<std::string> kept = {"~tmp." + std::to_string(getpid()),
                                    "~tmp.1",
                                    "~tmp.99999998",

@@ -54,10 +54,9 @@ class Folder {
   // anything, nor writes through a link or into a directory of that name),
   // flushes it to disk and closes it. temp is set as soon as the file
   // exists: after a failure, of this step or a later one, the caller
-  // removes it.
+  // removes it. The first one of a run also removes the temporary files of
+  // runs that were killed while writing one.
   virtual int WriteTemp(std::string_view bytes, std::string& temp) = 0;
-  // Removes the temporary files of runs that ended while writing one.
-  virtual void RemoveLeftovers() = 0;
   // Renames, refusing an existing target with 58 (atomically). Renames
   // and removals act on the folder's entry itself: a link is renamed or
   // removed, never what it leads to.

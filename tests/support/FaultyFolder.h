@@ -59,9 +59,6 @@ class FaultyFolder : public Folder {
         return inner_.WriteTemp(bytes, temp);
     }
   }
-  void RemoveLeftovers() override {
-    if (fault != Fault::ReadOnly && fault != Fault::Number) inner_.RemoveLeftovers();
-  }
   int RenameNoReplace(const std::string& from, const std::string& to) override {
     if (fault == Fault::Number) return errorNumber;
     if (fault == Fault::ReadOnly) return errors::kPermissionDenied;
