@@ -2,6 +2,7 @@
 
 #include "platform/KeyCodes.h"
 #include "support/ProgramHarness.h"
+#include "support/ScreenTexts.h"
 
 namespace {
 
@@ -9,7 +10,7 @@ TEST(MainMenu, StartUpScreen) {
   ProgramHarness h;
   h.dir.Write("a.ana", "\"A\"\r\n");
   ASSERT_TRUE(h.Run());
-  EXPECT_EQ(h.Row(1), "        P E R M U T A P A R O L E  V 1.3.5");
+  EXPECT_EQ(h.Row(1), kMainMenuBanner);
   EXPECT_EQ(h.Fg(1, 1), 31);
   EXPECT_EQ(h.Bg(1, 1), 1);
   EXPECT_EQ(h.Row(5), "Sposta con i cursori ↓ ↑ e scegli con INVIO");
@@ -20,7 +21,7 @@ TEST(MainMenu, StartUpScreen) {
   EXPECT_EQ(h.Bg(7, 39), 7);
   EXPECT_EQ(h.Bg(7, 40), 0);
   EXPECT_EQ(h.Fg(8, 1), 15);
-  EXPECT_EQ(h.Row(25), "PERMUTAPAROLE V 1.3.5                  (F1=HELP)");
+  EXPECT_EQ(h.Row(25), kStatusLine);
   EXPECT_EQ(h.Fg(25, 40), 17);
   EXPECT_EQ(h.Row(15), "");
   EXPECT_EQ(h.state().fileCount, 1);
@@ -69,7 +70,7 @@ TEST(MainMenu, LoadWithoutFilesShowsTheMenuAgain) {
   ProgramHarness h;
   h.Keys({keys::kDown, keys::kEnter});
   ASSERT_TRUE(h.Run());
-  EXPECT_EQ(h.Row(1), "        P E R M U T A P A R O L E  V 1.3.5");
+  EXPECT_EQ(h.Row(1), kMainMenuBanner);
   EXPECT_EQ(h.Row(17), "La cartella NON contiene alcun file di anagrammi (*.ANA) !");
   EXPECT_EQ(h.Bg(7, 1), 7);  // item 1 selected again
 }
@@ -85,7 +86,7 @@ TEST(MainMenu, F1ShowsPageOneThenTheMenuWithItemOne) {
   ProgramHarness back;
   back.Keys({keys::kDown, keys::kF1, "x"});
   ASSERT_TRUE(back.Run());
-  EXPECT_EQ(back.Row(1), "        P E R M U T A P A R O L E  V 1.3.5");
+  EXPECT_EQ(back.Row(1), kMainMenuBanner);
   EXPECT_EQ(back.Bg(7, 1), 7);
   EXPECT_EQ(back.Bg(8, 1), 0);
 }

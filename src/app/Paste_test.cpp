@@ -13,6 +13,7 @@
 #include "platform/KeyCodes.h"
 #include "support/HelpPageCheck.h"
 #include "support/ProgramHarness.h"
+#include "support/ScreenTexts.h"
 #include "workbench/Workbench.h"
 
 namespace {
@@ -125,7 +126,7 @@ struct Waiting {
 
 TEST(Paste, MenusWarningsAndMessagesIgnoreItWithOneBeep) {
   const std::vector<Waiting> cases = {
-      {"main menu", ScreenId::StartUp, {}, "        P E R M U T A P A R O L E  V 1.3.5"},
+      {"main menu", ScreenId::StartUp, {}, kMainMenuBanner},
       {"phrase screen menu", ScreenId::PhraseScreen, {}, ""},
       {"unsaved-work warning",
        ScreenId::EnterWorkbench,

@@ -2,6 +2,7 @@
 
 #include "platform/KeyCodes.h"
 #include "support/ProgramHarness.h"
+#include "support/ScreenTexts.h"
 
 namespace {
 
@@ -59,22 +60,28 @@ TEST(PhraseScreen, LongPhraseTakesTwoRows) {
   EXPECT_EQ(h.Row(9), "La frase da anagrammare ( 100 lettere) è:");
 }
 
-TEST(PhraseScreen, PhraseOver120CharactersIsRefused) {
-  ProgramHarness h;
-  ShowPhrase(h, std::string(121, 'A'));
-  ASSERT_TRUE(h.RunFrom(ScreenId::PhraseScreen));
-  EXPECT_EQ(h.Row(17), "Troppo LUNGA (> 120 caratteri) ! Premi un tasto");
-  EXPECT_EQ(h.Fg(17, 1), 26);
-  h.Keys({"x"});
-  ASSERT_TRUE(h.RunFrom(ScreenId::PhraseScreen));
-  EXPECT_EQ(h.Row(7), "   Nuova frase da anagrammare");
-}
-
-TEST(PhraseScreen, PhraseOf120CharactersIsAccepted) {
-  ProgramHarness h;
-  ShowPhrase(h, std::string(120, 'A'));
-  ASSERT_TRUE(h.RunFrom(ScreenId::PhraseScreen));
-  EXPECT_EQ(h.Row(17), "   Anagramma la frase");
+// 120 characters are taken to the menu; one more is refused with a message
+// and a key, and the program goes back to the main menu.
+TEST(PhraseScreen, APhraseOfUpTo120CharactersIsAccepted) {
+  const struct {
+    std::size_t length;
+    bool accepted;
+  } cases[] = {{120, true}, {121, false}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.length);
+    ProgramHarness h;
+    ShowPhrase(h, std::string(c.length, 'A'));
+    ASSERT_TRUE(h.RunFrom(ScreenId::PhraseScreen));
+    if (c.accepted) {
+      EXPECT_EQ(h.Row(17), "   Anagramma la frase");
+      continue;
+    }
+    EXPECT_EQ(h.Row(17), "Troppo LUNGA (> 120 caratteri) ! Premi un tasto");
+    EXPECT_EQ(h.Fg(17, 1), 26);
+    h.Keys({"x"});
+    ASSERT_TRUE(h.RunFrom(ScreenId::PhraseScreen));
+    EXPECT_EQ(h.Row(7), "   Nuova frase da anagrammare");
+  }
 }
 
 TEST(PhraseScreen, AfterHelpTheCountLineIsOnRow2) {
@@ -108,7 +115,7 @@ TEST(PhraseScreen, RestartFromTheBeginningGoesToTheMainMenu) {
   h.Keys({keys::kDown, keys::kEnter});
   h.Keys({keys::kEsc});  // the unsaved-work warning: go on without saving
   ASSERT_TRUE(h.RunFrom(ScreenId::PhraseScreen));
-  EXPECT_EQ(h.Row(1), "        P E R M U T A P A R O L E  V 1.3.5");
+  EXPECT_EQ(h.Row(1), kMainMenuBanner);
   EXPECT_EQ(h.list().Count(), 0);
 }
 
@@ -149,8 +156,7 @@ TEST(PhraseScreen, LeavingAListInNoFileWarnsFirst) {
     saved.Keys({keys::kEnter}).Type("casa").Keys({keys::kEnter, "x"});
     ASSERT_TRUE(saved.RunFrom(ScreenId::PhraseScreen));
     EXPECT_EQ(saved.dir.Read("casa.ana"), "\"CASA\"\r\n\"SACA\"\r\n\"SACA\"\r\n");
-    EXPECT_EQ(saved.Row(1), c.item == 2 ? "        P E R M U T A P A R O L E  V 1.3.5"
-                                        : "      MODIFICA LA FRASE !");
+    EXPECT_EQ(saved.Row(1), c.item == 2 ? kMainMenuBanner : "      MODIFICA LA FRASE !");
   }
 }
 

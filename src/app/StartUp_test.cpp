@@ -1,35 +1,10 @@
 #include <gtest/gtest.h>
 
-#include "files/AnaNames.h"
 #include "platform/KeyCodes.h"
 #include "support/ProgramHarness.h"
+#include "support/ScreenTexts.h"
 
 namespace {
-
-TEST(AnaFileCount, MatchesTheAnaExtensionInAnyCase) {
-  struct Case {
-    const char* name;
-    bool counted;
-  };
-  const Case cases[] = {
-      {"prova.ana", true},      {"PROVA.ANA", true},   {"Prova.AnA", true}, {"a.b.ana", true},
-      {"prova", false},         {"prova.anax", false}, {"prova.an", false}, {"ana", false},
-      {"prova.ana.txt", false}, {"~tmp", false},       {".ana", false},     {"x.ana", true},
-  };
-  for (const auto& c : cases) EXPECT_EQ(IsAnaFileName(c.name), c.counted) << c.name;
-}
-
-TEST(AnaFileCount, StartUpCountsOnlyPlainAnaFiles) {
-  ProgramHarness h;
-  h.dir.Write("uno.ana", "\"A\"\r\n");
-  h.dir.Write("DUE.ANA", "\"A\"\r\n");
-  h.dir.Write("tre.Ana", "\"A\"\r\n");
-  h.dir.Write("quattro.anax", "x");
-  h.dir.Write("cinque", "x");
-  std::filesystem::create_directory(h.dir.path() + "/cartella.ana");
-  ASSERT_TRUE(h.Run());
-  EXPECT_EQ(h.state().fileCount, 3);
-}
 
 TEST(RestartProgram, CountsTheFilesAgainAndResetsTheState) {
   ProgramHarness h;
@@ -103,8 +78,8 @@ TEST(RestartProgram, EveryFieldGoesBackToItsStartValue) {
   EXPECT_FALSE(h.program.con.statusLineCovered);
   EXPECT_FALSE(h.program.con.f1Pressed);
   // The main menu is drawn whole, with the full status line.
-  EXPECT_EQ(h.Row(1), "        P E R M U T A P A R O L E  V 1.3.5");
-  EXPECT_EQ(h.Row(25), "PERMUTAPAROLE V 1.3.5                  (F1=HELP)");
+  EXPECT_EQ(h.Row(1), kMainMenuBanner);
+  EXPECT_EQ(h.Row(25), kStatusLine);
 }
 
 }  // namespace

@@ -2,8 +2,6 @@
 
 #include <gtest/gtest.h>
 
-#include "core/WorkLineText.h"
-
 namespace {
 
 TEST(AnagramList, SplitPartialGivesBackWhatWasJoined) {
@@ -66,20 +64,6 @@ TEST(AnagramList, IsFullAtOneHundredAndRefusesMore) {
   EXPECT_EQ(list.Entry(100), "E100");
   list.RemoveAt(50);
   EXPECT_FALSE(list.IsFull());
-}
-
-TEST(AnagramList, ToAnagramTextDropsATrailingSpaceMarkOnly) {
-  const struct {
-    const char* workLine;
-    const char* text;
-  } cases[] = {
-      {"CASA_BELLA_", "CASA BELLA"},
-      {"CASA_BELLA", "CASA BELLA"},
-      {"ROMA_E_CITTA", "ROMA E CITTA"},
-      {"A_", "A"},
-      {"", ""},
-  };
-  for (const auto& c : cases) EXPECT_EQ(ToAnagramText(c.workLine), c.text) << c.workLine;
 }
 
 }  // namespace

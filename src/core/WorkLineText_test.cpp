@@ -10,7 +10,10 @@ TEST(WorkLineText, BetweenWorkLineAndAnagramText) {
   };
   const Case cases[] = {
       {"CASA_BELLA", "CASA BELLA"},
-      {"CASA_", "CASA"},  // the trailing space is dropped
+      {"CASA_", "CASA"},  // the trailing space is dropped, and only that one
+      {"CASA_BELLA_", "CASA BELLA"},
+      {"ROMA_E_CITTA", "ROMA E CITTA"},
+      {"A_", "A"},
       {"A", "A"},
       {"", ""},
   };

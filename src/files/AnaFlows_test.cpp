@@ -8,6 +8,7 @@
 #include "files/AnaFile.h"
 #include "platform/KeyCodes.h"
 #include "support/ProgramHarness.h"
+#include "support/ScreenTexts.h"
 
 namespace {
 
@@ -203,7 +204,7 @@ TEST_F(LoadTest, AMissingOrForeignFileIsReportedAndTheNameAskedAgain) {
 TEST_F(LoadTest, AnEmptyAnswerGoesBackToTheMainMenu) {
   rig.Keys({keys::kEnter});
   ASSERT_TRUE(rig.RunFrom(ScreenId::LoadAnaFile));
-  EXPECT_EQ(rig.Row(1), "        P E R M U T A P A R O L E  V 1.3.5");
+  EXPECT_EQ(rig.Row(1), kMainMenuBanner);
 }
 
 // A list loaded from prova.ana (on disk as PROVA.ANA) with an anagram waiting.

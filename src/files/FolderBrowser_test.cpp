@@ -7,6 +7,7 @@
 #include "files/AnaFlows.h"
 #include "platform/KeyCodes.h"
 #include "support/ProgramHarness.h"
+#include "support/ScreenTexts.h"
 
 namespace {
 
@@ -214,7 +215,7 @@ TEST_F(BrowserTest, DeletingTheOnlyFileWhileLoadingGoesBackToTheMainMenu) {
   Files(1);
   rig.Type("$").Keys({keys::kEnter, keys::kDel, keys::kEnter});
   EXPECT_TRUE(rig.RunFrom(ScreenId::LoadAnaFile));
-  EXPECT_EQ(rig.Row(1), "        P E R M U T A P A R O L E  V 1.3.5");
+  EXPECT_EQ(rig.Row(1), kMainMenuBanner);
   EXPECT_EQ(rig.Row(17), "La cartella NON contiene alcun file di anagrammi (*.ANA) !");
 }
 

@@ -4,6 +4,7 @@
 
 #include "kit/MenuChooser.h"
 #include "platform/KeyCodes.h"
+#include "support/ScreenTexts.h"
 #include "support/ScriptedTerminal.h"
 
 namespace {
@@ -20,7 +21,7 @@ TEST_F(KitTest, NewScreenLeavesOnlyTheStatusLine) {
   s.Write("old");
   NewScreen(con);
   for (int row = 1; row <= 24; ++row) EXPECT_EQ(s.RowTrimmed(row), "") << row;
-  EXPECT_EQ(s.RowTrimmed(25), "PERMUTAPAROLE V 1.3.5                  (F1=HELP)");
+  EXPECT_EQ(s.RowTrimmed(25), kStatusLine);
   EXPECT_EQ(s.At(25, 1).fg, 4);
   EXPECT_EQ(s.At(25, 39).bg, 7);
   EXPECT_EQ(s.At(25, 40).fg, 17);
@@ -64,7 +65,7 @@ TEST_F(KitTest, InvalidKeyNoticeIsRestoredByTheNextKeyWhichIsStillReturned) {
   terminal.Add({"q"});
   EXPECT_EQ(KeyReader(con), "q");
   EXPECT_FALSE(con.statusLineCovered);
-  EXPECT_EQ(s.RowTrimmed(25), "PERMUTAPAROLE V 1.3.5                  (F1=HELP)");
+  EXPECT_EQ(s.RowTrimmed(25), kStatusLine);
 }
 
 TEST_F(KitTest, KeyReaderTellsF1) {

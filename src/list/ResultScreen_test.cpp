@@ -7,6 +7,7 @@
 #include "platform/KeyCodes.h"
 #include "support/FakeFileFlows.h"
 #include "support/ProgramHarness.h"
+#include "support/ScreenTexts.h"
 
 namespace {
 
@@ -258,7 +259,7 @@ TEST(ResultScreen, UnsavedWarningEscLeadsToTheMainMenuAndDropsTheList) {
   // "Riparti dall'inizio" is item 5 of this menu.
   h.Keys({keys::kDown, keys::kDown, keys::kDown, keys::kDown, keys::kEnter, keys::kEsc});
   ASSERT_TRUE(h.RunFrom(ScreenId::ResultScreen));
-  EXPECT_EQ(h.Row(1), "        P E R M U T A P A R O L E  V 1.3.5");
+  EXPECT_EQ(h.Row(1), kMainMenuBanner);
   EXPECT_EQ(h.program.list.Count(), 0);
   EXPECT_EQ(h.state().listState, ListState::NoList);
 }

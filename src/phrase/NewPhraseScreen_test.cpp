@@ -6,10 +6,9 @@
 
 #include "platform/KeyCodes.h"
 #include "support/ProgramHarness.h"
+#include "support/ScreenTexts.h"
 
 namespace {
-
-const char kMainMenuBanner[] = "        P E R M U T A P A R O L E  V 1.3.5";
 
 // From start-up: "Nuova frase da anagrammare", then the typed line and Enter.
 void EnterLine(ProgramHarness& h, const std::string& typed) {
@@ -33,7 +32,7 @@ TEST(NewPhraseScreen, EntryScreen) {
   EXPECT_EQ(h.Fg(5, 48), 14);
   EXPECT_EQ(h.Row(7), "?");
   EXPECT_EQ(h.Fg(7, 1), 15);
-  EXPECT_EQ(h.Row(25), "PERMUTAPAROLE V 1.3.5                  (F1=HELP)");
+  EXPECT_EQ(h.Row(25), kStatusLine);
   // The typed text starts in column 3, under a thin underline cursor.
   EXPECT_EQ(h.screen().CursorRow(), 7);
   EXPECT_EQ(h.screen().CursorCol(), 3);

@@ -7,6 +7,7 @@
 
 #include "platform/KeyCodes.h"
 #include "support/ProgramHarness.h"
+#include "support/ScreenTexts.h"
 
 namespace {
 
@@ -57,7 +58,7 @@ TEST(PhraseEditor, Frame) {
   EXPECT_EQ(h.Fg(22, 1), 14);
   // The editor blanks its status and message lines over the whole row.
   EXPECT_EQ(h.program.con.clearWidth, BlankWidth::Cols80);
-  EXPECT_EQ(h.Row(25), "PERMUTAPAROLE V 1.3.5                  (F1=HELP)");
+  EXPECT_EQ(h.Row(25), kStatusLine);
   EXPECT_EQ(h.screen().CursorRow(), 6);
   EXPECT_EQ(h.screen().CursorCol(), 1);
   EXPECT_TRUE(h.screen().CursorVisible());
@@ -176,7 +177,7 @@ TEST(PhraseEditor, HelpPage13ThenTheEditorAsItWas) {
   EXPECT_EQ(h.Row(1), "      MODIFICA LA FRASE !");
   EXPECT_EQ(h.Row(6), "CIZAO");
   EXPECT_EQ(h.Row(15), "---- Usa i tasti-cursore per spostarti lungo la frase");
-  EXPECT_EQ(h.Row(25), "PERMUTAPAROLE V 1.3.5                  (F1=HELP)");
+  EXPECT_EQ(h.Row(25), kStatusLine);
   EXPECT_EQ(h.screen().CursorCol(), 4);
   EXPECT_EQ(h.screen().GetCursorShape(), CursorShape::LowerHalf);
 }
@@ -250,7 +251,7 @@ TEST(PhraseEditor, CancelGoesWhereEditorReturnSaysAndChangesNothing) {
     // A new screen: nothing left of the editor.
     EXPECT_EQ(h.Row(1), "");
     EXPECT_EQ(h.Row(6), "");
-    EXPECT_EQ(h.Row(25), "PERMUTAPAROLE V 1.3.5                  (F1=HELP)");
+    EXPECT_EQ(h.Row(25), kStatusLine);
   }
 }
 

@@ -6,6 +6,7 @@
 #include "platform/KeyCodes.h"
 #include "support/HelpPageCheck.h"
 #include "support/ProgramHarness.h"
+#include "support/ScreenTexts.h"
 
 namespace {
 
@@ -40,7 +41,7 @@ TEST(Workbench, FreshWorkbench) {
   EXPECT_EQ(h.screen().CursorCol(), 1);
   EXPECT_TRUE(h.screen().CursorVisible());
   EXPECT_EQ(h.screen().GetCursorShape(), CursorShape::LowerHalf);
-  EXPECT_EQ(h.Row(25), "PERMUTAPAROLE V 1.3.5                  (F1=HELP)");
+  EXPECT_EQ(h.Row(25), kStatusLine);
 
   const char* box[] = {
       "Tasti in modo INSERT/CANC",
@@ -159,7 +160,7 @@ TEST(Workbench, TheNextKeyRestoresTheStatusLineAndIsHandled) {
   Bench h("CANE");
   h.Keys({"1", "a"});  // a lower-case letter acts as a capital
   RunWorkbench(h);
-  EXPECT_EQ(h.Row(25), "PERMUTAPAROLE V 1.3.5                  (F1=HELP)");
+  EXPECT_EQ(h.Row(25), kStatusLine);
   EXPECT_EQ(h.Row(6), "A");
   EXPECT_EQ(h.program.screen().RowText(3).substr(0, 4), "C NE");
 }
@@ -298,7 +299,7 @@ TEST(Workbench, EnterStartsOverWithTheSamePhrase) {
     if (c.before == FileState::NotSaved) {
       EXPECT_EQ(h.program.con.clearWidth, BlankWidth::Cols80);
       EXPECT_EQ(h.Row(6), "");  // a new screen for the phrase screen
-      EXPECT_EQ(h.Row(25), "PERMUTAPAROLE V 1.3.5                  (F1=HELP)");
+      EXPECT_EQ(h.Row(25), kStatusLine);
     }
   }
 }
@@ -348,7 +349,7 @@ TEST(Workbench, F1ShowsHelpThenRebuildsTheWholeScreen) {
   EXPECT_EQ(h.screen().CursorCol(), 2);
   EXPECT_EQ(h.screen().GetCursorShape(), CursorShape::Block);
   EXPECT_EQ(h.Row(10), "Tasti in modo SCAMBIA/SPOSTA");
-  EXPECT_EQ(h.Row(25), "PERMUTAPAROLE V 1.3.5                  (F1=HELP)");
+  EXPECT_EQ(h.Row(25), kStatusLine);
 }
 
 TEST(Workbench, F1ShowsThePageOfTheMode) {
