@@ -15,15 +15,7 @@ expect_file() {
 
 # First run: the phrase ROMA, the anagram AMOR, the list saved as prova.
 pp_start
-pp_keys Enter
-pp_wait_for "NUOVA FRASE DA ANAGRAMMARE !"
-pp_type "roma"
-pp_keys Enter
-pp_wait_for "( 4 lettere)"
-pp_keys Enter
-pp_wait_for "[INS]  passa al modo"
-pp_type "amor"
-pp_wait_for "Anagramma completato !!"
+pp_make_anagram roma amor
 pp_keys Enter
 pp_wait_for "Lista aggiornata ! Premi un tasto"
 pp_keys Space
@@ -39,7 +31,7 @@ pp_keys Space
 pp_wait_for "   Visualizza la lista"
 # "Riparti dall'inizio", then "Fine programma !!".
 pp_keys Down Down Down Enter
-pp_wait_for "P E R M U T A P A R O L E"
+pp_expect_row 1 "$PP_BANNER"
 pp_keys Up Enter
 status=$(pp_exit_status)
 [[ "$status" == 0 ]] || pp_fail "exit status $status"

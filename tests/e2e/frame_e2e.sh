@@ -6,7 +6,7 @@ source "$(dirname "$0")/lib.sh" "$1"
 
 # The main menu exactly as it starts in an empty folder.
 expect_main_menu() {
-  pp_expect_row 1 "        P E R M U T A P A R O L E  V 1.3.5"
+  pp_expect_row 1 "$PP_BANNER"
   pp_expect_row 2 ""
   pp_expect_row 5 "Sposta con i cursori ↓ ↑ e scegli con INVIO"
   pp_expect_row 7 "   Nuova frase da anagrammare"
@@ -14,7 +14,7 @@ expect_main_menu() {
   pp_expect_row 9 "   Fine programma !!"
   pp_expect_row 15 "          ATTENZIONE !!"
   pp_expect_row 17 "La cartella NON contiene alcun file di anagrammi (*.ANA) !"
-  pp_expect_row 25 "PERMUTAPAROLE V 1.3.5                  (F1=HELP)"
+  pp_expect_row 25 "$PP_STATUS_LINE"
 }
 
 # Which of the three items carries the selection bar (4 on 7: red on grey).

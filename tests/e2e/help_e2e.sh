@@ -18,9 +18,9 @@ footer=$(pp_screen_colours | sed -n 25p)
 
 pp_keys Escape
 pp_wait_for "Sposta con i cursori"
-pp_expect_row 1 "        P E R M U T A P A R O L E  V 1.3.5"
+pp_expect_row 1 "$PP_BANNER"
 pp_expect_row 7 "   Nuova frase da anagrammare"
-pp_expect_row 25 "PERMUTAPAROLE V 1.3.5                  (F1=HELP)"
+pp_expect_row 25 "$PP_STATUS_LINE"
 
 # Esc was only the key that closed the page: the menu still works.
 pp_keys Up Enter

@@ -6,6 +6,7 @@
 #   pp_keys Down Enter                       # tmux send-keys names
 #   pp_type "ciao mondo"                     # literal text
 #   pp_wait_for "text" [seconds]             # waits until the screen shows text
+#   pp_make_anagram roma amor                # main menu -> result screen of a complete anagram
 #   pp_row 7                                 # one row of the screen
 #   pp_screen / pp_screen_colours            # capture-pane -p, and with -e
 #   pp_expect_row 7 "   Nuova frase..."      # exact row (trailing blanks ignored)
@@ -21,6 +22,10 @@
 # flags of the terminal, so tests can read what stays on the shell.
 set -euo pipefail
 export LC_ALL=C.UTF-8  # the helpers below count characters, not bytes
+
+# Row 25 of every screen but the help pages, and row 1 of the main menu.
+PP_STATUS_LINE="PERMUTAPAROLE V 1.3.5                  (F1=HELP)"
+PP_BANNER="        P E R M U T A P A R O L E  V 1.3.5"
 
 PP_BIN=$(realpath "$1")
 PP_TERM=${PP_TERM:-tmux-256color}
@@ -194,4 +199,20 @@ pp_exit_status() {
 pp_shell_stty() {
   pp_wait_for "[stty " 20
   pp_screen | grep -o '\[stty [^]]*\]' | tail -1 | sed 's/^\[stty //; s/ *\]$//'
+}
+
+# From the main menu with "Nuova frase da anagrammare" selected: the phrase
+# typed and taken (its letter count checked), the workbench, the anagram
+# typed letter by letter, up to the result screen of the complete anagram.
+pp_make_anagram() {
+  local phrase=$1 anagram=$2 letters=${2// /}
+  pp_keys Enter
+  pp_wait_for "NUOVA FRASE DA ANAGRAMMARE !"
+  pp_type "$phrase"
+  pp_keys Enter
+  pp_wait_for "( ${#letters} lettere)"
+  pp_keys Enter
+  pp_wait_for "Tasti in modo INSERT/CANC"
+  pp_type "$anagram"
+  pp_wait_for "Anagramma completato !!"
 }

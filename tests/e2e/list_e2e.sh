@@ -15,17 +15,9 @@ expect_file() {
 }
 
 pp_start
-pp_keys Enter
-pp_wait_for "NUOVA FRASE DA ANAGRAMMARE !"
-pp_type "roma"
-pp_keys Enter
-pp_wait_for "( 4 lettere)"
-pp_keys Enter
-pp_wait_for "Tasti in modo INSERT/CANC"
-pp_type "amor"
+pp_make_anagram roma amor
 
 # The result screen of a complete anagram, with no list yet.
-pp_wait_for "Anagramma completato !!"
 pp_expect_row 3 "ROMA"
 pp_expect_row 6 "AMOR"
 pp_expect_row 9 "La lista contiene  0  anagrammi"

@@ -5,11 +5,11 @@ source "$(dirname "$0")/lib.sh" "$1"
 
 check_menu_and_leave() {
   local what=$1 hint=$2 status
-  pp_expect_row 1 "        P E R M U T A P A R O L E  V 1.3.5"
+  pp_expect_row 1 "$PP_BANNER"
   pp_expect_row 5 "$hint"
   pp_expect_row 7 "   Nuova frase da anagrammare"
   pp_expect_row 9 "   Fine programma !!"
-  pp_expect_row 25 "PERMUTAPAROLE V 1.3.5                  (F1=HELP)"
+  pp_expect_row 25 "$PP_STATUS_LINE"
   pp_expect_style 1 9 "$3"
   pp_expect_bg 1 1 44
   pp_expect_style 7 4 "fg=31 bg=47"
