@@ -1,5 +1,7 @@
 #include "files/FileNameEntry.h"
 
+#include <initializer_list>
+
 #include "core/Constants.h"
 #include "core/Program.h"
 #include "kit/Kit.h"
@@ -46,6 +48,17 @@ void DrawEntryScreen(Program& p) {
   s.WriteLine(" premi solo [INVIO].");
   white();
   if (save && p.state.folderFull) FolderFullWarning(p);
+}
+
+// The two folder warnings: "ATTENZIONE !!" on row 15, their lines in
+// yellow from row 17.
+void WriteFolderWarning(Program& p, std::initializer_list<std::string_view> lines) {
+  TextScreen& s = p.con.screen;
+  ShowMessage(p.con, 15, "          ATTENZIONE !!          ");
+  s.Locate(17, 1);
+  s.ShowCursor(false);
+  s.SetColor(colors::kYellow, colors::kBlack);
+  for (const std::string_view line : lines) s.WriteLine(line);
 }
 
 }  // namespace
@@ -106,22 +119,12 @@ bool IsBrowseRequest(std::string_view answer) {
 }
 
 void FolderFullWarning(Program& p) {
-  TextScreen& s = p.con.screen;
-  ShowMessage(p.con, 15, "          ATTENZIONE !!          ");
-  s.Locate(17, 1);
-  s.ShowCursor(false);
-  s.SetColor(colors::kYellow, colors::kBlack);
-  s.WriteLine("La cartella contiene attualmente 90 files di anagrammi");
-  s.WriteLine("(massimo numero consentito). E' necessario cancellarne");
-  s.WriteLine("qualcuno, o spostarlo in altra cartella, per poter salvare ");
-  s.WriteLine("nuovi files !!!");
+  WriteFolderWarning(
+      p, {"La cartella contiene attualmente 90 files di anagrammi",
+          "(massimo numero consentito). E' necessario cancellarne",
+          "qualcuno, o spostarlo in altra cartella, per poter salvare ", "nuovi files !!!"});
 }
 
 void NoFilesWarning(Program& p) {
-  TextScreen& s = p.con.screen;
-  ShowMessage(p.con, 15, "          ATTENZIONE !!          ");
-  s.Locate(17, 1);
-  s.ShowCursor(false);
-  s.SetColor(colors::kYellow, colors::kBlack);
-  s.WriteLine("La cartella NON contiene alcun file di anagrammi (*.ANA) !");
+  WriteFolderWarning(p, {"La cartella NON contiene alcun file di anagrammi (*.ANA) !"});
 }

@@ -28,6 +28,31 @@ struct Bench : ProgramHarness {
   }
 };
 
+// The key box of a mode, rows 10 to 24: the title, the mode's letter rows,
+// the three view rows both modes show, the mode's own keys, the seven line
+// rows both show, and the Ins row.
+std::vector<std::string> KeyBox(const std::string& title, const std::vector<std::string>& letters,
+                                const std::vector<std::string>& modeKeys, const std::string& ins) {
+  std::vector<std::string> rows = {title};
+  rows.insert(rows.end(), letters.begin(), letters.end());
+  rows.insert(rows.end(), {"[PAGE ↑]  mostra/nascondi la frase iniziale",
+                           "[PAGE ↓]  switch vocali+consonanti", "[CURSOR◄ ►] sposta il cursore"});
+  rows.insert(rows.end(), modeKeys.begin(), modeKeys.end());
+  rows.insert(rows.end(),
+              {"[HOME]      cursore a inizio riga", "[END]       cursore a fine riga",
+               "[INVIO]     riparti con la STESSA frase", "[CTRL+INVIO] modifica la frase",
+               "[ESC]       break (o anagramma parziale)", "[CURSOR ↓]  rimescola il residuo",
+               "[CURSOR ↑]  residuo in ordine alfabetico"});
+  rows.push_back(ins);
+  return rows;
+}
+
+std::vector<std::string> BoxRows(const ProgramHarness& h) {
+  std::vector<std::string> rows;
+  for (int row = 10; row <= 24; ++row) rows.push_back(h.Row(row));
+  return rows;
+}
+
 TEST(Workbench, FreshWorkbench) {
   Bench h("ROMA E CITTA");
   EXPECT_EQ(RunWorkbench(h), ScreenId::End);
@@ -43,24 +68,11 @@ TEST(Workbench, FreshWorkbench) {
   EXPECT_EQ(h.screen().GetCursorShape(), CursorShape::LowerHalf);
   EXPECT_EQ(h.Row(25), kStatusLine);
 
-  const char* box[] = {
-      "Tasti in modo INSERT/CANC",
-      "LETTERE/[SPACE] inserisci lettera/spazio",
-      "[PAGE ↑]  mostra/nascondi la frase iniziale",
-      "[PAGE ↓]  switch vocali+consonanti",
-      "[CURSOR◄ ►] sposta il cursore",
-      "[CANC]      cancella DOPO il cursore",
-      "[BACKSPACE] cancella PRIMA del cursore",
-      "[HOME]      cursore a inizio riga",
-      "[END]       cursore a fine riga",
-      "[INVIO]     riparti con la STESSA frase",
-      "[CTRL+INVIO] modifica la frase",
-      "[ESC]       break (o anagramma parziale)",
-      "[CURSOR ↓]  rimescola il residuo",
-      "[CURSOR ↑]  residuo in ordine alfabetico",
-      "[INS]  passa al modo SCAMBIA/SPOSTA",
-  };
-  for (int i = 0; i < 15; ++i) EXPECT_EQ(h.Row(10 + i), box[i]) << "row " << 10 + i;
+  EXPECT_EQ(
+      BoxRows(h),
+      KeyBox("Tasti in modo INSERT/CANC", {"LETTERE/[SPACE] inserisci lettera/spazio"},
+             {"[CANC]      cancella DOPO il cursore", "[BACKSPACE] cancella PRIMA del cursore"},
+             "[INS]  passa al modo SCAMBIA/SPOSTA"));
   EXPECT_EQ(h.Fg(10, 1), 1);
   EXPECT_EQ(h.Bg(10, 1), 7);
   EXPECT_EQ(h.Fg(11, 1), 11);
@@ -90,24 +102,9 @@ TEST(Workbench, SwapMoveModeBoxAndBlockCursor) {
   EXPECT_EQ(h.screen().CursorCol(), 2);
   EXPECT_EQ(h.screen().GetCursorShape(), CursorShape::Block);
   EXPECT_EQ(h.Row(3), " A");  // the R taken, the A home again
-  const char* box[] = {
-      "Tasti in modo SCAMBIA/SPOSTA",
-      "",
-      "LETTERE     scambia puntato con residuo",
-      "[PAGE ↑]  mostra/nascondi la frase iniziale",
-      "[PAGE ↓]  switch vocali+consonanti",
-      "[CURSOR◄ ►] sposta il cursore",
-      "[CTRL]+◄ ►  sposta la lettera puntata",
-      "[HOME]      cursore a inizio riga",
-      "[END]       cursore a fine riga",
-      "[INVIO]     riparti con la STESSA frase",
-      "[CTRL+INVIO] modifica la frase",
-      "[ESC]       break (o anagramma parziale)",
-      "[CURSOR ↓]  rimescola il residuo",
-      "[CURSOR ↑]  residuo in ordine alfabetico",
-      "[INS]  passa al modo INSERT/CANC",
-  };
-  for (int i = 0; i < 15; ++i) EXPECT_EQ(h.Row(10 + i), box[i]) << "row " << 10 + i;
+  EXPECT_EQ(BoxRows(h),
+            KeyBox("Tasti in modo SCAMBIA/SPOSTA", {"", "LETTERE     scambia puntato con residuo"},
+                   {"[CTRL]+◄ ►  sposta la lettera puntata"}, "[INS]  passa al modo INSERT/CANC"));
   EXPECT_EQ(h.Fg(10, 1), 4);
   EXPECT_EQ(h.Bg(10, 1), 7);
   EXPECT_EQ(h.Fg(12, 1), 12);
