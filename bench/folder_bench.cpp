@@ -157,7 +157,7 @@ void BM_PlainListing(benchmark::State& state) {
 BENCHMARK(BM_PlainListing) FOLDER_SIZES;
 BENCHMARK(BM_StartUp) FOLDER_SIZES->Iterations(30);
 BENCHMARK(BM_OpenBrowser) FOLDER_SIZES->Iterations(30);
-BENCHMARK(BM_LoadChosen) FOLDER_SIZES->Iterations(30);
-BENCHMARK(BM_LoadTyped) FOLDER_SIZES->Iterations(30);
+BENCHMARK(BM_LoadChosen) FOLDER_SIZES->Iterations(200);
+BENCHMARK(BM_LoadTyped) FOLDER_SIZES->Iterations(200);
 
 }  // namespace

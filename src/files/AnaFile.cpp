@@ -123,9 +123,7 @@ int ReplaceAnaFile(Folder& folder, const std::string& name, std::string_view exp
 int ReadAnaFile(Folder& folder, const std::string& name, std::vector<std::string>& slots,
                 std::string& bytes) {
   bytes.clear();
-  std::string actual;
-  if (const int err = FindFile(folder, name, actual)) return err;
-  if (const int err = folder.Read(actual, bytes, kMaxAnaFileBytes)) return err;
+  if (const int err = ReadAnySpelling(folder, name, bytes, kMaxAnaFileBytes)) return err;
   if (ParseAnaFile(bytes, slots)) return 0;
   bytes.clear();
   return kNotAnAnaFile;

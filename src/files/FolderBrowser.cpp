@@ -79,17 +79,19 @@ void DrawHighlight(Program& p, const Grid& g) {
   s.ShowCursor(false);
 }
 
-// The chosen name in lower case, as the load flow takes it, when that
-// spelling finds this file at once; the name as the folder spells it when
-// the lower case would find another one (files differing only in case, made
-// by another program on a disk that tells cases apart), or would find this
-// one only by listing the folder again (a name in mixed case).
-std::string HandedOverName(Folder& folder, const std::string& name) {
+// The chosen name in lower case, as the load flow takes it; the name as the
+// folder spells it when the lower case is another file of the listing (files
+// differing only in case, made by another program on a disk that tells cases
+// apart), or would find this one only by listing the folder again (a name in
+// mixed case). The listing just made tells, without asking the disk again.
+std::string HandedOverName(const std::vector<FolderEntry>& listed, const std::string& name) {
   const std::string lower = NameInLowerCase(name);
   if (lower == name) return lower;
-  std::string found;
-  if (LookUpLikelySpellings(folder, lower, found) == 0 && found == name) return lower;
-  return name;
+  if (!IsLikelySpelling(lower, name)) return name;
+  for (const FolderEntry& e : listed) {
+    if (e.name == lower) return name;
+  }
+  return lower;
 }
 
 enum class GridBuilt { Shown, Failed, Empty };
@@ -261,7 +263,7 @@ BrowserEnd FolderBrowser(Program& p) {
         if (g.selRow <= 1) continue;
         g.prevRow = g.selRow--;
       } else if (key == keys::kEnter && st.browseMode == BrowseMode::Load) {
-        st.fileName = HandedOverName(p.folder, g.Selected());
+        st.fileName = HandedOverName(g.names, g.Selected());
         return BrowserEnd::Chosen;
       } else if (key == keys::kDel || key == keys::kHome) {
         const std::string name = g.Selected();

@@ -22,22 +22,44 @@ int ThroughTemp(Folder& folder, std::string_view bytes, Rename rename) {
 
 }  // namespace
 
-int LookUpLikelySpellings(Folder& folder, std::string_view name, std::string& found) {
-  found.clear();
-  std::vector<std::string> spellings = {std::string(name), NameInLowerCase(name),
-                                        NameInCapitals(name)};
+namespace {
+
+// The spellings a name most likely has on disk, each once: as given, all
+// lower case, all capitals, and the extension as ANA, ana or Ana.
+std::vector<std::string> LikelySpellings(std::string_view name) {
+  std::vector<std::string> all = {std::string(name), NameInLowerCase(name), NameInCapitals(name)};
   const std::size_t dot = name.rfind('.');
   if (dot != std::string_view::npos) {
     const std::string base(name.substr(0, dot));
-    spellings.push_back(base + ".ANA");
-    spellings.push_back(base + ".ana");
-    spellings.push_back(base + ".Ana");
+    for (const char* ext : {".ANA", ".ana", ".Ana"}) all.push_back(base + ext);
   }
-  for (std::size_t i = 0; i < spellings.size(); ++i) {
-    const std::string& spelling = spellings[i];
-    if (std::find(spellings.begin(), spellings.begin() + static_cast<std::ptrdiff_t>(i),
-                  spelling) != spellings.begin() + static_cast<std::ptrdiff_t>(i))
-      continue;
+  std::vector<std::string> once;
+  for (std::string& s : all) {
+    if (std::find(once.begin(), once.end(), s) == once.end()) once.push_back(std::move(s));
+  }
+  return once;
+}
+
+// The one listing, when no likely spelling is there.
+int FindByListing(Folder& folder, std::string_view name, std::string& found) {
+  std::vector<FolderEntry> entries;
+  const NameFilter sameName = [&](std::string_view n) { return SameFileName(n, name); };
+  if (const int err = folder.List(entries, sameName, EntryTimes::Without)) return err;
+  if (entries.empty()) return errors::kFileNotFound;
+  found = entries.front().name;
+  return 0;
+}
+
+}  // namespace
+
+bool IsLikelySpelling(std::string_view asked, std::string_view onDisk) {
+  const std::vector<std::string> spellings = LikelySpellings(asked);
+  return std::find(spellings.begin(), spellings.end(), onDisk) != spellings.end();
+}
+
+int LookUpLikelySpellings(Folder& folder, std::string_view name, std::string& found) {
+  found.clear();
+  for (const std::string& spelling : LikelySpellings(name)) {
     FolderEntry entry;
     const int err = folder.Lookup(spelling, entry);
     if (err == 0) {
@@ -52,13 +74,18 @@ int LookUpLikelySpellings(Folder& folder, std::string_view name, std::string& fo
 int FindFile(Folder& folder, std::string_view name, std::string& found) {
   const int err = LookUpLikelySpellings(folder, name, found);
   if (err != errors::kFileNotFound) return err;
-  std::vector<FolderEntry> entries;
-  if (const int listed = folder.List(
-          entries, [&](std::string_view n) { return SameFileName(n, name); }, EntryTimes::Without))
-    return listed;
-  if (entries.empty()) return errors::kFileNotFound;
-  found = entries.front().name;
-  return 0;
+  return FindByListing(folder, name, found);
+}
+
+int ReadAnySpelling(Folder& folder, std::string_view name, std::string& bytes, std::size_t limit) {
+  // Opening is the look-up: each likely spelling is read straight away.
+  for (const std::string& spelling : LikelySpellings(name)) {
+    const int err = folder.Read(spelling, bytes, limit);
+    if (err != errors::kFileNotFound) return err;
+  }
+  std::string found;
+  if (const int err = FindByListing(folder, name, found)) return err;
+  return folder.Read(found, bytes, limit);
 }
 
 int WriteNewFile(Folder& folder, const std::string& name, std::string_view bytes) {

@@ -3,6 +3,7 @@
 // is ever overwritten or left half-written.
 #pragma once
 
+#include <cstddef>
 #include <string>
 #include <string_view>
 
@@ -20,6 +21,14 @@ int FindFile(Folder& folder, std::string_view name, std::string& found);
 // The direct look-ups of FindFile alone, without the listing: 53 when no
 // likely spelling of name is there (another spelling may still be).
 int LookUpLikelySpellings(Folder& folder, std::string_view name, std::string& found);
+
+// Whether a file spelled onDisk is found directly when asked as asked.
+bool IsLikelySpelling(std::string_view asked, std::string_view onDisk);
+
+// Reads the file that is name in any case (as Folder::Read): the likely
+// spellings are opened directly, and only when none is there is the folder
+// listed, once.
+int ReadAnySpelling(Folder& folder, std::string_view name, std::string& bytes, std::size_t limit);
 
 // ReplaceFile's answer when the file no longer holds what the program last
 // read or wrote there (another program changed, replaced or removed it).
