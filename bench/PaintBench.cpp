@@ -37,8 +37,11 @@ void Count(benchmark::State& state, long long bytes) {
       benchmark::Counter(static_cast<double>(bytes), benchmark::Counter::kAvgIterations);
 }
 
-void BM_FullPaint(benchmark::State& state) {
-  PaintingScriptedTerminal term;
+// The same full paint for each kind of terminal: 16 colours erasing in the
+// background colour (xterm), 16 without (tmux: blanks are written out), 8
+// colours (the Linux console).
+void FullPaintOn(benchmark::State& state, const char* type) {
+  PaintingScriptedTerminal term(type);
   const TextScreen screen = BusyScreen();
   long long bytes = 0;
   for (auto _ : state) {
@@ -49,7 +52,18 @@ void BM_FullPaint(benchmark::State& state) {
   }
   Count(state, bytes);
 }
+void BM_FullPaint(benchmark::State& state) {
+  FullPaintOn(state, "xterm-256color");
+}
 BENCHMARK(BM_FullPaint);
+void BM_FullPaintTmux(benchmark::State& state) {
+  FullPaintOn(state, "tmux-256color");
+}
+BENCHMARK(BM_FullPaintTmux);
+void BM_FullPaintLinux(benchmark::State& state) {
+  FullPaintOn(state, "linux");
+}
+BENCHMARK(BM_FullPaintLinux);
 
 void BM_OneChangedRow(benchmark::State& state) {
   PaintingScriptedTerminal term;
