@@ -18,6 +18,7 @@
 #include <chrono>
 #include <cstdio>
 #include <filesystem>
+#include <functional>
 #include <map>
 #include <string>
 #include <vector>
@@ -34,17 +35,29 @@ namespace {
 
 using Clock = std::chrono::steady_clock;
 
-// Notes the time of every key wait.
+// Notes the time of every key wait; before the wait `busyAt`, runs `busy`
+// (outside the times noted).
 class TimedTerminal : public ScriptedTerminal {
  public:
   std::vector<Clock::time_point> waits;
+  int busyAt = -1;
+  std::function<void()> busy;
 
  protected:
   void Show(const TextScreen& screen) override {
+    if (static_cast<int>(waits.size()) == busyAt && busy) busy();
     waits.push_back(Clock::now());
     ScriptedTerminal::Show(screen);
   }
 };
+
+void PlainListing(const std::string& dir) {
+  long long names = 0;
+  DIR* d = opendir(dir.c_str());
+  while (const dirent* e = readdir(d)) names += e->d_name[0] != 0;
+  closedir(d);
+  benchmark::DoNotOptimize(names);
+}
 
 void MakeFile(const std::string& path, const std::string& bytes) {
   const int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
@@ -81,11 +94,16 @@ const std::string& FolderOf(int n) {
 
 // Runs the program in the folder of n files on the keys, and returns the
 // time from key wait `from` to the next (from = -1: from the start).
-double Step(int n, const std::vector<std::string>& keys, int from) {
+double Step(int n, const std::vector<std::string>& keys, int from, int coldFrom = 0) {
   DiskFolder folder(FolderOf(n));
   FixedClock clock;
   TimedTerminal term;
   term.Add(keys);
+  if (coldFrom > 0) {
+    // The caches as a listing of coldFrom names leaves them.
+    term.busyAt = from;
+    term.busy = [coldFrom] { PlainListing(FolderOf(coldFrom)); };
+  }
   Program program(term, folder, clock, ProgramFileFlows());
   const Clock::time_point start = Clock::now();
   try {
@@ -105,11 +123,13 @@ std::vector<std::string> Then(std::vector<std::string> keys, const std::vector<s
   return keys;
 }
 
-void Timed(benchmark::State& state, const std::vector<std::string>& keys, int from) {
+void Timed(benchmark::State& state, const std::vector<std::string>& keys, int from,
+           int coldFrom = 0) {
   const int n = static_cast<int>(state.range(0));
   FolderOf(n);
+  if (coldFrom > 0) FolderOf(coldFrom);
   for (auto _ : state) {
-    const double seconds = Step(n, keys, from);
+    const double seconds = Step(n, keys, from, coldFrom);
     if (seconds < 0) {
       state.SkipWithError("the program did not reach the step");
       return;
@@ -138,6 +158,14 @@ void BM_LoadTyped(benchmark::State& state) {
   Timed(state, Then(kToNameEntry, {"F", "0", "0", "0", "1", keys::kEnter}), 7);
 }
 
+// The 90-file load right after a plain listing of the 100,000-file folder:
+// what a load costs on caches a large listing has just gone through (the
+// 100,000-file loads follow the start-up's listing so, with no more system
+// calls than at 90 files).
+void BM_LoadTypedAfterLargeListing(benchmark::State& state) {
+  Timed(state, Then(kToNameEntry, {"F", "0", "0", "0", "1", keys::kEnter}), 7, 100000);
+}
+
 void BM_PlainListing(benchmark::State& state) {
   const std::string& dir = FolderOf(static_cast<int>(state.range(0)));
   long long names = 0;
@@ -159,5 +187,10 @@ BENCHMARK(BM_StartUp) FOLDER_SIZES->Iterations(30);
 BENCHMARK(BM_OpenBrowser) FOLDER_SIZES->Iterations(30);
 BENCHMARK(BM_LoadChosen) FOLDER_SIZES->Iterations(200);
 BENCHMARK(BM_LoadTyped) FOLDER_SIZES->Iterations(200);
+BENCHMARK(BM_LoadTypedAfterLargeListing)
+    ->Arg(90)
+    ->UseManualTime()
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(200);
 
 }  // namespace
