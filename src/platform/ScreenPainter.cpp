@@ -134,18 +134,23 @@ ScreenPainter::ScreenPainter(const char* termType, int out, bool utf8, std::stri
     throw std::runtime_error("PERMUTAPAROLE: la variabile TERM non \u00e8 impostata.");
   TERMINAL* before = cur_term;
   int status = 0;
+  const std::string cannotDraw =
+      std::string("PERMUTAPAROLE: il terminale (TERM=") + name + ") non sa disegnare lo schermo.";
   if (setupterm(name, out, &status) != OK) {
     set_curterm(before);
+    // 1: a hard-copy terminal; otherwise the type is not in the database.
+    if (status == 1) throw std::runtime_error(cannotDraw);
     throw std::runtime_error(std::string("PERMUTAPAROLE: tipo di terminale sconosciuto (TERM=") +
                              name + ").");
   }
   TERMINAL* mine = cur_term;
   LoadCapabilities();
+  // A generic type (no real terminal behind it) or a hard-copy one cannot
+  // show a screen either.
+  const bool generic = Flag("gn") || Flag("hc");
   set_curterm(before);
   del_curterm(mine);
-  if (cup_.front().empty() || clear_.empty())
-    throw std::runtime_error(std::string("PERMUTAPAROLE: il terminale (TERM=") + name +
-                             ") non sa disegnare lo schermo.");
+  if (generic || cup_.front().empty() || clear_.empty()) throw std::runtime_error(cannotDraw);
   BuildGlyphs(codeset.empty() ? std::string_view(nl_langinfo(CODESET)) : codeset);
   rows_ = TextScreen::kRows;
   cols_ = TextScreen::kCols;

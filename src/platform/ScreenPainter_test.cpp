@@ -5,6 +5,7 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <stdexcept>
 #include <string>
 
 #include "screen/TextScreen.h"
@@ -299,5 +300,25 @@ TEST(ScreenPainter, CharactersAsTheLocaleCanShowThem) {
     TextScreen s;
     s.Write("citt\x85 \x8A \x10 \x19 \xC4 \x01");
     EXPECT_TRUE(Has(Paint(term, s), c.want)) << c.codeset;
+  }
+}
+
+// A type that cannot place the cursor or clear the screen is refused with
+// one clear line, and an unknown type says so.
+TEST(ScreenPainter, TypesThatCannotDrawAreRefused) {
+  const struct {
+    const char* type;
+    const char* message;
+  } cases[] = {
+      {"dumb", "PERMUTAPAROLE: il terminale (TERM=dumb) non sa disegnare lo schermo."},
+      {"nessuno-xyz", "PERMUTAPAROLE: tipo di terminale sconosciuto (TERM=nessuno-xyz)."},
+  };
+  for (const auto& c : cases) {
+    try {
+      ScreenPainter painter(c.type, -1, true);
+      ADD_FAILURE() << c.type << " was accepted";
+    } catch (const std::runtime_error& e) {
+      EXPECT_STREQ(e.what(), c.message);
+    }
   }
 }
