@@ -9,7 +9,7 @@
 
 namespace {
 
-// The answer fits on row 10 after the prompt, so a cleared row 10 always
+// An answer fits on its row after the prompt, so the blanked row always
 // takes the whole of the last answer away.
 constexpr std::size_t kMaxAnswer = TextScreen::kCols - 2;
 
@@ -65,17 +65,11 @@ void WriteFolderWarning(Program& p, std::initializer_list<std::string_view> line
 
 void FileNameEntry(Program& p) {
   Console& con = p.con;
-  TextScreen& s = con.screen;
   ProgramState& st = p.state;
   DrawEntryScreen(p);
   st.fileName.clear();
   for (;;) {
-    ClearRows(con, 10, 1, BlankWidth::Cols80);
-    s.Locate(10, 1);
-    s.SetCursorShape(CursorShape::Underline);
-    s.ShowCursor(true);
-    s.SetColor(colors::kWhite, colors::kBlack);
-    st.fileName = ReadLine(con, kMaxAnswer);
+    st.fileName = ReadNameAnswer(con, 10);
     const std::string& answer = st.fileName;
     const bool browse = IsBrowseRequest(answer);
     if (browse || answer.empty() || (st.browseMode == BrowseMode::Save && st.folderFull)) {
@@ -112,6 +106,16 @@ std::string_view NameRefusal(std::string_view name) {
       break;
   }
   return {};
+}
+
+std::string ReadNameAnswer(Console& con, int row) {
+  TextScreen& s = con.screen;
+  ClearRows(con, row, 1, BlankWidth::Cols80);
+  s.Locate(row, 1);
+  s.SetCursorShape(CursorShape::Underline);
+  s.ShowCursor(true);
+  s.SetColor(colors::kWhite, colors::kBlack);
+  return ReadLine(con, kMaxAnswer);
 }
 
 bool IsBrowseRequest(std::string_view answer) {

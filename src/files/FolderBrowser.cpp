@@ -10,7 +10,6 @@
 #include "files/FileNameEntry.h"
 #include "files/FolderOps.h"
 #include "kit/Kit.h"
-#include "kit/LineInput.h"
 #include "platform/ErrorNumbers.h"
 #include "platform/KeyCodes.h"
 
@@ -185,12 +184,7 @@ void RenamePrompt(Program& p, const std::string& name) {
   s.Locate(22, 1);
   s.Write("oppure premi solo [INVIO] per tornare al menu precedente");
   for (;;) {
-    ClearRows(con, 23, 1, BlankWidth::Cols80);
-    s.Locate(23, 1);
-    s.SetCursorShape(CursorShape::Underline);
-    s.ShowCursor(true);
-    s.SetColor(colors::kWhite, colors::kBlack);
-    const std::string answer = ReadLine(con, TextScreen::kCols - 2);
+    const std::string answer = ReadNameAnswer(con, 23);
     if (answer.empty()) return;
     if (const std::string_view refusal = NameRefusal(answer); !refusal.empty()) {
       ShowMessage(con, 24, refusal);
