@@ -29,7 +29,7 @@ volatile sig_atomic_t gResized = 0;
 volatile sig_atomic_t gSuspend = 0;
 volatile sig_atomic_t gContinued = 0;
 int gWakePipe[2] = {-1, -1};
-constexpr int kHandled[] = {SIGINT, SIGTERM, SIGHUP, SIGWINCH, SIGTSTP, SIGCONT};
+constexpr int kHandled[] = {SIGINT, SIGQUIT, SIGTERM, SIGHUP, SIGWINCH, SIGTSTP, SIGCONT};
 constexpr int kHandledCount = sizeof kHandled / sizeof kHandled[0];
 struct sigaction gSaved[kHandledCount];
 

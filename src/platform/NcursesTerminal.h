@@ -26,7 +26,7 @@ class NcursesTerminal : public Terminal {
   NcursesTerminal& operator=(const NcursesTerminal&) = delete;
 
   // Paints what changed, then waits for a key. Throws TerminalInterrupted
-  // on SIGINT, SIGTERM or SIGHUP, and when the terminal goes away (as SIGHUP).
+  // on SIGINT, SIGQUIT, SIGTERM or SIGHUP, and when the terminal goes away (as SIGHUP).
   // Ctrl+Z (SIGTSTP) gives the terminal back and stops the program; after
   // fg (or at once, when the shell has no job control) it takes the
   // terminal again and repaints.

@@ -14,7 +14,7 @@ class Terminal {
   virtual std::string ReadKey(const TextScreen& screen) = 0;
 };
 
-// Thrown by ReadKey when SIGINT, SIGTERM or SIGHUP arrived: the program
+// Thrown by ReadKey when SIGINT, SIGQUIT, SIGTERM or SIGHUP arrived: the program
 // closes the terminal and exits with 128 + the signal.
 struct TerminalInterrupted {
   int signal;

@@ -94,13 +94,13 @@ pp_expect_bg 1 1 44
 [[ $(pp_shell_stty) == "icanon echo" ]] || pp_fail "terminal not restored: $(pp_shell_stty)"
 pp_stop
 
-echo "the terminal is given back after SIGTERM, SIGHUP and Ctrl+C"
-for case in TERM:143 HUP:129 INT:130; do
-  signal=${case%%:*}
-  want=${case##*:}
+echo "the terminal is given back after SIGTERM, SIGHUP, Ctrl+C and Ctrl+\\"
+# signal:exit status[:the key that sends it; without one, kill sends it]
+for case in TERM:143 HUP:129 'INT:130:C-c' 'QUIT:131:C-\'; do
+  IFS=: read -r signal want key <<<"$case"
   pp_start
   pp_expect_row 7 "   Nuova frase da anagrammare"
-  if [[ $signal == INT ]]; then pp_keys C-c; else pp_signal "$signal"; fi
+  if [[ -n $key ]]; then pp_keys "$key"; else pp_signal "$signal"; fi
   status=$(pp_exit_status)
   [[ $status == "$want" ]] || pp_fail "SIG$signal: exit status $status, want $want"
   stty_flags=$(pp_shell_stty)
