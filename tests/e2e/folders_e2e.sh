@@ -24,11 +24,7 @@ fi
 
 echo "a folder that cannot be written: the first save says so, the phrase stays"
 pp_start
-pp_keys Enter
-pp_wait_for "NUOVA FRASE DA ANAGRAMMARE !"
-pp_type "roma"
-pp_keys Enter
-pp_wait_for "( 4 lettere)"
+pp_take_phrase roma "( 4 lettere)"
 pp_keys Down Down Down Enter
 pp_wait_for "SALVA LA FRASE O LA LISTA IN UN FILE"
 pp_type "prova"

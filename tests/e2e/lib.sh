@@ -6,6 +6,8 @@
 #   pp_keys Down Enter                       # tmux send-keys names
 #   pp_type "ciao mondo"                     # literal text
 #   pp_wait_for "text" [seconds]             # waits until the screen shows text
+#   pp_take_phrase roma "( 4 lettere)"       # main menu -> the phrase taken, a text awaited
+#   pp_open_workbench roma "( 4 lettere)"    # ... and on to a fresh workbench
 #   pp_make_anagram roma amor                # main menu -> result screen of a complete anagram
 #   pp_row 7                                 # one row of the screen
 #   pp_screen / pp_screen_colours            # capture-pane -p, and with -e
@@ -130,16 +132,20 @@ pp_expect_row() {
   pp_wait_until "$want" 5 pp_row "$row"
 }
 
-# The colours of the cell at row, col, as capture-pane -e shows them (it
-# writes a colour only where it changes, even across line ends):
-# "fg=N bg=N" (SGR numbers, "def" for the default) and +bold, +blink.
-pp_style() {
-  local want_row=$1 want_col=$2 row=0 line i ch code p
+# Walks the lines of a capture-pane -e on standard input (it writes a
+# colour only where it changes, even across line ends) and calls
+# "$1" for every cell, with row, col, ch and the colours in force: fg and bg
+# (SGR numbers, "def" for the default), bold and blink ("" or " +bold",
+# " +blink"). At each line's end it calls "$1" end, with col the last cell
+# written: the blanks after it are left out of the capture and carry the
+# last colours. The walk stops (returning 1) when "$1" returns non-zero.
+pp_each_cell() {
+  local on_cell=$1 line row=0 col i ch code p
   local fg=def bg=def bold="" blink=""
   local -a params
   while IFS= read -r line; do
     row=$((row + 1))
-    local col=0
+    col=0
     for ((i = 0; i < ${#line}; i++)); do
       ch=${line:i:1}
       if [[ $ch == $'\e' ]]; then
@@ -165,18 +171,24 @@ pp_style() {
         continue
       fi
       col=$((col + 1))
-      if ((row == want_row && col == want_col)); then
-        echo "fg=$fg bg=$bg$bold$blink"
-        return 0
-      fi
+      "$on_cell" || return 1
     done
-    # Trailing blanks are left out of the capture: they carry the last colours.
-    if ((row == want_row)); then
-      echo "fg=$fg bg=$bg$bold$blink"
-      return 0
-    fi
-  done < <(pp_screen_colours)
-  echo "none"
+    "$on_cell" end || return 1
+  done
+  return 0
+}
+
+# The colours of the cell at row, col: "fg=N bg=N" and +bold, +blink.
+pp_style() {
+  local want_row=$1 want_col=$2
+  pp_each_cell pp_print_wanted_style < <(pp_screen_colours) && echo "none"
+  return 0
+}
+pp_print_wanted_style() {  # a cell of pp_style's walk
+  ((row == want_row)) || return 0
+  [[ ${1:-} == end ]] || ((col == want_col)) || return 0
+  echo "fg=$fg bg=$bg$bold$blink"
+  return 1
 }
 
 pp_expect_style() {
@@ -202,17 +214,29 @@ pp_shell_stty() {
 }
 
 # From the main menu with "Nuova frase da anagrammare" selected: the phrase
-# typed and taken (its letter count checked), the workbench, the anagram
-# typed letter by letter, up to the result screen of the complete anagram.
-pp_make_anagram() {
-  local phrase=$1 anagram=$2 letters=${2// /}
+# typed and taken, until the screen shows the text given (the phrase in
+# capitals, its letter count ...).
+pp_take_phrase() {
+  local phrase=$1 shown=$2
   pp_keys Enter
   pp_wait_for "NUOVA FRASE DA ANAGRAMMARE !"
   pp_type "$phrase"
   pp_keys Enter
-  pp_wait_for "( ${#letters} lettere)"
+  pp_wait_for "$shown"
+}
+
+# The same, then "Anagramma la frase": a fresh workbench.
+pp_open_workbench() {
+  pp_take_phrase "$1" "$2"
   pp_keys Enter
   pp_wait_for "Tasti in modo INSERT/CANC"
+}
+
+# The phrase taken (its letter count checked), the workbench, the anagram
+# typed letter by letter, up to the result screen of the complete anagram.
+pp_make_anagram() {
+  local phrase=$1 anagram=$2 letters=${2// /}
+  pp_open_workbench "$phrase" "( ${#letters} lettere)"
   pp_type "$anagram"
   pp_wait_for "Anagramma completato !!"
 }

@@ -23,39 +23,20 @@ expected_cells() {
 # What tmux shows, in the same form (capture-pane -e writes a colour only
 # where it changes, even across line ends; -N keeps the trailing blanks).
 shown_cells() {
-  local line row=0 col i ch code p fg=def bg=def blink=0
-  local -a params
-  while IFS= read -r line; do
-    row=$((row + 1))
-    ((row > 25)) && break
-    col=0
-    for ((i = 0; i < ${#line}; i++)); do
-      ch=${line:i:1}
-      if [[ $ch == $'\e' ]]; then
-        code=${line:i+2}
-        code=${code%%m*}
-        i=$((i + 2 + ${#code}))
-        IFS=';' read -ra params <<<"${code:-0}"
-        for ((p = 0; p < ${#params[@]}; p++)); do
-          case ${params[p]} in
-            0 | "") fg=def bg=def blink=0 ;;
-            5) blink=1 ;;
-            25) blink=0 ;;
-            3[0-7] | 9[0-7]) fg=${params[p]} ;;
-            39) fg=def ;;
-            4[0-7]) bg=${params[p]} ;;
-            49) bg=def ;;
-          esac
-        done
-        continue
-      fi
-      col=$((col + 1))
-      ((col <= 80)) && echo "$row $col $fg $bg $blink $ch"
-    done
+  pp_each_cell print_shown_cell < <(pp_tmux capture-pane -p -e -N -t pp) || true
+}
+print_shown_cell() {  # a cell of shown_cells' walk
+  local c blinking=0
+  ((row <= 25)) || return 1
+  if [[ ${1:-} == end ]]; then
     # Cells erased to the end of the line are not in the capture: blanks,
     # in colours it does not tell.
-    for ((col = col + 1; col <= 80; col++)); do echo "$row $col erased erased erased  "; done
-  done < <(pp_tmux capture-pane -p -e -N -t pp)
+    for ((c = col + 1; c <= 80; c++)); do echo "$row $c erased erased erased  "; done
+  elif ((col <= 80)); then
+    [[ -z $blink ]] || blinking=1
+    echo "$row $col $fg $bg $blinking $ch"
+  fi
+  return 0
 }
 
 # The cells that differ, at most 20. A blank shows only its background, so
@@ -105,15 +86,10 @@ for PP_TERM in tmux-256color xterm-256color; do
   rm -f "$PERMUTAPAROLE_SCREEN_DUMP"
   pp_start
   expect_same_screen "the main menu"
-  pp_keys Enter
-  pp_wait_for "NUOVA FRASE DA ANAGRAMMARE !"
-  pp_type "Nel mezzo del cammin di nostra vita mi ritrovai per una selva oscura che la diritta via era smarrita ahi quanto a dir"
-  pp_keys Enter
-  pp_wait_for "Anagramma la frase"
-  pp_keys Enter
-  pp_wait_for "Tasti in modo INSERT/CANC"
+  pp_open_workbench "Nel mezzo del cammin di nostra vita mi ritrovai per una selva oscura che la diritta via era smarrita ahi quanto a dir" \
+    "Anagramma la frase"
   expect_same_screen "a fresh workbench"
-  
+
   for batch in $(seq 1 12); do
     mapfile -t keys < <(random_keys 25)
     if ((batch % 3 == 0)); then
@@ -123,7 +99,7 @@ for PP_TERM in tmux-256color xterm-256color; do
     fi
     expect_same_screen "$PP_TERM, after batch $batch"
   done
-  
+
   pp_resize 70 20
   pp_wait_for "Finestra troppo piccola"
   pp_resize 80 25

@@ -38,13 +38,7 @@ pp_digit_of() {
 }
 
 pp_start
-pp_keys Enter
-pp_wait_for "NUOVA FRASE DA ANAGRAMMARE !"
-pp_type "Roma è città"
-pp_keys Enter
-pp_wait_for "ROMA E CITTA"
-pp_keys Enter
-pp_wait_for "Tasti in modo INSERT/CANC"
+pp_open_workbench "Roma è città" "ROMA E CITTA"
 letters=ROMAECITTA
 
 # The first page: ten words of the residue's letters, each with its letter

@@ -20,15 +20,9 @@ pp_expect_cursor() {
 pp_residue_letters() { pp_row 3 | tr -d ' ' | fold -w1 | sort | tr -d '\n'; }
 
 pp_start
-pp_keys Enter
-pp_wait_for "NUOVA FRASE DA ANAGRAMMARE !"
-pp_type "Roma è città"
-pp_keys Enter
-pp_wait_for "ROMA E CITTA"
-pp_keys Enter  # "Anagramma la frase"
+pp_open_workbench "Roma è città" "ROMA E CITTA"
 
 # A fresh workbench: the phrase as residue, an empty line, the insert box.
-pp_wait_for "Tasti in modo INSERT/CANC"
 pp_expect_row 3 "ROMA E CITTA"
 pp_expect_row 6 ""
 pp_expect_row 24 "[INS]  passa al modo SCAMBIA/SPOSTA"
