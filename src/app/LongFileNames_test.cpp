@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <string>
 
 #include "files/AnaFlows.h"
 #include "list/Warnings.h"
@@ -18,6 +19,9 @@ const std::string kLong =
     "anagrammi di roma e citta fatti con un altro programma nel giorno di natale del 2026.ana";
 // The longest name a file system takes (250 characters and ".ana" are 254).
 const std::string kHuge = "inizio" + std::string(236, '-') + "fine.ana";
+// Row 1 of the loaded-file screen for that name.
+const std::string kHugeLoaded = "E' stato caricato il file INIZIO" + std::string(20, '-') + "..." +
+                                std::string(17, '-') + "FINE.ANA";
 
 const std::string kFile = "\"ROMA E CITTA\"\r\n\"AMICA TORTE\"\r\n";
 
@@ -32,6 +36,15 @@ void BelongsTo(ProgramHarness& h, const std::string& name, int entries) {
   h.state().fileCount = 1;
   h.state().listState = entries ? ListState::ListUnchanged : ListState::NoList;
   h.state().fileState = FileState::PhraseSaved;
+}
+
+// From the main menu to the folder browser ("$" for the name of the file to
+// load), then key on its first file.
+std::function<bool(ProgramHarness&)> InTheBrowser(const std::string& key) {
+  return [key](ProgramHarness& h) {
+    h.Keys({keys::kDown, keys::kEnter}).Type("$").Keys({keys::kEnter, key});
+    return h.Run();
+  };
 }
 
 struct Rows {
@@ -65,8 +78,7 @@ TEST(LongFileNames, EveryMessageKeepsItsSentenceOnItsRow) {
        kHuge,
        0,
        [](ProgramHarness& h) { return h.RunFrom(ScreenId::LoadedFileScreen); },
-       {{1, ("E' stato caricato il file INIZIO" + std::string(20, '-') + "..." +
-             std::string(17, '-') + "FINE.ANA")},
+       {{1, kHugeLoaded},
         {3, "La frase da anagrammare ( 10 lettere) è:"},
         {8, "Non è stato registrato alcun anagramma !"},
         {12, "   Anagramma la frase"}},
@@ -107,10 +119,7 @@ TEST(LongFileNames, EveryMessageKeepsItsSentenceOnItsRow) {
       {"delete confirmation in the browser",
        kLong,
        0,
-       [](ProgramHarness& h) {
-         h.Keys({keys::kDown, keys::kEnter}).Type("$").Keys({keys::kEnter, keys::kDel});
-         return h.Run();
-       },
+       InTheBrowser(keys::kDel),
        {{2, "ANAGRAMMI DI"},  // a cell shows 12 characters
         {20, "IL FILE ANAGRAMMI DI ROM...LE DEL 2026.ANA STA PER ESSERE CANCELLATO DAL DISCO !"},
         {21, "Premi [INVIO] per conferma, o [ESC] per annullare."}},
@@ -119,10 +128,7 @@ TEST(LongFileNames, EveryMessageKeepsItsSentenceOnItsRow) {
       {"rename prompt in the browser",
        kLong,
        0,
-       [](ProgramHarness& h) {
-         h.Keys({keys::kDown, keys::kEnter}).Type("$").Keys({keys::kEnter, keys::kHome});
-         return h.Run();
-       },
+       InTheBrowser(keys::kHome),
        {{2, "ANAGRAMMI DI"},  // a cell shows 12 characters
         {20, "Inserisci un nuovo nome per il file ANAGRAMMI DI ROMA E C... NATALE DEL 2026.ANA"},
         {21, " (<= 8 caratteri, e SENZA estensione .ANA !)"},
@@ -148,10 +154,8 @@ TEST(LongFileNames, EveryMessageKeepsItsSentenceOnItsRow) {
 TEST(LongFileNames, AFileChosenInTheBrowserIsNamedOnRowOne) {
   ProgramHarness h;
   h.Write(kHuge, kFile);
-  h.Keys({keys::kDown, keys::kEnter}).Type("$").Keys({keys::kEnter, keys::kEnter});
-  ASSERT_TRUE(h.Run());
-  EXPECT_EQ(h.Row(1), "E' stato caricato il file INIZIO" + std::string(20, '-') + "..." +
-                          std::string(17, '-') + "FINE.ANA");
+  ASSERT_TRUE(InTheBrowser(keys::kEnter)(h));
+  EXPECT_EQ(h.Row(1), kHugeLoaded);
   EXPECT_EQ(h.Row(2), "");
   EXPECT_EQ(h.Row(5), "ROMA E CITTA");
   EXPECT_EQ(h.Row(8), " Il file contiene 1 anagrammi");

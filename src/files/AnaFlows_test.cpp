@@ -208,18 +208,20 @@ TEST_F(LoadTest, AnEmptyAnswerGoesBackToTheMainMenu) {
 }
 
 // A list loaded from prova.ana (on disk as PROVA.ANA) with an anagram waiting.
+void LoadProvaWithAnAnagramWaiting(ProgramHarness& h) {
+  h.Write("PROVA.ANA", "\"ROMA E CITTA\"\r\n\"AMICA TORTE\"\r\n");
+  h.program.list.SetPhrase(kPhrase);
+  h.program.list.Add("AMICA TORTE");
+  h.state().fileName = "prova.ana";
+  h.state().fileContent = h.Read("PROVA.ANA");
+  h.state().fileState = FileState::PhraseSaved;
+  h.state().listState = ListState::ListUnchanged;
+  h.program.pending.text = "TERMA ACITO";
+}
+
 struct AppendTest : ::testing::Test {
   ProgramHarness rig;
-  void SetUp() override {
-    rig.Write("PROVA.ANA", "\"ROMA E CITTA\"\r\n\"AMICA TORTE\"\r\n");
-    rig.program.list.SetPhrase(kPhrase);
-    rig.program.list.Add("AMICA TORTE");
-    rig.state().fileName = "prova.ana";
-    rig.state().fileContent = rig.Read("PROVA.ANA");
-    rig.state().fileState = FileState::PhraseSaved;
-    rig.state().listState = ListState::ListUnchanged;
-    rig.program.pending.text = "TERMA ACITO";
-  }
+  void SetUp() override { LoadProvaWithAnAnagramWaiting(rig); }
 };
 
 TEST_F(AppendTest, AppendAddsTheEntryToListAndFile) {
@@ -278,14 +280,7 @@ TEST_F(AppendTest, AFileChangedElsewhereIsLeftAloneAndTheListLetGo) {
   for (const auto& c : cases) {
     SCOPED_TRACE(c.what);
     ProgramHarness h;
-    h.Write("PROVA.ANA", "\"ROMA E CITTA\"\r\n\"AMICA TORTE\"\r\n");
-    h.program.list.SetPhrase(kPhrase);
-    h.program.list.Add("AMICA TORTE");
-    h.state().fileName = "prova.ana";
-    h.state().fileContent = h.Read("PROVA.ANA");
-    h.state().fileState = FileState::PhraseSaved;
-    h.state().listState = ListState::ListUnchanged;
-    h.program.pending.text = "TERMA ACITO";
+    LoadProvaWithAnAnagramWaiting(h);
     if (c.remove) {
       std::filesystem::remove(h.dir.path() + "/PROVA.ANA");
     } else {

@@ -14,6 +14,7 @@
 #include "platform/KeyCodes.h"
 #include "screen/Cp850.h"
 #include "support/ProgramHarness.h"
+#include "support/WorkbenchHarness.h"
 #include "workbench/Residue.h"
 #include "workbench/Workbench.h"
 #include "workbench/WorkbenchKeys.h"
@@ -25,17 +26,8 @@ namespace {
 // CITTA E I MA MARE MORA NE NICCOLO O ORMA QUA QUADRO RAMO RECITA ...
 const std::string kRichPhrase = "NICCOLO ANCONA RECITATO QUADRO MARE CASA";
 
-ScreenId RunWorkbench(ProgramHarness& h) {
-  try {
-    return EnterWorkbench(h.program);
-  } catch (const KeysExhausted&) {
-    return ScreenId::End;
-  }
-}
-
-struct Bench : ProgramHarness {
-  explicit Bench(const std::string& phrase) { state().sourcePhrase = phrase; }
-  WorkbenchState& bench() { return program.bench; }
+struct Bench : WorkbenchHarness {
+  using WorkbenchHarness::WorkbenchHarness;
   std::string PanelRow(int row) { return cp850::ToUtf8(screen().RowText(row).substr(45)); }
   std::string PanelTitle() {
     std::string t = PanelRow(10);

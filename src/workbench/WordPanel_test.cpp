@@ -11,17 +11,10 @@
 #include "screen/Cp850.h"
 #include "support/HelpPageCheck.h"
 #include "support/ProgramHarness.h"
+#include "support/WorkbenchHarness.h"
 #include "workbench/Workbench.h"
 
 namespace {
-
-ScreenId RunWorkbench(ProgramHarness& h) {
-  try {
-    return EnterWorkbench(h.program);
-  } catch (const KeysExhausted&) {
-    return ScreenId::End;
-  }
-}
 
 // Every cell, colours of blanks included, and the cursor.
 ::testing::AssertionResult SameCells(const TextScreen& a, const TextScreen& b) {
@@ -51,13 +44,11 @@ const std::vector<std::vector<std::string>> kScripts = {
 
 TEST(WordPanel, OpenedAndClosedAgainItLeavesEveryScreenAsItWas) {
   for (const auto& script : kScripts) {
-    ProgramHarness plain;
-    plain.state().sourcePhrase = "ROMA E CITTA";
+    WorkbenchHarness plain("ROMA E CITTA");
     plain.Keys(script);
     RunWorkbench(plain);
 
-    ProgramHarness toggled;
-    toggled.state().sourcePhrase = "ROMA E CITTA";
+    WorkbenchHarness toggled("ROMA E CITTA");
     toggled.Keys({keys::kF2, keys::kF2});
     toggled.Keys(script);
     RunWorkbench(toggled);
@@ -101,8 +92,7 @@ TEST(WordPanel, F2AwayFromTheWorkbenchIsAnUnknownKey) {
 }
 
 TEST(WordPanel, OpensOnF2BesideTheKeyHelp) {
-  ProgramHarness h;
-  h.state().sourcePhrase = "CANE";
+  WorkbenchHarness h("CANE");
   h.Keys({keys::kF2});
   RunWorkbench(h);
   const TextScreen& s = h.screen();
@@ -121,8 +111,7 @@ TEST(WordPanel, OpensOnF2BesideTheKeyHelp) {
 }
 
 TEST(WordPanel, StartsClosedAtEveryEntryToTheWorkbench) {
-  ProgramHarness h;
-  h.state().sourcePhrase = "CANE";
+  WorkbenchHarness h("CANE");
   h.state().fileState = FileState::PhraseSaved;  // Enter starts the workbench afresh
   h.Keys({keys::kF2, "c", keys::kEnter});
   try {
@@ -136,13 +125,11 @@ TEST(WordPanel, StartsClosedAtEveryEntryToTheWorkbench) {
 }
 
 TEST(WordPanel, F1WithThePanelOpenShowsPage14AndThenThePanelAgain) {
-  ProgramHarness before;
-  before.state().sourcePhrase = "CANE";
+  WorkbenchHarness before("CANE");
   before.Keys({keys::kF2, "c", keys::kIns});
   RunWorkbench(before);
 
-  ProgramHarness h;
-  h.state().sourcePhrase = "CANE";
+  WorkbenchHarness h("CANE");
   h.Keys({keys::kF2, "c", keys::kIns, keys::kF1, "x"});
   RunWorkbench(h);
   const auto& shown = h.terminal.shown;
@@ -151,8 +138,7 @@ TEST(WordPanel, F1WithThePanelOpenShowsPage14AndThenThePanelAgain) {
   EXPECT_TRUE(SameCells(h.terminal.Shown(), before.terminal.Shown()));
 
   // Closed, F1 shows the mode's page as always.
-  ProgramHarness closed;
-  closed.state().sourcePhrase = "CANE";
+  WorkbenchHarness closed("CANE");
   closed.Keys({keys::kF2, "c", keys::kF2, keys::kIns, keys::kF1});
   RunWorkbench(closed);
   EXPECT_TRUE(ShowsHelpPage(closed.terminal.Shown(), 8));

@@ -7,21 +7,12 @@
 #include "support/HelpPageCheck.h"
 #include "support/ProgramHarness.h"
 #include "support/ScreenTexts.h"
+#include "support/WorkbenchHarness.h"
 
 namespace {
 
-// The screen a workbench exit hands over to; End while it still waits for a key.
-ScreenId RunWorkbench(ProgramHarness& h) {
-  try {
-    return EnterWorkbench(h.program);
-  } catch (const KeysExhausted&) {
-    return ScreenId::End;
-  }
-}
-
-struct Bench : ProgramHarness {
-  explicit Bench(const std::string& phrase) { state().sourcePhrase = phrase; }
-  const WorkbenchState& bench() { return program.bench; }
+struct Bench : WorkbenchHarness {
+  using WorkbenchHarness::WorkbenchHarness;
   // With 40-column blanking the tail of "(F1=HELP)" stays beside the notice.
   bool NoticeShown() const {
     return Row(25) == "       Tasto non valido !!!" + std::string(13, ' ') + "F1=HELP)";
