@@ -1,20 +1,20 @@
 // Paints a TextScreen on a terminal: only the cells that differ from what it
 // painted last, then the cursor, then any new beep, all built into one
 // buffer and sent with one write(). Every sequence comes from the terminal
-// type's terminfo entry; among the ways to reach the next changed cell
-// (absolute or relative move, carriage return, writing again the unchanged
-// cells between) it takes the cheapest, sends a colour only when it
-// changes, and erases to the end of the line where a row ends in blanks.
-// It writes to the descriptor it was given, so the real terminal and a
-// byte-counting file can both be painted the same way.
+// type's terminfo entry, as TerminalStrings read it at start; among the ways
+// to reach the next changed cell (absolute or relative move, carriage
+// return, writing again the unchanged cells between) it takes the cheapest,
+// sends a colour only when it changes, and erases to the end of the line
+// where a row ends in blanks. It writes to the descriptor it was given, so
+// the real terminal and a byte-counting file can both be painted the same way.
 #pragma once
 
 #include <array>
 #include <cstdint>
 #include <string>
 #include <string_view>
-#include <vector>
 
+#include "platform/TerminalStrings.h"
 #include "screen/TextScreen.h"
 
 class ScreenPainter {
@@ -60,29 +60,17 @@ class ScreenPainter {
 
   // How many colours the terminal has, as far as the painter uses them:
   // 16, 8, or 0 (no colours).
-  int Colors() const;
+  int Colors() const { return term_.Colors(); }
   // Code page 850 text as this terminal shows it (the painter's glyphs).
-  std::string Glyphs(std::string_view text) const;
+  std::string Glyphs(std::string_view text) const { return term_.Glyphs(text); }
   // terminfo's rmkx: the keypad in its normal mode ("" when it has none).
-  const std::string& KeypadNormal() const { return rmkx_; }
+  const std::string& KeypadNormal() const { return term_.rmkx; }
 
  private:
-  enum class Palette { None, Eight, Sixteen };
-  // What a cell looks like on this terminal: colours in terminfo's numbers
-  // (-1 unknown) and the attributes.
-  struct Look {
-    int fg = -1;
-    int bg = -1;
-    bool bold = false;
-    bool blink = false;
-    bool reverse = false;
-    bool operator==(const Look&) const = default;
-  };
+  using Look = TerminalStrings::Look;
+  using Palette = TerminalStrings::Palette;
 
-  void LoadCapabilities();
-  void BuildGlyphs(std::string_view codeset);
-  Look LookOf(const TextScreen::Cell& cell) const;
-  bool IsBlank(const TextScreen::Cell& cell) const { return blank_[cell.ch]; }
+  bool IsBlank(const TextScreen::Cell& cell) const { return term_.IsBlank(cell.ch); }
   // Whether two cells look the same on the terminal (the same glyph and look:
   // a blank keeps its colours too, so what the terminal holds is the screen).
   bool LookSame(const TextScreen::Cell& a, const TextScreen::Cell& b) const;
@@ -100,26 +88,9 @@ class ScreenPainter {
   void Forget();
 
   int out_;
-  bool utf8_;
-  Palette palette_ = Palette::None;
+  const TerminalStrings term_;
   int rows_ = 0;
   int cols_ = 0;
-
-  // Terminfo strings, without padding.
-  std::string clear_, el_, sgr0_, bold_, blink_, rev_, civis_, cnorm_, cvvis_, smcup_, rmcup_, bel_,
-      cr_, home_, rmkx_;
-  std::vector<std::string> cup_;  // (row - 1) * 80 + (col - 1)
-  std::array<std::string, TextScreen::kCols + 1> hpa_, cuf_, cub_;
-  std::array<std::string, TextScreen::kRows + 1> vpa_, cud_, cuu_;
-  std::array<std::string, 16> setaf_;
-  std::array<std::string, 8> setab_;
-  std::array<std::string, 7> shapes_;  // DECSCUSR 0-6, when the terminal has Ss
-  bool backColorErase_ = false;
-  bool autoMargins_ = true;
-  bool lateWrap_ = true;  // xenl: writing column 80 does not wrap at once
-
-  std::array<std::string, 256> glyph_;
-  std::array<bool, 256> blank_{};
 
   // What the terminal shows, as far as the painter knows.
   std::array<TextScreen::Cell, TextScreen::kRows * TextScreen::kCols> painted_{};
