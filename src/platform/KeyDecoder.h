@@ -47,7 +47,8 @@ class KeyDecoder {
   void Feed(unsigned char byte) { Feed(byte, last_); }
   // Settles what is pending when its time is up at now.
   void Expire(Millis now);
-  // When Expire should be called at the latest, while something is pending.
+  // The time the pending bytes time out at, while something is pending:
+  // Expire settles them once now is past it.
   std::optional<Millis> Deadline() const;
   // Nothing more will arrive: settles whatever is pending.
   void Timeout();
