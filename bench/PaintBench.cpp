@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Bytes the painter puts on the terminal: a full paint, one changed row, no
 // change, and one key of the real program. The byte counts are the
 // counters; the times are those of painting into a file.

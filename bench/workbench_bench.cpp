@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Bytes the workbench puts on the terminal for one key, through the real
 // painter, against the fewest bytes the changed cells need (WireMinimum):
 // letters, Backspace, cursor moves, sort, shuffle, split, mode switch and

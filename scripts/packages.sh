@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: MIT
 # Checks that the Debian packages given as arguments are installed. When some
 # are missing: as root, installs them with apt-get; otherwise prints the
 # command that installs them (with sudo where it exists, else with su) and

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: MIT
 # Builds PERMUTAPAROLE (release) and starts it in the folder you are in:
 # that is where its .ANA files and HHMMSS.txt exports go. Arguments go to
 # the program (scripts/run.sh --help).

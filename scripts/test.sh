@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: MIT
 # Builds PERMUTAPAROLE with the address and undefined-behaviour sanitizers
 # and runs every test with ctest: unit, screen, end-to-end (in tmux) and
 # packaging (install, man page, desktop entry), the kill test; then the fuzz

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // PERMUTAPAROLE: composing anagrams of a phrase by hand.
 #include <unistd.h>
 

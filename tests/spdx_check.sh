@@ -22,7 +22,7 @@ while IFS= read -r -d '' file; do
   case $name in
     *.cpp | *.h | *.sh | *.cmake | CMakeLists.txt) ;;
     *.*) continue ;;                                      # other kinds of file
-    *) [[ $(head -c 2 "$file") == '#!' ]] || continue ;;  # a script without extension
+    *) [[ $(head -c 2 "$file" | tr -d '\0') == '#!' ]] || continue ;;  # a script without extension
   esac
   if ! head -n 2 "$file" | grep -q 'SPDX-License-Identifier: MIT'; then
     missing+=("$file")

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "app/Screens.h"
 #include "core/Constants.h"
 #include "core/ListLifecycle.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "app/ProgramFileFlows.h"
 
 #include "files/AnaFlows.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The screens that frame the work: start-up, the main menu, the two phrase
 // screens, the goodbye screen and the whole-program restart.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "core/AnagramList.h"
 
 bool AnagramList::Add(std::string entry) {

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The list of at most 100 anagrams of the phrase. Slot 0 holds the phrase,
 // slots 1..Count() the entries in the order they were added. An entry is a
 // complete anagram ("CASA BELLA") or a partial one ("CASA + BELL").

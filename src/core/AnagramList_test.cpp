@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "core/AnagramList.h"
 
 #include <gtest/gtest.h>

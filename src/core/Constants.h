@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The program's constant tables.
 #pragma once
 

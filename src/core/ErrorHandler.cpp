@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "core/ErrorHandler.h"
 
 #include "core/Program.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Where failing operations are reported. Error 53 (file not found) and 58
 // (file already exists) are recoverable: the message is shown on row 1 and
 // a key is awaited, and the caller goes on without the operation that

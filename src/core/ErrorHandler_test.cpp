@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "core/ErrorHandler.h"
 
 #include <gtest/gtest.h>

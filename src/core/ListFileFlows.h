@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The file flows that the result menus, the unsaved-work warning and the
 // list viewer hand over to, through Program::flows. The program runs the
 // real ones (app/ProgramFileFlows.h: the .ANA save, append and rewrite, the

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "core/ListLifecycle.h"
 
 #include "core/Program.h"

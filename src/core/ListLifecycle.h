@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // How the list and the two states (listState, fileState) change, in one
 // place: every screen that moves them calls the event it stands for.
 //

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "core/ListLifecycle.h"
 
 #include <gtest/gtest.h>

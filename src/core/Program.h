@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Everything one run of the program works on: the console, the program
 // state, the list, the workbench, and the edges to the outside (the folder,
 // the clock). Screens are functions of a Program.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The one program-wide record. Every screen reads and changes it in place.
 // (The key state - keyText, f1Pressed, statusLineCovered, clearWidth - is
 // kept by the screen kit in Console; the list count by the AnagramList.)

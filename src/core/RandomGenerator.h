@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The program's pseudo-random source: seeded once at start-up from the
 // clock; each draw is uniform in [0, 1). The residue shuffle is its user.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The full screens the dispatcher runs. Each screen function returns the
 // id of the next one.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "core/TextOps.h"
 
 #include <algorithm>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Text operations shared by the phrase, the workbench and the list.
 #pragma once
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "core/TextOps.h"
 
 #include <gtest/gtest.h>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "core/WorkLineText.h"
 
 #include "core/Constants.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Between the workbench form of an anagram (blanks held as "_") and its
 // list form (blanks, no trailing blanks), and the clean-up that keeps a
 // WorkLine well formed.

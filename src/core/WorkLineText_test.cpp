@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "core/WorkLineText.h"
 
 #include <gtest/gtest.h>

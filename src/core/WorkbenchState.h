@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The workbench: the anagram line being built, the residue of unused
 // letters, the cursor and the display flags.
 #pragma once

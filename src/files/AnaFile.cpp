@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "files/AnaFile.h"
 
 #include <array>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The .ANA file: one quoted line per list slot, code page 850, CR LF line
 // ends, no header. Line 1 is the phrase (slot 0), each further line one
 // entry of the list, in list order.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Saving and loading .ANA files: the flows the menus call.
 #pragma once
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "files/AnaFlows.h"
 
 #include <gtest/gtest.h>

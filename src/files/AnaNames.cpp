@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "files/AnaNames.h"
 
 #include <vector>

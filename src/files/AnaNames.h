@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Which files of the folder are .ANA files.
 #pragma once
 

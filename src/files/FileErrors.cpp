@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "files/FileErrors.h"
 
 #include "core/ErrorHandler.h"

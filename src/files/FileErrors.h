@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // How the file flows report a failure without ending the program: the
 // user's list stays in memory, so a full or write-protected disk must not
 // throw it away.

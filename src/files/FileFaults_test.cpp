@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // A full disk, a write-protected folder, a refused name and a failing close
 // while saving, appending, rewriting and exporting: the failure is shown,
 // every file stays as it was, no temporary file is left (the folder's

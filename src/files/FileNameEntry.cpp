@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "files/FileNameEntry.h"
 
 #include <initializer_list>

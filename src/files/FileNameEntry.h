@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The file name entry and the two folder warnings.
 #pragma once
 

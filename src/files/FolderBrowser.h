@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The folder's .ANA files as a grid of names, 5 cells of 16 columns a row
 // from row 2, with the folder's path on row 1: a highlight moved with the
 // cursor keys, Enter to load (load mode), Del to delete, Home to rename.

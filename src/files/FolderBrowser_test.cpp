@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "files/FolderBrowser.h"
 
 #include <gtest/gtest.h>

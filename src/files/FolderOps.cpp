@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "files/FolderOps.h"
 
 #include <algorithm>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The folder operations the file flows are built on: finding a file
 // whatever the case of its name, and writing files so that no existing file
 // is ever overwritten or left half-written.

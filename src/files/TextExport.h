@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The list exported as a plain text file named after the time of day.
 #pragma once
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "files/TextExport.h"
 
 #include <gtest/gtest.h>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // F1 on the screens that show a help page: the right page comes up, any key
 // closes it, and the screen is drawn again as if newly entered.
 #include <gtest/gtest.h>

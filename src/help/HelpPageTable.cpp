@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "help/HelpPageTable.h"
 
 #include "kit/Kit.h"

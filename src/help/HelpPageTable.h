@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The texts of the help pages, as data: each page is a title and
 // blocks of runs, each run a piece of text in one colour on light grey.
 // Blocks are shared between pages that say the same thing (the workbench

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The help pages: the thirteen of the screens, and page 14 for the word
 // panel of the workbench.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "help/HelpPages.h"
 
 #include <gtest/gtest.h>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The text screen together with the keyboard and the key state that the
 // screen kit keeps: what every screen draws on and reads keys from.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "kit/Kit.h"
 
 #include "kit/Version.h"

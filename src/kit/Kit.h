@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The screen kit every screen is drawn with: blanking rows, the status line
 // on row 25, the message line, and the one place where keys are read.
 #pragma once

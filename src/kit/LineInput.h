@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The one-line input of the phrase entry and the file name entry: writes
 // the prompt "? ", echoes what is typed (running on over the next rows),
 // takes back a character with Backspace and ends at Enter, leaving the

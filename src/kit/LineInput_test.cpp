@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "kit/LineInput.h"
 
 #include <gtest/gtest.h>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "kit/MenuChooser.h"
 
 #include "kit/Kit.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // A vertical menu moved with Up and Down and chosen with Enter (or left
 // with F1, which the caller tests in f1Pressed).
 #pragma once

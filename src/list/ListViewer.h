@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The list shown 8 entries a page: paging, selection, Del, and taking a
 // partial entry back to the workbench.
 #pragma once

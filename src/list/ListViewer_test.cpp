@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "list/ListViewer.h"
 
 #include <gtest/gtest.h>

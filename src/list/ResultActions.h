@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // What the result menus offer and what their items do, apart from drawing
 // the result screen.
 #pragma once

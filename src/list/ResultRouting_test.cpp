@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The result menus, item by item, for every list and file state: the next
 // screen and the states each item leaves behind.
 #include <gtest/gtest.h>

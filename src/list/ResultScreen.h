@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The result screen that follows the workbench, with its menus.
 #pragma once
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The warnings the result menus and the workbench share.
 #pragma once
 

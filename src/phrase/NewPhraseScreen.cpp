@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "phrase/NewPhraseScreen.h"
 
 #include "core/Program.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Typing a new phrase, and the normalization that turns it into the phrase
 // to anagram: capital letters A-Z and single blanks.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "phrase/NormalizePhrase.h"
 
 #include "core/Constants.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The normalization that turns a typed line into the phrase to anagram:
 // capital letters A-Z and single blanks between words.
 #pragma once

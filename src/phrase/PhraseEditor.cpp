@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "phrase/PhraseEditor.h"
 
 #include <algorithm>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // "MODIFICA LA FRASE": editing the phrase in place.
 #pragma once
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The folder on disk (the current folder for the program, a temporary one
 // in tests). Names are converted between code page 850 and UTF-8 here.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "platform/ErrorNumbers.h"
 
 #include <cerrno>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Error numbers the program shows, in the classic BASIC numbering.
 #pragma once
 

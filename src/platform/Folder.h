@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The current folder's files. Names are code page 850 inside the program;
 // the disk implementation converts them to UTF-8. Every operation returns
 // 0 or an error number (platform/ErrorNumbers.h).

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The keys as the program names them: an ordinary key is its character
 // (code page 850); an extended key is the character 0 followed by the
 // character whose code is the key's PC scan code.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Turns the bytes a terminal sends for its keys into keys in the KeyCodes
 // form. It is fed one byte at a time with the time it arrived; when no byte
 // follows an unfinished escape sequence or character within the escape

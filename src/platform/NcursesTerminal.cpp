@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "platform/NcursesTerminal.h"
 
 #include <errno.h>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The real terminal, on ncursesw. Curses paints the screen (ScreenPainter);
 // keys are read from standard input with poll() and decoded by the
 // KeyDecoder, so that every terminal type gives the same KeyCodes.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Paints a TextScreen on a terminal: only the cells that differ from what it
 // painted last, then the cursor, then any new beep, all built into one
 // buffer and sent with one write(). Every sequence comes from the terminal

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "platform/ScreenPainter.h"
 
 #include <gtest/gtest.h>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The real terminal, or a scripted one in tests.
 #pragma once
 

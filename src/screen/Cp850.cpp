@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "screen/Cp850.h"
 
 #include <array>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Code page 850: the program's character set. Text inside the program is
 // code page 850 bytes; only the platform layer converts to and from Unicode.
 #pragma once

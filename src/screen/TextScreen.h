@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The 80x25 virtual text screen: the truth of what the program shows.
 // Screens write here; the terminal backend copies the cells that changed
 // when the program next waits for a key, and tests read the cells back.

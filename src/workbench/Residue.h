@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The residue: the letters of the phrase not yet on the anagram line.
 // Pure operations on the WorkbenchState; drawing is in WorkbenchView.
 //

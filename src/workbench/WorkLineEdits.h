@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The editing operations of both workbench modes and the cursor moves, as
 // pure operations on the WorkbenchState. None of them draws: the key
 // dispatch redraws what they changed.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The workbench: the screen on which an anagram is built.
 #pragma once
 

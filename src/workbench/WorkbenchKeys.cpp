@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "workbench/WorkbenchKeys.h"
 
 #include "core/Program.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The workbench's key dispatch: one key, in the order the workbench tests
 // keys, applied to the state, with the redraws of the residue, the phrase
 // rows and the key-help box that the key calls for. The anagram line itself

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Thousands of random key sequences on several phrases, through the same
 // dispatch and drawing the workbench loop runs; after every key the line,
 // the residue, the cursor and what the screen shows must agree.

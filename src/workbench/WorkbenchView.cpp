@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "workbench/WorkbenchView.h"
 
 #include <array>

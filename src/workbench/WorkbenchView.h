@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Drawing the workbench: the residue on rows 1-4, the anagram line on rows
 // 6-7 with the cursor, and the key-help box on rows 10-24. Each piece draws
 // only its own rows, so a key costs only what it changed.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The workbench on the scripted terminal: what it shows, and where it goes.
 #include "workbench/Workbench.h"
 

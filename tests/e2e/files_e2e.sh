@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: MIT
 # A list saved to a file, the program ended and started again, the file
 # loaded through the folder browser ("$"), an anagram appended to it: the
 # file's bytes are checked after each step.

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: MIT
 # The program frame on the real terminal: the main menu as it starts, the
 # menu keys, the goodbye line left on the shell, the terminal given back
 # after a signal, and a window too small and back.

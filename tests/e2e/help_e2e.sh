@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: MIT
 # F1 on the main menu shows help page 1 over the whole screen, footer included,
 # in the real terminal; Esc closes it and the menu comes back whole.
 source "$(dirname "$0")/lib.sh" "$1"

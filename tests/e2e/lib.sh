@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: MIT
 # End-to-end helpers: the real binary in a private tmux server.
 #
 #   source "$(dirname "$0")/lib.sh" "$1"     # $1: the permutaparole binary

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: MIT
 # One phrase, its list and its file through the result menus and the list
 # viewer: a complete anagram starts the list, the viewer shows it, the list is
 # saved; a partial anagram is added to list and file, taken back from the

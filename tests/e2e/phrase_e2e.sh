@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: MIT
 # A phrase typed with real UTF-8 accents is folded, counted and shown; then the
 # phrase editor changes it with Home, End, Backspace and Del and confirms it.
 source "$(dirname "$0")/lib.sh" "$1"

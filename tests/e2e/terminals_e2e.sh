@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: MIT
 # The main menu under each terminal type the program is used with, and in a
 # locale without UTF-8: the screen is painted and the keys work.
 source "$(dirname "$0")/lib.sh" "$1"

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: MIT
 # A whole anagram built on the workbench in the real terminal: letters typed
 # in insert/delete mode, a sort, a space, a shuffle, then in swap/move mode a
 # drag and two swaps, and back to insert/delete mode for the last letters,

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // For tests: file flows that change the state the way the .ANA flows do on
 // success, without a name entry or a disk, and count their calls.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // A folder that fails on purpose, over a real one: a full disk, a
 // write-protected folder, a file system that refuses the new name, a close
 // that reports a delayed write error, or any error number a test names.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Checks for screen tests of the help pages and their callers: which help
 // page a screen shows, and whether a screen came back cell for cell.
 //

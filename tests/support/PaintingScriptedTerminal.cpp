@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "support/PaintingScriptedTerminal.h"
 
 #include <sys/stat.h>

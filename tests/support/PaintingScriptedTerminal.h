@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // A scripted terminal that also paints, through the real ScreenPainter,
 // every screen it is shown into a file that counts the bytes: what one key
 // costs on the wire, for benchmarks and tests.

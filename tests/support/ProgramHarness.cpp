@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "support/ProgramHarness.h"
 
 #include <stdlib.h>

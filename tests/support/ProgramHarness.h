@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The whole program on a scripted terminal, a temporary folder and a fixed
 // clock: type keys, run, then read rows, colours, cursor and files.
 #pragma once

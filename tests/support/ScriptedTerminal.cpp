@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "support/ScriptedTerminal.h"
 
 #include "screen/Cp850.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // A terminal fed with a script of keys, for tests. When its keys run out it
 // ends the run by throwing KeysExhausted, so a test can never hang; the
 // screen then shows what the program showed while waiting for the next key.
