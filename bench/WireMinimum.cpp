@@ -10,6 +10,7 @@
 #include <limits>
 #include <stdexcept>
 
+#include "platform/TerminalStrings.h"
 #include "screen/Cp850.h"
 
 namespace {
@@ -32,18 +33,6 @@ constexpr long long kNone = std::numeric_limits<int>::max();
 
 long long Cost(const std::string& s) {
   return s.empty() ? kNone : static_cast<long long>(s.size());
-}
-
-int ShapeNumber(CursorShape shape) {
-  switch (shape) {
-    case CursorShape::Block:
-      return 2;
-    case CursorShape::LowerHalf:
-      return 1;
-    case CursorShape::Underline:
-      break;
-  }
-  return 4;
 }
 
 }  // namespace
@@ -121,7 +110,7 @@ long long WireMinimum::Frame(const TextScreen& before, const TextScreen& now) {
     bytes += Move(now.CursorRow(), std::min(now.CursorCol(), TextScreen::kCols));
     row_ = now.CursorRow();
     col_ = std::min(now.CursorCol(), TextScreen::kCols);
-    const int shape = ShapeNumber(now.GetCursorShape());
+    const int shape = CursorShapeNumber(now.GetCursorShape());
     if (shape != shapeSent_ && !shape_[shape].empty()) {
       bytes += static_cast<long long>(shape_[shape].size());
       shapeSent_ = shape;

@@ -34,6 +34,7 @@
 #include "support/FaultyFolder.h"
 #include "support/FixedClock.h"
 #include "support/ScriptedTerminal.h"
+#include "support/WholeFile.h"
 
 namespace fs = std::filesystem;
 
@@ -45,17 +46,6 @@ const std::string kForeign = "\"CASA\"\r\n\"SACA\"\r\n";
 void Fail(const std::string& what) {
   std::fprintf(stderr, "program_fuzz: %s\n", what.c_str());
   std::abort();
-}
-
-std::string ReadWhole(const fs::path& path) {
-  std::ifstream in(path, std::ios::binary);
-  std::ostringstream out;
-  out << in.rdbuf();
-  return out.str();
-}
-
-void WriteWhole(const fs::path& path, const std::string& bytes) {
-  std::ofstream(path, std::ios::binary | std::ios::trunc) << bytes;
 }
 
 // A step of the script: a key, a fault switched on (or off), or another

@@ -11,21 +11,6 @@
 
 namespace {
 
-// DECSCUSR: 1 blinking block, 2 steady block, 4 steady underline, 0 the
-// terminal's default. There is no lower half: its blinking block tells it
-// apart from the underline and stays close to the block.
-int ShapeNumber(CursorShape shape) {
-  switch (shape) {
-    case CursorShape::Block:
-      return 2;
-    case CursorShape::LowerHalf:
-      return 1;
-    case CursorShape::Underline:
-      break;
-  }
-  return 4;
-}
-
 // Splits the text into lines of at most width characters at blanks.
 std::vector<std::string> Wrap(const std::string& text, int width) {
   std::vector<std::string> wrapped;
@@ -259,7 +244,7 @@ void ScreenPainter::PlaceCursor(const TextScreen& screen) {
     visibility_ = visibility;
   }
   if (visibility != 0 && !term_.shapes[0].empty()) {
-    const int number = ShapeNumber(screen.GetCursorShape());
+    const int number = CursorShapeNumber(screen.GetCursorShape());
     if (number != shapeSent_) {
       frame_ += term_.shapes[static_cast<std::size_t>(number)];
       shapeSent_ = number;

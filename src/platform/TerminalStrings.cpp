@@ -234,3 +234,15 @@ TerminalStrings::Look TerminalStrings::LookOf(const TextScreen::Cell& cell) cons
   }
   return look;
 }
+
+int CursorShapeNumber(CursorShape shape) {
+  switch (shape) {
+    case CursorShape::Block:
+      return 2;
+    case CursorShape::LowerHalf:
+      return 1;
+    case CursorShape::Underline:
+      break;
+  }
+  return 4;
+}

@@ -14,6 +14,12 @@
 
 #include "screen/TextScreen.h"
 
+// The DECSCUSR number of a cursor shape: 1 blinking block, 2 steady block,
+// 4 steady underline (0 is the terminal's default). There is no lower half:
+// its blinking block tells it apart from the underline and stays close to
+// the block.
+int CursorShapeNumber(CursorShape shape);
+
 class TerminalStrings {
  public:
   enum class Palette { None, Eight, Sixteen };

@@ -25,6 +25,7 @@
 #include <vector>
 
 #include "files/AnaFile.h"
+#include "support/WholeFile.h"
 
 namespace fs = std::filesystem;
 using Clock = std::chrono::steady_clock;
@@ -37,17 +38,6 @@ const std::string kDel = "\x1b[3~";
 
 std::string Lines(const std::vector<std::string>& slots) {
   return AnaFileBytes(slots);
-}
-
-std::string ReadWhole(const fs::path& path) {
-  std::ifstream in(path, std::ios::binary);
-  std::ostringstream out;
-  out << in.rdbuf();
-  return out.str();
-}
-
-void WriteWhole(const fs::path& path, const std::string& bytes) {
-  std::ofstream(path, std::ios::binary | std::ios::trunc) << bytes;
 }
 
 // One kind of write: the folder it starts from, the keys that lead up to

@@ -9,6 +9,7 @@
 
 #include "app/ProgramFileFlows.h"
 #include "screen/Cp850.h"
+#include "support/WholeFile.h"
 #include "words/WordHelp.h"
 
 TempDir::TempDir() {
@@ -25,15 +26,11 @@ TempDir::~TempDir() {
 }
 
 void TempDir::Write(const std::string& name, const std::string& bytes) const {
-  std::ofstream out(path_ + "/" + name, std::ios::binary);
-  out << bytes;
+  WriteWhole(path_ + "/" + name, bytes);
 }
 
 std::string TempDir::Read(const std::string& name) const {
-  std::ifstream in(path_ + "/" + name, std::ios::binary);
-  std::ostringstream ss;
-  ss << in.rdbuf();
-  return ss.str();
+  return ReadWhole(path_ + "/" + name);
 }
 
 bool TempDir::Exists(const std::string& name) const {
