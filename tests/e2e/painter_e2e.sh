@@ -81,7 +81,8 @@ random_keys() {  # $1 keys, letters half of the time
 
 # tmux's own type erases in the default colours (no bce): blank row ends
 # are written out; xterm's erases in the background colour: they are erased.
-for PP_TERM in tmux-256color xterm-256color; do
+# One terminal type when the second argument names it, else both.
+for PP_TERM in ${2:-tmux-256color xterm-256color}; do
   RANDOM=14  # the same sequence for each
   rm -f "$PERMUTAPAROLE_SCREEN_DUMP"
   pp_start
