@@ -48,7 +48,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
       if (input.ConsumeBool()) {
         now = *deadline + 1;
         decoder.Expire(now);
-        if (decoder.Deadline() && *decoder.Deadline() <= now) Fail("still overdue after Expire");
+        // A paste still open may time out at exactly now: that is not yet
+        // past, and the reader polls once more for it.
+        if (decoder.Deadline() && *decoder.Deadline() < now) Fail("still overdue after Expire");
       }
     }
     Drain(decoder);
