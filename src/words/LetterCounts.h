@@ -8,6 +8,8 @@
 #include <cstdint>
 #include <string_view>
 
+#include "core/Constants.h"
+
 struct LetterShape {
   std::uint32_t once = 0;    // bit L: the letter 'A' + L at least once
   std::uint32_t twice = 0;   // ... at least twice
@@ -19,8 +21,20 @@ struct LetterShape {
 // never set in a residue's, so such a word always takes the slow check.
 constexpr std::uint32_t kManyBit = 1u << 31;
 
+// A capital A-Z, the only letters a word or a residue holds.
+constexpr bool IsCapitalLetter(char c) {
+  return c >= 'A' && c <= 'Z';
+}
+
+// Bit L set for the vowel 'A' + L (the letters of kVowels).
+constexpr std::uint32_t kVowelMask = [] {
+  std::uint32_t mask = 0;
+  for (const char v : kVowels) mask |= 1u << (v - 'A');
+  return mask;
+}();
+
 constexpr bool IsVowelLetter(int letter) {
-  return letter == 0 || letter == 4 || letter == 8 || letter == 14 || letter == 20;  // A E I O U
+  return (kVowelMask >> letter) & 1u;
 }
 
 struct LetterCounts {
@@ -32,7 +46,7 @@ struct LetterCounts {
   static LetterCounts Of(std::string_view text) {
     LetterCounts counts;
     for (const char c : text) {
-      if (c >= 'A' && c <= 'Z') counts.Add(c - 'A');
+      if (IsCapitalLetter(c)) counts.Add(c - 'A');
     }
     return counts;
   }

@@ -20,7 +20,7 @@ constexpr const char* kNoDictionary = "Installa: apt-get install witalian";
 constexpr const char* kInsideWord = "cursore dentro una parola";
 
 bool AllCapitals(std::string_view text) {
-  return std::all_of(text.begin(), text.end(), [](char c) { return c >= 'A' && c <= 'Z'; });
+  return std::all_of(text.begin(), text.end(), IsCapitalLetter);
 }
 
 }  // namespace
@@ -152,10 +152,9 @@ WordPanelContent WordHelp::Compute(Folder& folder, const WordPanelQuery& query) 
 
 void SetGap(WordPanelQuery& query, std::string_view workLine, std::size_t gap) {
   if (gap > workLine.size()) gap = workLine.size();
-  const auto isLetter = [](char c) { return c >= 'A' && c <= 'Z'; };
   std::size_t start = gap;
-  while (start > 0 && isLetter(workLine[start - 1])) --start;
+  while (start > 0 && IsCapitalLetter(workLine[start - 1])) --start;
   query.prefix = std::string(workLine.substr(start, gap - start));
-  query.cursorInsideWord =
-      gap > 0 && gap < workLine.size() && isLetter(workLine[gap - 1]) && isLetter(workLine[gap]);
+  query.cursorInsideWord = gap > 0 && gap < workLine.size() && IsCapitalLetter(workLine[gap - 1]) &&
+                           IsCapitalLetter(workLine[gap]);
 }

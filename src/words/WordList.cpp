@@ -11,9 +11,6 @@ namespace {
 bool IsLower(char c) {
   return c >= 'a' && c <= 'z';
 }
-bool IsUpper(char c) {
-  return c >= 'A' && c <= 'Z';
-}
 
 bool IsValidUtf8(std::string_view s) {
   for (std::size_t i = 0; i < s.size();) {
@@ -61,7 +58,7 @@ std::optional<ListWord> NormalizeListLine(std::string_view line, bool lowerCaseL
     return std::nullopt;
   int capitals = 0;
   for (const char c : folded) {
-    if (IsUpper(c)) {
+    if (IsCapitalLetter(c)) {
       ++capitals;
     } else if (!IsLower(c)) {
       return std::nullopt;
@@ -70,7 +67,7 @@ std::optional<ListWord> NormalizeListLine(std::string_view line, bool lowerCaseL
   ListWord out;
   if (lowerCaseList) {
     if (capitals >= 2) return std::nullopt;
-    out.name = IsUpper(folded.front());
+    out.name = IsCapitalLetter(folded.front());
   }
   out.word = ToUpperAscii(folded);
   if (out.word.find_first_of(kVowels) == std::string::npos) return std::nullopt;
@@ -107,7 +104,7 @@ WordListReading ReadWordList(std::string_view bytes, std::size_t maxBytes, std::
     bool letter = false, lower = false;
     for (const char c : line) {
       lower = lower || IsLower(c);
-      letter = letter || IsLower(c) || IsUpper(c);
+      letter = letter || IsLower(c) || IsCapitalLetter(c);
     }
     ++lines;
     withLetters += letter;

@@ -24,7 +24,7 @@ WordStore::WordStore(std::vector<StoreEntry> entries) {
   // Only words of A-Z that a phrase can hold (the lists give no others).
   std::erase_if(entries, [](const StoreEntry& e) {
     return e.word.empty() || e.word.size() > static_cast<std::size_t>(kMaxPhraseLength) ||
-           !std::all_of(e.word.begin(), e.word.end(), [](char c) { return c >= 'A' && c <= 'Z'; });
+           !std::all_of(e.word.begin(), e.word.end(), IsCapitalLetter);
   });
   struct Order {
     std::uint64_t key;
