@@ -14,8 +14,10 @@
 #include <memory>
 #include <random>
 #include <string>
+#include <utility>
 #include <vector>
 
+#include "core/TextOps.h"
 #include "platform/DiskFolder.h"
 #include "platform/SystemFiles.h"
 #include "support/ProgramHarness.h"
@@ -46,18 +48,10 @@ bool HaveDictionary(benchmark::State& state) {
   return false;
 }
 
-std::string Letters(const std::string& phrase) {
-  std::string out;
-  for (const char c : phrase) {
-    if (c != ' ') out += c;
-  }
-  return out;
-}
-
 // The residues of one key each: the phrase's letters less one of them, a
 // different one each time (as when a letter is taken or given back).
 std::vector<std::string> OneKeyResidues(const std::string& phrase, std::size_t count) {
-  const std::string letters = Letters(phrase);
+  const std::string letters = StripSpaces(phrase);
   std::vector<std::string> out;
   for (std::size_t k = 0; k < count; ++k) {
     std::string r = letters;
@@ -80,12 +74,34 @@ void Report(benchmark::State& state, std::vector<double> ms, const char* prefix 
       ms[std::min(ms.size() - 1, ms.size() * 95 / 100)];
 }
 
+// The keys of one benchmark with the panel open: a word help loaded in an
+// empty folder (the load is not part of a key), and a query whose residue
+// Next() turns to the next one-key residue of phrase.
+struct PanelKeys {
+  TempDir dir;
+  DiskFolder folder{dir.path()};
+  WordHelp help;
+  std::vector<std::string> residues;
+  WordPanelQuery q;
+  std::size_t k = 0;
+
+  PanelKeys(const std::string& phrase, std::size_t count, std::string prefix = "")
+      : residues(OneKeyResidues(phrase, count)) {
+    q.refreshUserWords = false;
+    q.prefix = std::move(prefix);
+    q.residue = residues[0];
+    help.Compute(folder, q);
+  }
+  void Next() { q.residue = residues[k++ % residues.size()]; }
+  WordPanelContent Compute() { return help.Compute(folder, q); }
+};
+
 // One store of the system list, shared by the benchmarks that need no load.
 const WordStore& SystemStore() {
   static const WordStore store = [] {
     std::string bytes;
-    ReadSystemFile(DictionaryPath(), bytes, 32u << 20);
-    return WordStore(SystemListEntries(bytes, 32u << 20, 2'000'000));
+    ReadSystemFile(DictionaryPath(), bytes, kSystemListBytes);
+    return WordStore(SystemListEntries(bytes, kSystemListBytes, kSystemListLines));
   }();
   return store;
 }
@@ -121,23 +137,15 @@ BENCHMARK(BM_FirstLoad)->Iterations(20)->Unit(benchmark::kMillisecond);
 // letters), against one bare fit scan of the same residue in the same run.
 void BM_PanelKey120(benchmark::State& state) {
   if (!HaveDictionary(state)) return;
-  TempDir dir;
-  DiskFolder folder(dir.path());
-  WordHelp help;
-  const std::vector<std::string> residues = OneKeyResidues(kPhrase120, 64);
-  WordPanelQuery q;
-  q.refreshUserWords = false;
-  q.residue = residues[0];
-  help.Compute(folder, q);  // the load is not part of a key
+  PanelKeys keys(kPhrase120, 64);
   std::vector<double> panel, bare;
-  std::size_t k = 0;
   for (auto _ : state) {
-    q.residue = residues[k++ % residues.size()];
-    const LetterCounts counts = LetterCounts::Of(q.residue);
+    keys.Next();
+    const LetterCounts counts = LetterCounts::Of(keys.q.residue);
     const auto t0 = std::chrono::steady_clock::now();
     benchmark::DoNotOptimize(WordRanker::CountFitting(SystemStore(), counts));
     const auto t1 = std::chrono::steady_clock::now();
-    const WordPanelContent c = help.Compute(folder, q);
+    const WordPanelContent c = keys.Compute();
     const auto t2 = std::chrono::steady_clock::now();
     benchmark::DoNotOptimize(c.count);
     bare.push_back(Ms(t1 - t0));
@@ -156,21 +164,12 @@ BENCHMARK(BM_PanelKey120)->Iterations(400)->Unit(benchmark::kMillisecond);
 // signal still scans the whole list.
 void BM_PanelKey120Prefix(benchmark::State& state) {
   if (!HaveDictionary(state)) return;
-  TempDir dir;
-  DiskFolder folder(dir.path());
-  WordHelp help;
-  const std::vector<std::string> residues = OneKeyResidues(kPhrase120, 64);
-  WordPanelQuery q;
-  q.refreshUserWords = false;
-  q.prefix = "CA";
-  q.residue = residues[0];
-  help.Compute(folder, q);
+  PanelKeys keys(kPhrase120, 64, "CA");
   std::vector<double> ms;
-  std::size_t k = 0;
   for (auto _ : state) {
-    q.residue = residues[k++ % residues.size()];
+    keys.Next();
     const auto t0 = std::chrono::steady_clock::now();
-    benchmark::DoNotOptimize(help.Compute(folder, q).count);
+    benchmark::DoNotOptimize(keys.Compute().count);
     ms.push_back(Ms(std::chrono::steady_clock::now() - t0));
   }
   Report(state, ms);
@@ -181,20 +180,12 @@ BENCHMARK(BM_PanelKey120Prefix)->Iterations(400)->Unit(benchmark::kMillisecond);
 // ranking, signal and the two completions.
 void BM_PanelKey40WithCompletion(benchmark::State& state) {
   if (!HaveDictionary(state)) return;
-  TempDir dir;
-  DiskFolder folder(dir.path());
-  WordHelp help;
-  const std::vector<std::string> residues = OneKeyResidues(kPhrase40 + " O", 41);
-  WordPanelQuery q;
-  q.refreshUserWords = false;
-  q.residue = residues[0];
-  help.Compute(folder, q);
+  PanelKeys keys(kPhrase40 + " O", 41);
   std::vector<double> ms;
-  std::size_t k = 0;
   for (auto _ : state) {
-    q.residue = residues[k++ % residues.size()];
+    keys.Next();
     const auto t0 = std::chrono::steady_clock::now();
-    const WordPanelContent c = help.Compute(folder, q);
+    const WordPanelContent c = keys.Compute();
     ms.push_back(Ms(std::chrono::steady_clock::now() - t0));
     state.counters["completions"] = static_cast<double>(c.completions.size());
   }
@@ -230,7 +221,7 @@ BENCHMARK(BM_Completion40)->Iterations(200)->Unit(benchmark::kMillisecond);
 void BM_CompletionRandom40(benchmark::State& state) {
   if (!HaveDictionary(state)) return;
   const WordStore& store = SystemStore();
-  const std::string pool = Letters(kPhrase120);
+  const std::string pool = StripSpaces(kPhrase120);
   std::mt19937 random(40);
   std::vector<LetterCounts> residues;
   for (int k = 0; k < 100; ++k) {

@@ -12,10 +12,6 @@
 
 namespace {
 
-// The system list is a little over 1 MiB; anything far larger is no list.
-constexpr std::size_t kSystemListBytes = 32u << 20;
-constexpr std::size_t kSystemListLines = 2'000'000;
-
 constexpr const char* kNoDictionary = "Installa: apt-get install witalian";
 constexpr const char* kInsideWord = "cursore dentro una parola";
 

@@ -77,6 +77,9 @@ struct WordPanelContent {
 
 // The system word list when $PERMUTAPAROLE_DICT is not set.
 constexpr const char* kSystemDictionary = "/usr/share/dict/italian";
+// The system list is a little over 1 MiB; anything far larger is no list.
+constexpr std::size_t kSystemListBytes = 32u << 20;
+constexpr std::size_t kSystemListLines = 2'000'000;
 // The user's own words, in the current folder (any case).
 constexpr const char* kUserWordFile = "PAROLE.TXT";
 // Limits of the user's file: beyond them it is cut.
