@@ -42,7 +42,7 @@ void WordHelp::LoadSystemList() {
   store_ = std::make_unique<WordStore>(std::move(entries));
 }
 
-bool WordHelp::RefreshUserWords(Folder& folder) {
+void WordHelp::RefreshUserWords(Folder& folder) {
   std::vector<FolderEntry> files;
   std::string name;
   std::int64_t modified = 0;
@@ -51,7 +51,7 @@ bool WordHelp::RefreshUserWords(Folder& folder) {
     name = files.front().name;
     modified = files.front().modified;
   }
-  if (name == userFileName_ && modified == userFileModified_) return false;
+  if (name == userFileName_ && modified == userFileModified_) return;
   userFileName_ = name;
   userFileModified_ = modified;
   userWords_ = 0;
@@ -73,21 +73,20 @@ bool WordHelp::RefreshUserWords(Folder& folder) {
   ranker_.reset();
   store_.reset();
   store_ = std::make_unique<WordStore>(std::move(entries));
-  return true;
 }
 
 WordPanelContent WordHelp::Compute(Folder& folder, const WordPanelQuery& query) {
-  bool changed = false;
-  if (!loaded_) {
-    loaded_ = true;
+  if (!store_) {
     LoadSystemList();
-    changed = true;
     RefreshUserWords(folder);
   } else if (query.refreshUserWords) {
-    changed = RefreshUserWords(folder);
+    RefreshUserWords(folder);
   }
-  if (!ranker_) ranker_ = std::make_unique<WordRanker>(*store_);
-  if (changed) scanValid_ = false;
+  if (!ranker_) {
+    // A new store, or the first call: nothing scanned yet.
+    ranker_ = std::make_unique<WordRanker>(*store_);
+    scanned_ = LetterCounts{};
+  }
 
   WordPanelContent content;
   content.dictionaryPresent = dictionaryPresent_;
@@ -101,10 +100,9 @@ WordPanelContent WordHelp::Compute(Folder& folder, const WordPanelQuery& query) 
 
   const LetterCounts residue = LetterCounts::Of(query.residue);
   if (residue.total == 0) return content;
-  if (!scanValid_ || residue.n != scanned_.n) {
+  if (residue.n != scanned_.n) {
     ranker_->Scan(residue);
     scanned_ = residue;
-    scanValid_ = true;
   }
   content.signal = ResidueSignal(residue, ranker_->Summary());
   if (query.cursorInsideWord) {

@@ -104,13 +104,12 @@ class WordHelp {
 
  private:
   void LoadSystemList();
-  // Reads PAROLE.TXT again when it appeared, went or changed; true when
-  // the words changed.
-  bool RefreshUserWords(Folder& folder);
+  // Reads PAROLE.TXT again when it appeared, went or changed; a new store
+  // drops the ranker, which is built again on it.
+  void RefreshUserWords(Folder& folder);
 
   std::string dictionaryPath_;
   bool pathFromEnvironment_ = false;
-  bool loaded_ = false;
   bool dictionaryPresent_ = false;
   // PAROLE.TXT as last read: its name in the folder and modification time.
   std::string userFileName_;
@@ -122,9 +121,9 @@ class WordHelp {
   std::unique_ptr<WordStore> store_;
   std::unique_ptr<WordRanker> ranker_;
   CompletionSearch completion_;
-  // The residue the ranker last scanned (a new page needs no new scan).
+  // The residue the ranker last scanned (a new page needs no new scan);
+  // no letters before the first scan of a ranker.
   LetterCounts scanned_;
-  bool scanValid_ = false;
 };
 
 // The prefix and cursorInsideWord of query for a WorkLine (capitals and the
