@@ -12,6 +12,7 @@
 #include <cstdio>
 
 #include "platform/ErrorNumbers.h"
+#include "platform/SystemFiles.h"
 #include "screen/Cp850.h"
 
 namespace {
@@ -140,20 +141,8 @@ int DiskFolder::Read(const std::string& name, std::string& bytes, std::size_t li
   struct stat st {};
   if (::fstat(fd.get(), &st) != 0) return LastError();
   if (!S_ISREG(st.st_mode)) return errors::kFileNotFound;
-  char buffer[8192];
-  while (bytes.size() <= limit) {
-    const ssize_t n = ::read(fd.get(), buffer, sizeof buffer);
-    if (n < 0) {
-      if (errno == EINTR) continue;
-      const int err = LastError();
-      bytes.clear();
-      return err;
-    }
-    if (n == 0) break;
-    bytes.append(buffer, static_cast<std::size_t>(n));
-  }
-  if (bytes.size() > limit + 1) bytes.resize(limit + 1);
-  return 0;
+  return ReadOpenFile(fd.get(), bytes, limit,
+                      st.st_size > 0 ? static_cast<std::size_t>(st.st_size) : 0);
 }
 
 // Temporary files are "~tmp." and the process number, with ".1" to ".99"

@@ -23,25 +23,31 @@ int ReadSystemFile(const std::string& path, std::string& bytes, std::size_t limi
   if (::fstat(fd, &info) == 0 && !S_ISREG(info.st_mode)) {
     status = errors::kFileNotFound;  // a folder or a device is no word list
   } else {
-    // One read past the limit tells a file that is too long.
-    if (info.st_size > 0)
-      bytes.reserve(std::min<std::size_t>(static_cast<std::size_t>(info.st_size), limit) + 1);
-    char buffer[65536];
-    while (bytes.size() <= limit) {
-      const std::size_t want = std::min(sizeof buffer, limit + 1 - bytes.size());
-      const ssize_t n = ::read(fd, buffer, want);
-      if (n < 0) {
-        if (errno == EINTR) continue;
-        status = errors::FromErrno(errno);
-        break;
-      }
-      if (n == 0) break;
-      bytes.append(buffer, static_cast<std::size_t>(n));
-    }
+    status = ReadOpenFile(fd, bytes, limit,
+                          info.st_size > 0 ? static_cast<std::size_t>(info.st_size) : 0);
   }
   ::close(fd);
   if (status != 0) bytes.clear();
   return status;
+}
+
+int ReadOpenFile(int fd, std::string& bytes, std::size_t limit, std::size_t size) {
+  bytes.clear();
+  if (size > 0) bytes.reserve(std::min(size, limit) + 1);
+  char buffer[65536];
+  while (bytes.size() <= limit) {
+    const std::size_t want = std::min(sizeof buffer, limit + 1 - bytes.size());
+    const ssize_t n = ::read(fd, buffer, want);
+    if (n < 0) {
+      if (errno == EINTR) continue;
+      const int err = errors::FromErrno(errno);
+      bytes.clear();
+      return err;
+    }
+    if (n == 0) break;
+    bytes.append(buffer, static_cast<std::size_t>(n));
+  }
+  return 0;
 }
 
 std::optional<std::string> EnvironmentValue(const char* name) {

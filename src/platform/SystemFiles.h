@@ -13,5 +13,11 @@
 // (platform/ErrorNumbers.h): 53 when there is no such file.
 int ReadSystemFile(const std::string& path, std::string& bytes, std::size_t limit);
 
+// Reads the open file fd from where it stands into bytes, at most limit + 1
+// bytes (the one past the limit tells a file that is too long); size, when
+// known, is the file's size, so that the room is taken at once. Returns 0,
+// or an error number with bytes empty. The folder's reads share it.
+int ReadOpenFile(int fd, std::string& bytes, std::size_t limit, std::size_t size = 0);
+
 // The value of an environment variable, if it is set.
 std::optional<std::string> EnvironmentValue(const char* name);
