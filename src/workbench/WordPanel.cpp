@@ -198,12 +198,12 @@ void RefreshWordPanel(Program& p) {
 
 void ToggleWordPanel(Program& p) {
   WordPanelState& w = p.bench.wordPanel;
-  if (w.open) {
-    w = WordPanelState{};
+  const bool wasOpen = w.open;
+  w = WordPanelState{};
+  if (wasOpen) {
     Blank(p);
     return;
   }
-  w = WordPanelState{};
   w.open = true;
   DrawWordPanel(p);
 }
