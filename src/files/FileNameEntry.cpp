@@ -18,36 +18,31 @@ void DrawEntryScreen(Program& p) {
   Console& con = p.con;
   TextScreen& s = con.screen;
   const bool save = p.state.browseMode == BrowseMode::Save;
-  const auto yellow = [&s] { s.SetColor(colors::kYellow, colors::kBlack); };
-  const auto white = [&s] { s.SetColor(colors::kWhite, colors::kBlack); };
   NewScreen(con);
   s.SetColor(colors::kWhite + colors::kBlink, colors::kBlue);
   s.WriteLine(save ? "     SALVA LA FRASE O LA LISTA IN UN FILE     "
                    : "    CARICA LA FRASE O LA LISTA DA UN FILE     ");
-  yellow();
+  s.SetColor(colors::kYellow, colors::kBlack);
   s.NewLine();
   s.NewLine();
   s.Write("Inserisci il nome del file ( <= 8 lettere, e senza");
   s.WriteLine(" estensione .ANA !)");
   s.WriteLine("  Per visualizzare i files *.ANA gi\x85 presenti nella cartella");
   s.Write("(attualmente sono");
-  white();
-  s.WriteNumber(p.state.fileCount);
-  yellow();
-  s.WriteLine(") inserisci :");
+  WriteNumberIn(s, colors::kWhite, p.state.fileCount);
+  WriteIn(s, colors::kYellow, ") inserisci :");
+  s.NewLine();
   s.Write("--un segno $ (");
-  white();
-  s.Write("$");
-  yellow();
-  s.WriteLine(") se li vuoi in ordine ALFABETICO");
+  WriteIn(s, colors::kWhite, "$");
+  WriteIn(s, colors::kYellow, ") se li vuoi in ordine ALFABETICO");
+  s.NewLine();
   s.Write("--due segni $ (");
-  white();
-  s.Write("$$");
-  yellow();
-  s.WriteLine(") se li vuoi in ordine CRONOLOGICO (dal pi\x97 recente)");
+  WriteIn(s, colors::kWhite, "$$");
+  WriteIn(s, colors::kYellow, ") se li vuoi in ordine CRONOLOGICO (dal pi\x97 recente)");
+  s.NewLine();
   s.Write("  Per annullare l'operazione e tornare al menu precedente,");
   s.WriteLine(" premi solo [INVIO].");
-  white();
+  s.SetColor(colors::kWhite, colors::kBlack);
   if (save && p.state.folderFull) FolderFullWarning(p);
 }
 

@@ -21,10 +21,6 @@ int ThroughTemp(Folder& folder, std::string_view bytes, Rename rename) {
   return err;
 }
 
-}  // namespace
-
-namespace {
-
 // The spellings a name most likely has on disk, each once: as given, all
 // lower case, all capitals, and the extension as ANA, ana or Ana.
 std::vector<std::string> LikelySpellings(std::string_view name) {
@@ -51,13 +47,8 @@ int FindByListing(Folder& folder, std::string_view name, std::string& found) {
   return 0;
 }
 
-}  // namespace
-
-bool IsLikelySpelling(std::string_view asked, std::string_view onDisk) {
-  const std::vector<std::string> spellings = LikelySpellings(asked);
-  return std::find(spellings.begin(), spellings.end(), onDisk) != spellings.end();
-}
-
+// The direct look-ups of FindFile alone, without the listing: 53 when no
+// likely spelling of name is there (another spelling may still be).
 int LookUpLikelySpellings(Folder& folder, std::string_view name, std::string& found) {
   found.clear();
   for (const std::string& spelling : LikelySpellings(name)) {
@@ -70,6 +61,13 @@ int LookUpLikelySpellings(Folder& folder, std::string_view name, std::string& fo
     if (err != errors::kFileNotFound) return err;
   }
   return errors::kFileNotFound;
+}
+
+}  // namespace
+
+bool IsLikelySpelling(std::string_view asked, std::string_view onDisk) {
+  const std::vector<std::string> spellings = LikelySpellings(asked);
+  return std::find(spellings.begin(), spellings.end(), onDisk) != spellings.end();
 }
 
 int FindFile(Folder& folder, std::string_view name, std::string& found) {

@@ -19,10 +19,6 @@ class Folder;
 // none, or the folder's error.
 int FindFile(Folder& folder, std::string_view name, std::string& found);
 
-// The direct look-ups of FindFile alone, without the listing: 53 when no
-// likely spelling of name is there (another spelling may still be).
-int LookUpLikelySpellings(Folder& folder, std::string_view name, std::string& found);
-
 // Whether a file spelled onDisk is found directly when asked as asked.
 bool IsLikelySpelling(std::string_view asked, std::string_view onDisk);
 
