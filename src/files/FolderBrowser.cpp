@@ -135,6 +135,14 @@ void WaitForEnterOrEsc(Console& con) {
   }
 }
 
+// The folder holds fewer files than before (one deleted, or all gone):
+// it is no longer full, and with none left there are no files.
+void FilesLeft(ProgramState& st, int count) {
+  st.fileCount = count;
+  st.folderFull = false;
+  if (count == 0) st.noFiles = true;
+}
+
 void DeleteConfirm(Program& p, const std::string& name) {
   Console& con = p.con;
   TextScreen& s = con.screen;
@@ -157,9 +165,7 @@ void DeleteConfirm(Program& p, const std::string& name) {
     ReportFileError(p, err);
     return;
   }
-  st.fileCount = std::max(0, st.fileCount - 1);
-  st.folderFull = false;
-  if (st.fileCount == 0) st.noFiles = true;
+  FilesLeft(st, std::max(0, st.fileCount - 1));
 }
 
 // The new name is refused with 58 when any file of the folder already has
@@ -236,9 +242,7 @@ BrowserEnd FolderBrowser(Program& p) {
     if (built == GridBuilt::Failed) return BrowserEnd::Escaped;
     if (built == GridBuilt::Empty) {
       // Emptied by another program: as after deleting the last file.
-      st.fileCount = 0;
-      st.folderFull = false;
-      st.noFiles = true;
+      FilesLeft(st, 0);
       return BrowserEnd::Emptied;
     }
     for (bool rebuild = false; !rebuild;) {
