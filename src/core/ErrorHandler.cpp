@@ -35,19 +35,21 @@ std::string ErrorLine(int number) {
   return line + " !!";
 }
 
+void ShowRowOneMessage(Console& con, std::string_view text) {
+  ClearRows(con, 1, 1, BlankWidth::Cols80);
+  ShowMessage(con, 1, text);
+  KeyReader(con);
+}
+
 void ErrorHandler(Program& p, int number) {
   Console& con = p.con;
   if (number == errors::kFileNotFound) {
-    ClearRows(con, 1, 1, BlankWidth::Cols80);
-    ShowMessage(con, 1, "File non trovato !! Premi un tasto");
-    KeyReader(con);
+    ShowRowOneMessage(con, "File non trovato !! Premi un tasto");
     return;
   }
   if (number == errors::kFileExists) {
-    ClearRows(con, 1, 1, BlankWidth::Cols80);
     ClearRows(con, 15, 1, BlankWidth::Cols80);
-    ShowMessage(con, 1, "Questo file ESISTE GIA' !! Premi un tasto");
-    KeyReader(con);
+    ShowRowOneMessage(con, "Questo file ESISTE GIA' !! Premi un tasto");
     return;
   }
   // At the cursor, in the current colours, as one piece, and the line ended.

@@ -8,6 +8,7 @@
 #include <string>
 #include <string_view>
 
+class Console;
 struct Program;
 
 // Thrown by a fatal error; the dispatcher ends the run with its line.
@@ -16,6 +17,10 @@ struct FatalError {
 };
 
 void ErrorHandler(Program& p, int number);
+
+// Row 1 blanked and text shown there as a message, then a wait for one key:
+// how every recoverable failure is told.
+void ShowRowOneMessage(Console& con, std::string_view text);
 
 // What an error number means, in a few words: "permesso negato" for 70;
 // empty for a number the program does not name.

@@ -122,9 +122,7 @@ ScreenId LoadAnaFile(Program& p) {
     std::string bytes;
     const int err = ReadAnaFile(p.folder, st.fileName, slots, bytes);
     if (err == kNotAnAnaFile) {
-      ClearRows(p.con, 1, 1, BlankWidth::Cols80);
-      ShowMessage(p.con, 1, "File non valido !! Premi un tasto");
-      KeyReader(p.con);
+      ShowRowOneMessage(p.con, "File non valido !! Premi un tasto");
     } else if (err) {
       ReportFileError(p, err);
     }
