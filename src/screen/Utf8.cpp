@@ -83,3 +83,12 @@ std::u32string DecodeUtf8(std::string_view bytes, bool* ok) {
   if (ok) *ok = good;
   return out;
 }
+
+bool IsUtf8(std::string_view bytes) {
+  Utf8Decoder decoder;
+  for (const char c : bytes) {
+    const Utf8Decoder::Step step = decoder.Feed(static_cast<unsigned char>(c));
+    if (step == Utf8Decoder::Step::Invalid || step == Utf8Decoder::Step::Cut) return false;
+  }
+  return !decoder.Pending();
+}

@@ -38,5 +38,7 @@ class Utf8Decoder {
   std::string rejected_;
 };
 
+// Whether every byte of the string is good UTF-8 (nothing decoded, nothing kept).
+bool IsUtf8(std::string_view bytes);
 // A whole string: the characters, and whether every byte was good UTF-8.
 std::u32string DecodeUtf8(std::string_view bytes, bool* ok = nullptr);

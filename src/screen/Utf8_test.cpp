@@ -43,6 +43,7 @@ TEST(Utf8, DecodesOnlyWellFormedSequences) {
     bool good = !c.good;
     EXPECT_EQ(DecodeUtf8(c.bytes, &good), c.chars) << c.what;
     EXPECT_EQ(good, c.good) << c.what;
+    EXPECT_EQ(IsUtf8(c.bytes), c.good) << c.what;
   }
 }
 

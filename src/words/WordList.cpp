@@ -5,35 +5,12 @@
 #include "core/TextOps.h"
 #include "phrase/NormalizePhrase.h"
 #include "screen/Cp850.h"
+#include "screen/Utf8.h"
 
 namespace {
 
 bool IsLower(char c) {
   return c >= 'a' && c <= 'z';
-}
-
-bool IsValidUtf8(std::string_view s) {
-  for (std::size_t i = 0; i < s.size();) {
-    const unsigned char lead = static_cast<unsigned char>(s[i]);
-    std::size_t extra = 0;
-    if (lead >= 0x80) {
-      if ((lead & 0xE0) == 0xC0) {
-        extra = 1;
-      } else if ((lead & 0xF0) == 0xE0) {
-        extra = 2;
-      } else if ((lead & 0xF8) == 0xF0) {
-        extra = 3;
-      } else {
-        return false;
-      }
-      if (s.size() - i <= extra) return false;
-    }
-    for (std::size_t k = 1; k <= extra; ++k) {
-      if ((static_cast<unsigned char>(s[i + k]) & 0xC0) != 0x80) return false;
-    }
-    i += extra + 1;
-  }
-  return true;
 }
 
 // The line without its line end and the blanks and tabs around it.
@@ -48,7 +25,7 @@ std::string_view Trimmed(std::string_view line) {
 
 std::string LineToCp850(std::string_view line, bool& ok) {
   ok = true;
-  if (!IsValidUtf8(line)) return std::string(line);
+  if (!IsUtf8(line)) return std::string(line);
   return cp850::FromUtf8(line, &ok);
 }
 
