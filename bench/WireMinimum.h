@@ -2,16 +2,12 @@
 // The fewest bytes a frame can cost on a terminal: the changed cells'
 // characters, the colour codes they need (only the half that changed) and
 // the cheapest cursor move before each run of changed cells, all with the
-// terminal type's own terminfo strings. It keeps, from frame to frame, the
-// colours and the cursor an ideal painter would have left, and it knows no
-// tricks (no erasing, no rewriting of unchanged cells), so a painter can
-// come in under it.
+// terminal type's own terminfo strings, read as the painter reads them. It keeps, from frame to
+// frame, the colours and the cursor an ideal painter would have left, and it knows no tricks (no
+// erasing, no rewriting of unchanged cells), so a painter can come in under it.
 #pragma once
 
-#include <array>
-#include <string>
-#include <vector>
-
+#include "platform/TerminalStrings.h"
 #include "screen/TextScreen.h"
 
 class WireMinimum {
@@ -23,12 +19,7 @@ class WireMinimum {
  private:
   long long Move(int row, int col) const;
 
-  std::vector<std::string> cup_;  // by (row - 1) * 80 + (col - 1)
-  std::array<std::string, 81> cuf_, cub_, hpa_;
-  std::array<std::string, 16> setaf_;
-  std::array<std::string, 8> setab_;
-  std::string sgr0_, blink_, bold_, civis_, cnorm_, shape_[5];
-  bool sixteen_ = false;
+  TerminalStrings strings_;
   int row_ = -1, col_ = -1;  // where the cursor stands (-1: unknown)
   int fg_ = -1, bg_ = -1;    // colours in force (-1: unknown)
   bool blink_on_ = false;
