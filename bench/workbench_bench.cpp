@@ -177,6 +177,13 @@ void RunKeys(benchmark::State& state, const KeyRun& run, const std::string& phra
   Report(state, costs);
 }
 
+// One run of keys on one phrase, measured once.
+void Register(const std::string& name, const KeyRun& run, const std::string& phrase) {
+  benchmark::RegisterBenchmark(name.c_str(), [&run, &phrase](benchmark::State& s) {
+    RunKeys(s, run, phrase);
+  })->Iterations(1);
+}
+
 // All key types together: the median over every measured key.
 void RunAll(benchmark::State& state) {
   KeyCosts all;
@@ -195,12 +202,8 @@ void RunAll(benchmark::State& state) {
 
 [[maybe_unused]] const bool kRegistered = [] {
   for (const KeyRun& run : kRuns) {
-    benchmark::RegisterBenchmark((std::string("BM_Workbench/") + run.name + "/40").c_str(),
-                                 [&run](benchmark::State& s) { RunKeys(s, run, kPhrase40); })
-        ->Iterations(1);
-    benchmark::RegisterBenchmark((std::string("BM_Workbench/") + run.name + "/120").c_str(),
-                                 [&run](benchmark::State& s) { RunKeys(s, run, kPhrase120); })
-        ->Iterations(1);
+    Register(std::string("BM_Workbench/") + run.name + "/40", run, kPhrase40);
+    Register(std::string("BM_Workbench/") + run.name + "/120", run, kPhrase120);
   }
   benchmark::RegisterBenchmark("BM_Workbench/AllKeys", RunAll)->Iterations(1);
   return true;
@@ -254,11 +257,8 @@ const KeyRun kPanelRuns[] = {
 };
 
 [[maybe_unused]] const bool kPanelRegistered = [] {
-  for (const KeyRun& run : kPanelRuns) {
-    benchmark::RegisterBenchmark((std::string("BM_WordPanel/") + run.name).c_str(),
-                                 [&run](benchmark::State& s) { RunKeys(s, run, kPhrase40); })
-        ->Iterations(1);
-  }
+  for (const KeyRun& run : kPanelRuns)
+    Register(std::string("BM_WordPanel/") + run.name, run, kPhrase40);
   return true;
 }();
 
