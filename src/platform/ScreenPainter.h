@@ -104,7 +104,6 @@ class ScreenPainter {
   int curCol_ = 0;
   int visibility_ = -1;  // 0 hidden, 1 normal, 2 very visible; -1 unknown
   int shapeSent_ = -1;   // DECSCUSR number last sent
-  bool shapeChanged_ = false;
   long long beeps_ = 0;
   bool ended_ = false;
   std::string frame_;  // the bytes of the frame being built
