@@ -279,7 +279,7 @@ void ScreenPainter::Show(const TextScreen& screen) {
   }
   if (screen.BeepCount() > beeps_) {
     beeps_ = screen.BeepCount();
-    frame_ += term_.bel.empty() ? std::string("\a") : term_.bel;
+    frame_ += term_.bel;
   }
   Flush();
 }
@@ -292,7 +292,7 @@ void ScreenPainter::Flush() {
 void ScreenPainter::SoundPendingBeep(const TextScreen& screen) {
   if (ended_ || screen.BeepCount() <= beeps_) return;
   beeps_ = screen.BeepCount();
-  SendRaw(term_.bel.empty() ? std::string("\a") : term_.bel);
+  SendRaw(term_.bel);
 }
 
 void ScreenPainter::Forget() {

@@ -107,6 +107,7 @@ void TerminalStrings::Load() {
   smcup = Cap("smcup");
   rmcup = Cap("rmcup");
   bel = Cap("bel");
+  if (bel.empty()) bel.assign(1, '\a');  // every terminal rings on BEL
   cr = Cap("cr");
   home = Cap("home");
   backColorErase = Flag("bce");

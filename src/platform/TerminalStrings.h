@@ -54,7 +54,8 @@ class TerminalStrings {
   // The absolute move to row, col (1-based).
   const std::string& Cup(int row, int col) const;
 
-  // Strings without padding ("" when the terminal lacks one).
+  // Strings without padding ("" when the terminal lacks one; bel is at
+  // least the BEL character).
   std::string clear, el, sgr0, bold, blink, rev, civis, cnorm, cvvis, smcup, rmcup, bel, cr, home,
       rmkx;
   // Moves by n columns or rows, or to column or row n, indexed by n
