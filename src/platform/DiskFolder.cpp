@@ -62,6 +62,11 @@ int SyncFd(int fd) {
   return 0;
 }
 
+// When a file was last changed, in nanoseconds.
+std::int64_t ModifiedNs(const struct stat& st) {
+  return static_cast<std::int64_t>(st.st_mtim.tv_sec) * 1'000'000'000 + st.st_mtim.tv_nsec;
+}
+
 }  // namespace
 
 DiskFolder::DiskFolder(std::string path) : path_(std::move(path)) {}
@@ -88,6 +93,8 @@ int DiskFolder::List(std::vector<FolderEntry>& out, const NameFilter& wanted, En
   while (const dirent* d = readdir(dir)) {
     const char* utf8 = d->d_name;
     if (utf8[0] == '.' && (utf8[1] == '\0' || (utf8[1] == '.' && utf8[2] == '\0'))) continue;
+    const bool typeKnown = d->d_type != DT_UNKNOWN;
+    if (typeKnown && d->d_type != DT_REG) continue;  // links too: not the program's files
     // Most names are plain ASCII, the same in code page 850: they are
     // tested as they are, and only the names that pass are copied.
     const std::string_view raw(utf8);
@@ -99,17 +106,15 @@ int DiskFolder::List(std::vector<FolderEntry>& out, const NameFilter& wanted, En
     if (wanted && !wanted(shown)) continue;
     // A name that code page 850 cannot spell would come back as another
     // file's name: such files are not the program's and are left out.
-    const std::string name(shown);
+    std::string name(shown);
     if (IsBadName(name) || (!ascii && cp850::ToUtf8(name) != raw)) continue;
     std::int64_t modified = 0;
-    const bool typeKnown = d->d_type != DT_UNKNOWN;
-    if (typeKnown && d->d_type != DT_REG) continue;  // links too: not the program's files
     if (!typeKnown || times == EntryTimes::With) {
       struct stat st {};
       if (fstatat(dirFd, utf8, &st, AT_SYMLINK_NOFOLLOW) != 0 || !S_ISREG(st.st_mode)) continue;
-      modified = static_cast<std::int64_t>(st.st_mtim.tv_sec) * 1'000'000'000 + st.st_mtim.tv_nsec;
+      modified = ModifiedNs(st);
     }
-    out.push_back({name, modified});
+    out.push_back({std::move(name), modified});
   }
   closedir(dir);
   return 0;
@@ -124,7 +129,7 @@ int DiskFolder::Lookup(const std::string& name, FolderEntry& found) {
     return LastError();
   }
   if (!S_ISREG(st.st_mode)) return errors::kFileNotFound;
-  found = {name, static_cast<std::int64_t>(st.st_mtim.tv_sec) * 1'000'000'000 + st.st_mtim.tv_nsec};
+  found = {name, ModifiedNs(st)};
   return 0;
 }
 
