@@ -120,9 +120,8 @@ std::string FromUtf8(std::string_view utf8, bool* ok) {
 }
 
 std::string FromUtf8Shown(std::string_view utf8) {
-  bool good = true;
   std::string out;
-  for (const char32_t u : DecodeUtf8(utf8, &good)) {
+  for (const char32_t u : DecodeUtf8(utf8)) {
     const auto byte = FromUnicode(u);
     out += byte && *byte >= 32 ? static_cast<char>(*byte) : '?';
   }
