@@ -13,7 +13,7 @@
 #include "core/Program.h"
 #include "platform/Clock.h"
 #include "platform/DiskFolder.h"
-#include "platform/KeyCodes.h"
+#include "platform/Key.h"
 #include "screen/TextScreen.h"
 #include "support/FixedClock.h"
 #include "support/PaintingScriptedTerminal.h"

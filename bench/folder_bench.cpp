@@ -27,7 +27,7 @@
 #include "app/Screens.h"
 #include "core/Program.h"
 #include "platform/DiskFolder.h"
-#include "platform/KeyCodes.h"
+#include "platform/Key.h"
 #include "support/FixedClock.h"
 #include "support/ScriptedTerminal.h"
 
@@ -71,7 +71,7 @@ const std::string& FolderOf(int n) {
   static std::map<int, std::string> made;
   static struct Cleanup {
     ~Cleanup() {
-      for (const auto& [n, path] : made) std::filesystem::remove_all(path);
+      for (const auto& entry : made) std::filesystem::remove_all(entry.second);
     }
   } cleanup;
   auto it = made.find(n);
@@ -94,7 +94,7 @@ const std::string& FolderOf(int n) {
 
 // Runs the program in the folder of n files on the keys, and returns the
 // time from key wait `from` to the next (from = -1: from the start).
-double Step(int n, const std::vector<std::string>& keys, int from, int coldFrom = 0) {
+double Step(int n, const std::vector<Key>& keys, int from, int coldFrom = 0) {
   DiskFolder folder(FolderOf(n));
   FixedClock clock;
   TimedTerminal term;
@@ -116,15 +116,14 @@ double Step(int n, const std::vector<std::string>& keys, int from, int coldFrom 
   return std::chrono::duration<double>(w[static_cast<std::size_t>(from + 1)] - begin).count();
 }
 
-const std::vector<std::string> kToNameEntry = {keys::kDown, keys::kEnter};
+const std::vector<Key> kToNameEntry = {keys::kDown, keys::kEnter};
 
-std::vector<std::string> Then(std::vector<std::string> keys, const std::vector<std::string>& more) {
+std::vector<Key> Then(std::vector<Key> keys, const std::vector<Key>& more) {
   keys.insert(keys.end(), more.begin(), more.end());
   return keys;
 }
 
-void Timed(benchmark::State& state, const std::vector<std::string>& keys, int from,
-           int coldFrom = 0) {
+void Timed(benchmark::State& state, const std::vector<Key>& keys, int from, int coldFrom = 0) {
   const int n = static_cast<int>(state.range(0));
   FolderOf(n);
   if (coldFrom > 0) FolderOf(coldFrom);
@@ -144,18 +143,21 @@ void BM_StartUp(benchmark::State& state) {
 
 void BM_OpenBrowser(benchmark::State& state) {
   // Waits: 0 menu, 1 menu after Down, 2 name entry, 3 after "$", 4 the grid.
-  Timed(state, Then(kToNameEntry, {"$", keys::kEnter}), 3);
+  Timed(state, Then(kToNameEntry, {Key::Char('$'), keys::kEnter}), 3);
 }
 
 void BM_LoadChosen(benchmark::State& state) {
   if (state.range(0) == 0) return state.SkipWithError("no file to choose");
-  Timed(state, Then(kToNameEntry, {"$", keys::kEnter, keys::kEnter}), 4);
+  Timed(state, Then(kToNameEntry, {Key::Char('$'), keys::kEnter, keys::kEnter}), 4);
 }
 
 void BM_LoadTyped(benchmark::State& state) {
   if (state.range(0) == 0) return state.SkipWithError("no file to load");
   // "F0001": 5 letters after the name entry (wait 2), Enter after wait 7.
-  Timed(state, Then(kToNameEntry, {"F", "0", "0", "0", "1", keys::kEnter}), 7);
+  Timed(state,
+        Then(kToNameEntry, {Key::Char('F'), Key::Char('0'), Key::Char('0'), Key::Char('0'),
+                            Key::Char('1'), keys::kEnter}),
+        7);
 }
 
 // The 90-file load right after a plain listing of the 100,000-file folder:
@@ -163,7 +165,10 @@ void BM_LoadTyped(benchmark::State& state) {
 // 100,000-file loads follow the start-up's listing so, with no more system
 // calls than at 90 files).
 void BM_LoadTypedAfterLargeListing(benchmark::State& state) {
-  Timed(state, Then(kToNameEntry, {"F", "0", "0", "0", "1", keys::kEnter}), 7, 100000);
+  Timed(state,
+        Then(kToNameEntry, {Key::Char('F'), Key::Char('0'), Key::Char('0'), Key::Char('0'),
+                            Key::Char('1'), keys::kEnter}),
+        7, 100000);
 }
 
 void BM_PlainListing(benchmark::State& state) {

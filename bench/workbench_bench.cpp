@@ -12,6 +12,7 @@
 #include <stdlib.h>
 
 #include <algorithm>
+#include <cstddef>
 #include <filesystem>
 #include <string>
 #include <vector>
@@ -22,7 +23,7 @@
 #include "core/Program.h"
 #include "platform/Clock.h"
 #include "platform/DiskFolder.h"
-#include "platform/KeyCodes.h"
+#include "platform/Key.h"
 #include "support/FixedClock.h"
 #include "support/PaintingScriptedTerminal.h"
 
@@ -41,8 +42,8 @@ struct KeyCosts {
 
 // Runs the workbench on the phrase: first the set-up keys, then the
 // measured ones; returns the cost of each measured key.
-KeyCosts Measure(const std::string& phrase, const std::vector<std::string>& setUp,
-                 const std::vector<std::string>& measured) {
+KeyCosts Measure(const std::string& phrase, const std::vector<Key>& setUp,
+                 const std::vector<Key>& measured) {
   KeyCosts costs;
   std::string dir = (std::filesystem::temp_directory_path() / "pp-bench-XXXXXX").string();
   if (!mkdtemp(dir.data())) return costs;
@@ -75,18 +76,19 @@ KeyCosts Measure(const std::string& phrase, const std::vector<std::string>& setU
 }
 
 // The phrase's letters, one key each, all but the last (which completes).
-std::vector<std::string> LetterKeys(const std::string& phrase, std::size_t n = 1000) {
-  std::vector<std::string> letterKeys;
+std::vector<Key> LetterKeys(const std::string& phrase, std::size_t n = 1000) {
+  std::vector<Key> letterKeys;
   for (char c : phrase) {
-    if (c != ' ') letterKeys.push_back(std::string(1, static_cast<char>(c - 'A' + 'a')));
+    if (c != ' ') letterKeys.push_back(Key::Char(static_cast<char>(c - 'A' + 'a')));
   }
   letterKeys.pop_back();
-  if (letterKeys.size() > n) letterKeys.resize(n);
+  if (letterKeys.size() > n)
+    letterKeys.erase(letterKeys.begin() + static_cast<std::ptrdiff_t>(n), letterKeys.end());
   return letterKeys;
 }
 
-std::vector<std::string> Repeat(std::vector<std::string> pattern, std::size_t times) {
-  std::vector<std::string> out;
+std::vector<Key> Repeat(std::vector<Key> pattern, std::size_t times) {
+  std::vector<Key> out;
   for (std::size_t i = 0; i < times; ++i) out.insert(out.end(), pattern.begin(), pattern.end());
   return out;
 }
@@ -119,44 +121,44 @@ void Report(benchmark::State& state, const KeyCosts& c) {
 // One benchmark per key type and phrase: set-up keys, then the measured ones.
 struct KeyRun {
   const char* name;
-  std::vector<std::string> (*setUp)(const std::string& phrase);
-  std::vector<std::string> (*measured)(const std::string& phrase);
+  std::vector<Key> (*setUp)(const std::string& phrase);
+  std::vector<Key> (*measured)(const std::string& phrase);
 };
 
-std::vector<std::string> None(const std::string&) {
+std::vector<Key> None(const std::string&) {
   return {};
 }
-std::vector<std::string> Letters(const std::string& phrase) {
+std::vector<Key> Letters(const std::string& phrase) {
   return LetterKeys(phrase);
 }
-std::vector<std::string> TwentyLetters(const std::string& phrase) {
+std::vector<Key> TwentyLetters(const std::string& phrase) {
   return LetterKeys(phrase, 20);
 }
-std::vector<std::string> TwentyLettersThenSwapMode(const std::string& phrase) {
-  std::vector<std::string> keys = LetterKeys(phrase, 20);
+std::vector<Key> TwentyLettersThenSwapMode(const std::string& phrase) {
+  std::vector<Key> keys = LetterKeys(phrase, 20);
   keys.push_back(keys::kIns);
   keys.push_back(keys::kHome);
   return keys;
 }
-std::vector<std::string> Backspaces(const std::string&) {
-  return std::vector<std::string>(15, keys::kBackspace);
+std::vector<Key> Backspaces(const std::string&) {
+  return std::vector<Key>(15, keys::kBackspace);
 }
-std::vector<std::string> CursorMoves(const std::string&) {
+std::vector<Key> CursorMoves(const std::string&) {
   return Repeat({keys::kLeft, keys::kLeft, keys::kLeft, keys::kRight}, 6);
 }
-std::vector<std::string> Sorts(const std::string&) {
+std::vector<Key> Sorts(const std::string&) {
   return Repeat({keys::kUp, keys::kLeft}, 8);
 }
-std::vector<std::string> Shuffles(const std::string&) {
-  return std::vector<std::string>(16, keys::kDown);
+std::vector<Key> Shuffles(const std::string&) {
+  return std::vector<Key>(16, keys::kDown);
 }
-std::vector<std::string> Splits(const std::string&) {
-  return std::vector<std::string>(16, keys::kPgDn);
+std::vector<Key> Splits(const std::string&) {
+  return std::vector<Key>(16, keys::kPgDn);
 }
-std::vector<std::string> ModeSwitches(const std::string&) {
-  return std::vector<std::string>(16, keys::kIns);
+std::vector<Key> ModeSwitches(const std::string&) {
+  return std::vector<Key>(16, keys::kIns);
 }
-std::vector<std::string> Drags(const std::string&) {
+std::vector<Key> Drags(const std::string&) {
   return Repeat({keys::kCtrlRight, keys::kCtrlRight, keys::kCtrlRight, keys::kCtrlLeft}, 4);
 }
 
@@ -212,38 +214,38 @@ void RunAll(benchmark::State& state) {
 // The word panel (F2) on the same painter: the phrase as typed, spaces
 // included, with the panel closed and open (every key then changes the
 // list), page turns, picks, and F2 itself.
-std::vector<std::string> PhraseKeys(const std::string& phrase) {
-  std::vector<std::string> phraseKeys;
+std::vector<Key> PhraseKeys(const std::string& phrase) {
+  std::vector<Key> phraseKeys;
   for (char c : phrase) {
-    phraseKeys.push_back(c == ' ' ? " " : std::string(1, static_cast<char>(c - 'A' + 'a')));
+    phraseKeys.push_back(Key::Char(c == ' ' ? ' ' : static_cast<char>(c - 'A' + 'a')));
   }
   phraseKeys.pop_back();
   return phraseKeys;
 }
-std::vector<std::string> OpenPanel(const std::string&) {
+std::vector<Key> OpenPanel(const std::string&) {
   return {keys::kF2};
 }
-std::vector<std::string> Tabs(const std::string&) {
-  return std::vector<std::string>(10, keys::kTab);
+std::vector<Key> Tabs(const std::string&) {
+  return std::vector<Key>(10, keys::kTab);
 }
-std::vector<std::string> Picks(const std::string&) {
-  return std::vector<std::string>(5, "1");
+std::vector<Key> Picks(const std::string&) {
+  return std::vector<Key>(5, Key::Char('1'));
 }
 // Ins with the panel open, after ten letters typed as one word (the key box,
 // the panel's title and its list change), and between two words (the list
 // stays).
-std::vector<std::string> PanelAndTenLetters(const std::string& phrase) {
-  std::vector<std::string> keys = {keys::kF2};
-  for (const std::string& key : LetterKeys(phrase, 10)) keys.push_back(key);
+std::vector<Key> PanelAndTenLetters(const std::string& phrase) {
+  std::vector<Key> keys = {keys::kF2};
+  for (const Key& key : LetterKeys(phrase, 10)) keys.push_back(key);
   return keys;
 }
-std::vector<std::string> PanelBetweenWords(const std::string&) {
-  std::vector<std::string> keys = {keys::kF2};
-  for (const char c : std::string("la vita ")) keys.push_back(std::string(1, c));
+std::vector<Key> PanelBetweenWords(const std::string&) {
+  std::vector<Key> keys = {keys::kF2};
+  for (const char c : std::string("la vita ")) keys.push_back(Key::Char(c));
   return keys;
 }
-std::vector<std::string> Toggles(const std::string&) {
-  return std::vector<std::string>(10, keys::kF2);
+std::vector<Key> Toggles(const std::string&) {
+  return std::vector<Key>(10, keys::kF2);
 }
 
 const KeyRun kPanelRuns[] = {

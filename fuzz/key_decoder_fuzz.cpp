@@ -1,8 +1,11 @@
 // SPDX-License-Identifier: MIT
 // The key decoder on any bytes, arriving at times the input picks, with the
-// reader's timeouts where the input puts them: every key it gives is a key
-// (not empty), a deadline is never in the past, an expiry settles what is
-// overdue, and nothing is left pending after the last timeout.
+// reader's timeouts where the input puts them: every key it gives is one
+// the program can take (a typed character is never a control byte, a Ctrl
+// key is a control byte's letter, a paste is never empty and holds no
+// control character but line breaks and tabs, a named key carries nothing),
+// a deadline is never in the past, an expiry settles what is overdue, and
+// nothing is left pending after the last timeout.
 #include <fuzzer/FuzzedDataProvider.h>
 
 #include <cstddef>
@@ -12,6 +15,7 @@
 #include <string>
 
 #include "platform/ByteCharset.h"
+#include "platform/Key.h"
 #include "platform/KeyDecoder.h"
 
 namespace {
@@ -21,10 +25,44 @@ void Fail(const char* what) {
   std::abort();
 }
 
-void Drain(KeyDecoder& decoder) {
-  while (decoder.HasKey()) {
-    if (decoder.TakeKey().empty()) Fail("an empty key");
+// Fails unless the key is one the decoder may give.
+void CheckKey(const Key& key) {
+  if (key.FromPaste()) Fail("a key marked as a pasted character");
+  const auto ch = static_cast<unsigned char>(key.ch());
+  switch (key.name()) {
+    case KeyName::Char:
+      if (ch < 32 || ch == 127) Fail("a typed character that is a control byte");
+      if (!key.PastedText().empty()) Fail("a typed character with text");
+      return;
+    case KeyName::Ctrl:
+      // The letter of a control byte other than those with a name (NUL,
+      // Backspace, Tab, Ctrl+J, Enter, Esc).
+      if (ch <= '@' || ch > '_' || ch == 'H' || ch == 'I' || ch == 'J' || ch == 'M' || ch == '[') {
+        Fail("a Ctrl key that is no control byte's");
+      }
+      if (!key.PastedText().empty()) Fail("a Ctrl key with text");
+      return;
+    case KeyName::Paste: {
+      const std::string& text = key.PastedText();
+      if (text.empty()) Fail("an empty paste");
+      if (text.size() > KeyDecoder::kMaxPaste) Fail("a paste over its limit");
+      for (const char c : text) {
+        const auto byte = static_cast<unsigned char>(c);
+        if ((byte < 32 && c != '\n' && c != '\t') || byte == 127) {
+          Fail("a control character in a paste");
+        }
+      }
+      if (ch != 0) Fail("a paste with a character");
+      return;
+    }
+    default:
+      if (ch != 0 || !key.PastedText().empty()) Fail("a named key that carries something");
+      return;
   }
+}
+
+void Drain(KeyDecoder& decoder) {
+  while (decoder.HasKey()) CheckKey(decoder.TakeKey());
 }
 
 }  // namespace

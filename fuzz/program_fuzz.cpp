@@ -30,7 +30,7 @@
 #include "files/AnaFile.h"
 #include "files/FolderOps.h"
 #include "platform/DiskFolder.h"
-#include "platform/KeyCodes.h"
+#include "platform/Key.h"
 #include "support/FaultyFolder.h"
 #include "support/FixedClock.h"
 #include "support/ScriptedTerminal.h"
@@ -54,9 +54,9 @@ struct SetFault {
   Fault fault;
 };
 struct ChangeBehindTheBack {};
-using Step = std::variant<std::string, SetFault, ChangeBehindTheBack>;
+using Step = std::variant<Key, SetFault, ChangeBehindTheBack>;
 
-const std::string kSpecial[] = {
+const Key kSpecial[] = {
     keys::kEnter, keys::kEsc, keys::kBackspace, keys::kCtrlEnter, keys::kLeft,
     keys::kRight, keys::kUp,  keys::kDown,      keys::kDel,       keys::kIns,
     keys::kHome,  keys::kEnd, keys::kPgUp,      keys::kPgDn,      keys::kF1,
@@ -66,19 +66,19 @@ const Fault kFaults[] = {Fault::None,    Fault::DiskFull,   Fault::ReadOnly,
                          Fault::BadName, Fault::CloseFails, Fault::Number};
 // The keys most bytes stand for: the ones that move through the menus and
 // build ROMA's anagrams.
-const std::string kCommon[] = {keys::kEnter, keys::kDown, keys::kUp, keys::kEsc, "A",
-                               "M",          "O",         "R",       " ",        keys::kDel};
+const Key kCommon[] = {keys::kEnter,   keys::kDown,    keys::kUp,      keys::kEsc,   Key::Char('A'),
+                       Key::Char('M'), Key::Char('O'), Key::Char('R'), keys::kSpace, keys::kDel};
 
 Step StepFor(std::uint8_t b) {
   if (b < 20) return kSpecial[b];
   if (b < 26) return SetFault{kFaults[b - 20]};
   if (b == 26) return ChangeBehindTheBack{};
-  if (b == 27) return std::string("$");
-  if (b < 54) return std::string(1, static_cast<char>('A' + (b - 28)));
-  if (b < 80) return std::string(1, static_cast<char>('a' + (b - 54)));
-  if (b < 90) return std::string(1, static_cast<char>('0' + (b - 80)));
-  if (b == 90) return std::string("\x8A");  // è
-  if (b == 91) return std::string(".");
+  if (b == 27) return Key::Char('$');
+  if (b < 54) return Key::Char(static_cast<char>('A' + (b - 28)));
+  if (b < 80) return Key::Char(static_cast<char>('a' + (b - 54)));
+  if (b < 90) return Key::Char(static_cast<char>('0' + (b - 80)));
+  if (b == 90) return Key::Char('\x8A');  // è
+  if (b == 91) return Key::Char('.');
   return kCommon[(b - 92) % 10];
 }
 
@@ -89,7 +89,7 @@ class FuzzTerminal : public Terminal {
  public:
   explicit FuzzTerminal(Run& run) : run_(run) {}
   std::deque<Step> steps;
-  std::string ReadKey(const TextScreen&) override;
+  Key ReadKey(const TextScreen&) override;
 
  private:
   Run& run_;
@@ -161,12 +161,12 @@ struct Run {
   }
 };
 
-std::string FuzzTerminal::ReadKey(const TextScreen&) {
+Key FuzzTerminal::ReadKey(const TextScreen&) {
   run_.Check();
   while (!steps.empty()) {
     Step step = std::move(steps.front());
     steps.pop_front();
-    if (auto* key = std::get_if<std::string>(&step)) return *key;
+    if (auto* key = std::get_if<Key>(&step)) return std::move(*key);
     if (auto* fault = std::get_if<SetFault>(&step)) {
       run_.folder.fault = fault->fault;
     } else {

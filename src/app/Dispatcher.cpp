@@ -10,7 +10,23 @@
 
 namespace {
 
-ScreenId Run(Program& p, ScreenId id) {
+// Esc in the phrase editor goes back to the screen it was opened from (the
+// loaded file's screen has no editor of its own to come back to: its menu
+// is the phrase screen's).
+ScreenId EditorBack(ScreenId openedFrom) {
+  switch (openedFrom) {
+    case ScreenId::EnterWorkbench:
+    case ScreenId::RedrawWorkbench:
+      return ScreenId::RedrawWorkbench;
+    case ScreenId::ResultScreen:
+      return ScreenId::ResultScreen;
+    default:
+      return ScreenId::PhraseScreen;
+  }
+}
+
+// Runs one screen; from is the screen that named it.
+ScreenId Run(Program& p, ScreenId id, ScreenId from) {
   switch (id) {
     case ScreenId::StartUp:
       return StartUp(p);
@@ -25,7 +41,7 @@ ScreenId Run(Program& p, ScreenId id) {
     case ScreenId::LoadedFileScreen:
       return LoadedFileScreen(p);
     case ScreenId::PhraseEditor:
-      return PhraseEditor(p);
+      return PhraseEditor(p, EditorBack(from));
     case ScreenId::EnterWorkbench:
       return EnterWorkbench(p);
     case ScreenId::RedrawWorkbench:
@@ -50,10 +66,13 @@ void RunProgram(Program& p) {
   RunScreens(p, ScreenId::StartUp);
 }
 
-void RunScreens(Program& p, ScreenId first) {
+void RunScreens(Program& p, ScreenId first, ScreenId from) {
   try {
-    ScreenId next = first;
-    while (next != ScreenId::End) next = Run(p, next);
+    for (ScreenId id = first; id != ScreenId::End;) {
+      const ScreenId next = Run(p, id, from);
+      from = id;
+      id = next;
+    }
   } catch (const FatalError& e) {
     p.shellLine = ErrorLine(e.number);
     p.exitStatus = 1;

@@ -9,7 +9,7 @@
 
 #include "files/AnaFlows.h"
 #include "list/Warnings.h"
-#include "platform/KeyCodes.h"
+#include "platform/Key.h"
 #include "support/ProgramHarness.h"
 
 namespace {
@@ -40,7 +40,7 @@ void BelongsTo(ProgramHarness& h, const std::string& name, int entries) {
 
 // From the main menu to the folder browser ("$" for the name of the file to
 // load), then key on its first file.
-std::function<bool(ProgramHarness&)> InTheBrowser(const std::string& key) {
+std::function<bool(ProgramHarness&)> InTheBrowser(const Key& key) {
   return [key](ProgramHarness& h) {
     h.Keys({keys::kDown, keys::kEnter}).Type("$").Keys({keys::kEnter, key});
     return h.Run();
@@ -111,7 +111,7 @@ TEST(LongFileNames, EveryMessageKeepsItsSentenceOnItsRow) {
        1,
        [](ProgramHarness& h) {
          h.program.pending.text = "TERMA ACITO";
-         h.Keys({"x"});
+         h.Keys({Key::Char('x')});
          return h.Call(AppendToListAndFile);
        },
        {{20, "Lista e file ANAGRAMMI DI ROMA ...TALE DEL 2026.ANA aggiornati ! Premi un tasto."},

@@ -24,13 +24,13 @@ ScreenId MainMenu(Program& p) {
     st.folderFull = st.fileCount == kMaxFiles;
     if (st.folderFull) FolderFullWarning(p);
     if (st.noFiles) NoFilesWarning(p);
-    const MenuItem chosen =
+    const MenuAnswer answer =
         ChooseMenuItem(con, {MenuItem::NewPhrase, MenuItem::LoadFile, MenuItem::EndProgram}, 7);
-    if (con.f1Pressed) {
+    if (answer.HelpAsked()) {
       ShowHelpPage(con, HelpPageId::MainMenu);
       continue;
     }
-    switch (chosen) {
+    switch (*answer.item) {
       case MenuItem::NewPhrase:
         return ScreenId::NewPhrase;
       case MenuItem::LoadFile:

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: MIT
 #include <gtest/gtest.h>
 
-#include "platform/KeyCodes.h"
+#include "platform/Key.h"
 #include "support/ProgramHarness.h"
 #include "support/ScreenTexts.h"
 
@@ -85,7 +85,7 @@ TEST(MainMenu, F1ShowsPageOneThenTheMenuWithItemOne) {
   // A key closes the page; the menu comes back with item 1 selected, not
   // the item that was highlighted when F1 was pressed.
   ProgramHarness back;
-  back.Keys({keys::kDown, keys::kF1, "x"});
+  back.Keys({keys::kDown, keys::kF1, Key::Char('x')});
   ASSERT_TRUE(back.Run());
   EXPECT_EQ(back.Row(1), kMainMenuBanner);
   EXPECT_EQ(back.Bg(7, 1), 7);

@@ -7,7 +7,7 @@
 #include "app/Screens.h"
 #include "core/Program.h"
 #include "platform/DiskFolder.h"
-#include "platform/KeyCodes.h"
+#include "platform/Key.h"
 #include "support/FixedClock.h"
 #include "support/PaintingScriptedTerminal.h"
 #include "support/ProgramHarness.h"
@@ -17,7 +17,7 @@ namespace {
 
 // Runs the program from `first` on the keys and plays everything it painted
 // on a 25x80 terminal model.
-VtScreen Shown(const char* type, ScreenId first, std::vector<std::string> keys,
+VtScreen Shown(const char* type, ScreenId first, std::vector<Key> keys,
                const std::string& phrase = "") {
   TempDir dir;
   DiskFolder folder(dir.path());
@@ -83,7 +83,8 @@ TEST(Monochrome, TheWorkbenchAndItsSplitResidue) {
                    {25, 1, "the status line's title", true, false, false},
                });
   // In swap/move mode the key box is red on black: plain as well.
-  const VtScreen swap = Shown("vt220", ScreenId::EnterWorkbench, {"r", keys::kIns}, "ROMA E CITTA");
+  const VtScreen swap =
+      Shown("vt220", ScreenId::EnterWorkbench, {Key::Char('r'), keys::kIns}, "ROMA E CITTA");
   ASSERT_EQ(swap.Row(10), "Tasti in modo SCAMBIA/SPOSTA");
   Check(swap, {
                   {10, 1, "the key box's title", true, false, false},

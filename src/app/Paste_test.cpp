@@ -10,7 +10,7 @@
 #include <vector>
 
 #include "core/TextOps.h"
-#include "platform/KeyCodes.h"
+#include "platform/Key.h"
 #include "support/HelpPageCheck.h"
 #include "support/ProgramHarness.h"
 #include "support/ScreenTexts.h"
@@ -40,7 +40,7 @@ ScreenId RunWorkbench(ProgramHarness& h, const std::string& phrase) {
 
 TEST(Paste, PhraseEntryTakesTheLinesAsOneLineAndWaitsForEnter) {
   ProgramHarness h;
-  h.Keys({keys::kEnter, keys::Paste("Roma \x8A\ncitt\x85\n")});
+  h.Keys({keys::kEnter, Key::Paste("Roma \x8A\ncitt\x85\n")});
   ASSERT_TRUE(h.Run());
   // Still typing: the line breaks became blanks, nothing ended the line.
   EXPECT_EQ(h.Row(7), "? Roma è città");
@@ -49,7 +49,7 @@ TEST(Paste, PhraseEntryTakesTheLinesAsOneLineAndWaitsForEnter) {
   EXPECT_EQ(h.screen().CursorCol(), 16);
 
   ProgramHarness done;
-  done.Keys({keys::kEnter, keys::Paste("Roma \x8A\ncitt\x85"), keys::kEnter});
+  done.Keys({keys::kEnter, Key::Paste("Roma \x8A\ncitt\x85"), keys::kEnter});
   ASSERT_TRUE(done.Run());
   EXPECT_EQ(done.state().sourcePhrase, "ROMA E CITTA");
   EXPECT_EQ(done.Row(9), "La frase da anagrammare ( 10 lettere) è:");
@@ -57,7 +57,7 @@ TEST(Paste, PhraseEntryTakesTheLinesAsOneLineAndWaitsForEnter) {
 
 TEST(Paste, APageOnThePhraseEntryStopsAtTheLineLimit) {
   ProgramHarness h;
-  h.Keys({keys::kEnter, keys::Paste(Page()), keys::kBackspace, "x"});
+  h.Keys({keys::kEnter, Key::Paste(Page()), keys::kBackspace, Key::Char('x')});
   ASSERT_TRUE(h.Run());
   // The line input takes 255 characters (rows 7 to 10); the rest of the
   // page is dropped, and the entry still waits for Enter.
@@ -71,8 +71,8 @@ TEST(Paste, APageOnThePhraseEntryStopsAtTheLineLimit) {
 TEST(Paste, WorkbenchTypesItsLettersOnly) {
   ProgramHarness h;
   h.Keys(
-      {keys::Paste("ro\n1!\x1b"
-                   "c\tq")});
+      {Key::Paste("ro\n1!\x1b"
+                  "c\tq")});
   EXPECT_EQ(RunWorkbench(h, "ROMA E CITTA"), ScreenId::End);
   // R, O, the blank of the line break, C, the blank of the tab; the digit
   // and the marks dropped; Q is not in the residue: the invalid-key
@@ -85,21 +85,21 @@ TEST(Paste, WorkbenchTypesItsLettersOnly) {
 TEST(Paste, WorkbenchPasteNeverFinishesTheAnagram) {
   ProgramHarness h;
   const long long beeps = h.screen().BeepCount();
-  h.Keys({keys::Paste("amor\nroma\n")});
+  h.Keys({Key::Paste("amor\nroma\n")});
   EXPECT_EQ(RunWorkbench(h, "ROMA"), ScreenId::End);
   // The last letter is the user's to type; one beep says the rest was dropped.
   EXPECT_EQ(h.program.bench.workLine, "AMO");
   EXPECT_EQ(h.screen().BeepCount(), beeps + 1);
 
   ProgramHarness typed;
-  typed.Keys({keys::Paste("amor\nroma\n"), "r"});
+  typed.Keys({Key::Paste("amor\nroma\n"), Key::Char('r')});
   EXPECT_EQ(RunWorkbench(typed, "ROMA"), ScreenId::ResultScreen);
   EXPECT_EQ(typed.program.pending.text, "AMOR");
 }
 
 TEST(Paste, APageOnTheWorkbenchLeavesItOpen) {
   ProgramHarness h;
-  h.Keys({keys::Paste(Page())});
+  h.Keys({Key::Paste(Page())});
   EXPECT_EQ(RunWorkbench(h, "CIAO MONDO"), ScreenId::End);
   EXPECT_EQ(StripSpaces(h.program.bench.residue).size(), 1u);
 }
@@ -107,9 +107,8 @@ TEST(Paste, APageOnTheWorkbenchLeavesItOpen) {
 TEST(Paste, PhraseEditorTakesLettersAndBlanks) {
   ProgramHarness h;
   h.state().sourcePhrase = "ROMA";
-  h.state().editorReturn = EditorReturn::PhraseScreen;
-  h.Keys({keys::kEnd, keys::kRight, keys::Paste(" e\ncitt\x85!\n42")});
-  ASSERT_TRUE(h.RunFrom(ScreenId::PhraseEditor));
+  h.Keys({keys::kEnd, keys::kRight, Key::Paste(" e\ncitt\x85!\n42")});
+  ASSERT_TRUE(h.RunFrom(ScreenId::PhraseEditor, ScreenId::PhraseScreen));
   // Still in the editor: the accented letter, the mark and the digits dropped.
   EXPECT_EQ(h.Row(1), "      MODIFICA LA FRASE !");
   EXPECT_EQ(h.Row(6), "ROMA E CITT");
@@ -120,7 +119,7 @@ TEST(Paste, PhraseEditorTakesLettersAndBlanks) {
 struct Waiting {
   const char* what;
   ScreenId from;
-  std::vector<std::string> toScreen;
+  std::vector<Key> toScreen;
   std::string row1;  // what row 1 shows there (UTF-8)
 };
 
@@ -130,9 +129,12 @@ TEST(Paste, MenusWarningsAndMessagesIgnoreItWithOneBeep) {
       {"phrase screen menu", ScreenId::PhraseScreen, {}, ""},
       {"unsaved-work warning",
        ScreenId::EnterWorkbench,
-       {"r", "o", keys::kEsc},
+       {Key::Char('r'), Key::Char('o'), keys::kEsc},
        "            ATTENZIONE !!"},
-      {"result menu", ScreenId::EnterWorkbench, {"r", "o", "m", "a"}, ""},
+      {"result menu",
+       ScreenId::EnterWorkbench,
+       {Key::Char('r'), Key::Char('o'), Key::Char('m'), Key::Char('a')},
+       ""},
       {"help page", ScreenId::StartUp, {keys::kF1}, ""},
   };
   for (const Waiting& c : cases) {
@@ -151,7 +153,7 @@ TEST(Paste, MenusWarningsAndMessagesIgnoreItWithOneBeep) {
     for (const std::string& text : {std::string("\n"), std::string("ciao\n\n"), Page()}) {
       ProgramHarness h;
       prepare(h);
-      h.Keys({keys::Paste(text)});
+      h.Keys({Key::Paste(text)});
       ASSERT_TRUE(h.RunFrom(c.from));
       EXPECT_TRUE(SameScreen(h.terminal.Shown(), before.terminal.Shown()));
       EXPECT_EQ(h.screen().BeepCount(), before.screen().BeepCount() + 1);
@@ -162,7 +164,7 @@ TEST(Paste, MenusWarningsAndMessagesIgnoreItWithOneBeep) {
 
 TEST(Paste, TheMenuAnswersTheNextKeyAsUsual) {
   ProgramHarness h;
-  h.Keys({keys::Paste(Page()), keys::kDown, keys::Paste("\n\n"), keys::kDown});
+  h.Keys({Key::Paste(Page()), keys::kDown, Key::Paste("\n\n"), keys::kDown});
   ASSERT_TRUE(h.Run());
   EXPECT_EQ(h.Row(9), "   Fine programma !!");
   EXPECT_EQ(h.Bg(9, 4), 7);

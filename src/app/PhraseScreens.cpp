@@ -29,13 +29,13 @@ ScreenId PhraseScreen(Program& p) {
   Console& con = p.con;
   ProgramState& st = p.state;
   TextScreen& s = con.screen;
+  p.list.SetPhrase(st.sourcePhrase);
   for (;;) {
     s.NewLine();
     WriteLetterCount(s, st.sourcePhrase);
     s.ShowCursor(false);
     s.Locate(11, 1);
     s.NewLine();
-    p.list.SetPhrase(st.sourcePhrase);
     s.SetColor(colors::kWhite, colors::kBlack);
     s.WriteLine(st.sourcePhrase);
     if (static_cast<int>(st.sourcePhrase.size()) > kMaxPhraseLength) {
@@ -43,25 +43,24 @@ ScreenId PhraseScreen(Program& p) {
       KeyReader(con);
       return ScreenId::MainMenu;
     }
-    st.editorReturn = EditorReturn::PhraseScreen;
     std::vector<MenuItem> items = {MenuItem::AnagramPhrase, MenuItem::RestartFromStart,
                                    MenuItem::EditPhrase};
     if (st.fileState == FileState::NotSaved && !st.folderFull)
       items.push_back(MenuItem::SavePhrase);
-    const MenuItem chosen = ChooseMenuItem(con, items, 17);
-    if (con.f1Pressed) {
+    const MenuAnswer answer = ChooseMenuItem(con, items, 17);
+    if (answer.HelpAsked()) {
       ShowHelpPage(con, st.fileState == FileState::NotSaved ? HelpPageId::UnsavedPhrase
                                                             : HelpPageId::SavedPhrase);
       NewScreen(con);
       continue;
     }
+    const MenuItem chosen = *answer.item;
     // Back at this screen through "Riparti con la stessa frase" the list
     // kept its entries: before leaving the phrase they get the same chance
     // to be saved as on the result screen.
     if ((chosen == MenuItem::RestartFromStart || chosen == MenuItem::EditPhrase) &&
         p.list.Count() > 0 && st.fileState == FileState::NotSaved) {
-      st.unsavedSubject = UnsavedSubject::List;
-      ShowUnsavedWorkWarning(p);
+      ShowUnsavedWorkWarning(p, UnsavedSubject::List);
     }
     switch (chosen) {
       case MenuItem::AnagramPhrase:
@@ -113,7 +112,6 @@ ScreenId LoadedFileScreen(Program& p) {
       WriteIn(s, colors::kYellow, "anagrammi");
     }
     s.NewLine();
-    st.editorReturn = EditorReturn::PhraseScreen;
     std::vector<MenuItem> items = {MenuItem::AnagramPhrase, MenuItem::RestartFromStart,
                                    MenuItem::EditPhrase};
     if (p.list.Count() > 0) {
@@ -121,12 +119,12 @@ ScreenId LoadedFileScreen(Program& p) {
       items.push_back(MenuItem::ExportList);
     }
     if (p.list.IsFull()) ShowFullListWarning(p, FullListKind::LoadedFile);
-    const MenuItem chosen = ChooseMenuItem(con, items, 12);
-    if (con.f1Pressed) {
+    const MenuAnswer answer = ChooseMenuItem(con, items, 12);
+    if (answer.HelpAsked()) {
       ShowHelpPage(con, p.list.Count() == 0 ? HelpPageId::LoadedPhrase : HelpPageId::LoadedList);
       continue;
     }
-    switch (chosen) {
+    switch (*answer.item) {
       case MenuItem::AnagramPhrase:
         return ScreenId::StartOverSamePhrase;
       case MenuItem::RestartFromStart:
@@ -134,8 +132,7 @@ ScreenId LoadedFileScreen(Program& p) {
       case MenuItem::EditPhrase:
         return ScreenId::PhraseEditor;
       case MenuItem::ViewList:
-        ShowListViewer(p);
-        if (st.resumePartial) return ScreenId::StartOverSamePhrase;
+        if (ShowListViewer(p) == ViewerEnd::PartialTakenBack) return ScreenId::StartOverSamePhrase;
         // Another program changed the file under a delete: the list is in
         // no file now, and the phrase screen offers to save it.
         if (st.fileState == FileState::NotSaved) {

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: MIT
 #include <gtest/gtest.h>
 
-#include "platform/KeyCodes.h"
+#include "platform/Key.h"
 #include "support/ProgramHarness.h"
 #include "support/ScreenTexts.h"
 
@@ -30,7 +30,16 @@ TEST(PhraseScreen, CountLineOnRow9AndPhraseOnRow12) {
   EXPECT_EQ(h.Row(18), "   Riparti dall'inizio");
   EXPECT_EQ(h.Row(19), "   Modifica la frase iniziale");
   EXPECT_EQ(h.Row(20), "   Salva la frase in un file");
-  EXPECT_EQ(h.state().editorReturn, EditorReturn::PhraseScreen);
+
+  // The phrase editor opened from here comes back here on Esc.
+  ProgramHarness edited;
+  ShowPhrase(edited, "ROMA E CITTA");
+  edited.Keys({keys::kDown, keys::kDown, keys::kEnter, keys::kEsc});
+  ASSERT_TRUE(edited.RunFrom(ScreenId::PhraseScreen));
+  EXPECT_TRUE(edited.terminal.EverShowed(1, "      MODIFICA LA FRASE !"));
+  EXPECT_EQ(edited.Row(2), "La frase da anagrammare ( 10 lettere) è:");
+  EXPECT_EQ(edited.Row(12), "ROMA E CITTA");
+  EXPECT_EQ(edited.Row(17), "   Anagramma la frase");
 }
 
 TEST(PhraseScreen, SaveIsOfferedOnlyWhileThePhraseIsInNoFileAndTheFolderHasRoom) {
@@ -79,7 +88,7 @@ TEST(PhraseScreen, APhraseOfUpTo120CharactersIsAccepted) {
     }
     EXPECT_EQ(h.Row(17), "Troppo LUNGA (> 120 caratteri) ! Premi un tasto");
     EXPECT_EQ(h.Fg(17, 1), 26);
-    h.Keys({"x"});
+    h.Keys({Key::Char('x')});
     ASSERT_TRUE(h.RunFrom(ScreenId::PhraseScreen));
     EXPECT_EQ(h.Row(7), "   Nuova frase da anagrammare");
   }
@@ -88,7 +97,7 @@ TEST(PhraseScreen, APhraseOfUpTo120CharactersIsAccepted) {
 TEST(PhraseScreen, AfterHelpTheCountLineIsOnRow2) {
   ProgramHarness h;
   ShowPhrase(h, "CASA");
-  h.Keys({keys::kF1, "x"});
+  h.Keys({keys::kF1, Key::Char('x')});
   ASSERT_TRUE(h.RunFrom(ScreenId::PhraseScreen));
   EXPECT_EQ(h.Row(2), "La frase da anagrammare ( 4 lettere) è:");
   EXPECT_EQ(h.Row(12), "CASA");
@@ -154,7 +163,7 @@ TEST(PhraseScreen, LeavingAListInNoFileWarnsFirst) {
     // Enter in the warning saves the list, then the chosen screen follows.
     ProgramHarness saved;
     prepare(saved, c);
-    saved.Keys({keys::kEnter}).Type("casa").Keys({keys::kEnter, "x"});
+    saved.Keys({keys::kEnter}).Type("casa").Keys({keys::kEnter, Key::Char('x')});
     ASSERT_TRUE(saved.RunFrom(ScreenId::PhraseScreen));
     EXPECT_EQ(saved.dir.Read("casa.ana"), "\"CASA\"\r\n\"SACA\"\r\n\"SACA\"\r\n");
     EXPECT_EQ(saved.Row(1), c.item == 2 ? kMainMenuBanner : "      MODIFICA LA FRASE !");
@@ -184,7 +193,17 @@ TEST(LoadedFileScreen, WithoutAnagrams) {
   EXPECT_EQ(h.Row(14), "   Modifica la frase iniziale");
   EXPECT_EQ(h.Row(15), "");
   EXPECT_EQ(h.state().sourcePhrase, "CIAO MONDO");
-  EXPECT_EQ(h.state().editorReturn, EditorReturn::PhraseScreen);
+
+  // The phrase editor opened from here (item 3) comes back to the phrase
+  // screen on Esc.
+  ProgramHarness edited;
+  Loaded(edited, "CIAO MONDO", 0);
+  edited.Keys({keys::kDown, keys::kDown, keys::kEnter, keys::kEsc});
+  ASSERT_TRUE(edited.RunFrom(ScreenId::LoadedFileScreen));
+  EXPECT_TRUE(edited.terminal.EverShowed(1, "      MODIFICA LA FRASE !"));
+  EXPECT_EQ(edited.Row(2), "La frase da anagrammare ( 9 lettere) è:");
+  EXPECT_EQ(edited.Row(12), "CIAO MONDO");
+  EXPECT_EQ(edited.Row(17), "   Anagramma la frase");
 }
 
 TEST(LoadedFileScreen, WithAnagramsAndALongPhrase) {
@@ -223,11 +242,11 @@ TEST(LoadedFileScreen, AnagrammingAFullListDropsItAndShowsThePhraseScreen) {
 TEST(LoadedFileScreen, ViewerAndExportComeBackToTheScreen) {
   struct Case {
     const char* what;
-    std::vector<std::string> keys;  // from the menu, until the screen is back
+    std::vector<Key> keys;  // from the menu, until the screen is back
   };
   const Case cases[] = {
       {"viewer left with Esc", {keys::kUp, keys::kUp, keys::kEnter, keys::kEsc}},
-      {"export", {keys::kUp, keys::kEnter, "x"}},
+      {"export", {keys::kUp, keys::kEnter, Key::Char('x')}},
   };
   for (const Case& c : cases) {
     ProgramHarness h;
@@ -262,9 +281,12 @@ TEST(LoadedFileScreen, PartialTakenBackFromTheViewerGoesToTheWorkbench) {
 TEST(LoadedFileScreen, EditorCancelLeadsToThePhraseScreen) {
   ProgramHarness h;
   Loaded(h, "CIAO", 2);
-  h.Keys({keys::kDown, keys::kDown, keys::kEnter});
+  h.Keys({keys::kDown, keys::kDown, keys::kEnter, keys::kEsc});
   ASSERT_TRUE(h.RunFrom(ScreenId::LoadedFileScreen));
-  EXPECT_EQ(h.state().editorReturn, EditorReturn::PhraseScreen);
+  EXPECT_TRUE(h.terminal.EverShowed(1, "      MODIFICA LA FRASE !"));
+  EXPECT_EQ(h.Row(2), "La frase da anagrammare ( 4 lettere) è:");
+  EXPECT_EQ(h.Row(12), "CIAO");
+  EXPECT_EQ(h.Row(17), "   Anagramma la frase");
 }
 
 }  // namespace
@@ -295,7 +317,7 @@ TEST(PhraseScreen, SavingIsOffAtExactlyNinetyFiles) {
     EXPECT_EQ(h.Row(20), offered ? "   Salva la frase in un file" : "") << files;
     if (!offered) continue;
     h.Keys({keys::kDown, keys::kDown, keys::kDown, keys::kEnter}).Type("nuova");
-    h.Keys({keys::kEnter, "x"});
+    h.Keys({keys::kEnter, Key::Char('x')});
     ASSERT_TRUE(h.RunFrom(ScreenId::PhraseScreen)) << files;
     EXPECT_EQ(h.Read("nuova.ana"), "\"CASA\"\r\n") << files;
     EXPECT_EQ(h.state().fileCount, files + 1);

@@ -19,5 +19,7 @@ ScreenId RestartProgram(Program& p);
 
 // Runs the program from start-up until it ends.
 void RunProgram(Program& p);
-// Runs the screens from the given one on (tests start from any screen).
-void RunScreens(Program& p, ScreenId first);
+// Runs the screens from the given one on (tests start from any screen);
+// from is the screen that would have named it, which the phrase editor
+// goes back to.
+void RunScreens(Program& p, ScreenId first, ScreenId from = ScreenId::StartUp);

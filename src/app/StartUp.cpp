@@ -21,8 +21,6 @@ ScreenId RestartProgram(Program& p) {
   p.list = AnagramList{};
   p.pending = PendingAnagram{};
   p.bench = WorkbenchState{};
-  p.con.keyText.clear();
-  p.con.f1Pressed = false;
   p.con.statusLineCovered = false;
   p.con.clearWidth = BlankWidth::Cols80;
   return StartUp(p);

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: MIT
 #include <gtest/gtest.h>
 
-#include "platform/KeyCodes.h"
+#include "platform/Key.h"
 #include "support/ProgramHarness.h"
 #include "support/ScreenTexts.h"
 
@@ -36,11 +36,8 @@ TEST(RestartProgram, EveryFieldGoesBackToItsStartValue) {
   st.listState = ListState::ListChanged;
   st.fileState = FileState::PhraseAndListSaved;
   st.fileName = "casa.ana";
-  st.editorReturn = EditorReturn::ResultScreen;
   st.browseMode = BrowseMode::Save;
-  st.restartSamePhrase = true;
   st.resumePartial = true;
-  st.unsavedSubject = UnsavedSubject::List;
   h.list().SetPhrase("CASA");
   h.list().Add("ACAS");
   h.program.pending = PendingAnagram{true, "AC + AS", "AC", "AS"};
@@ -50,8 +47,6 @@ TEST(RestartProgram, EveryFieldGoesBackToItsStartValue) {
   h.program.bench.showSourcePhrase = true;
   h.program.con.clearWidth = BlankWidth::Cols40;
   h.program.con.statusLineCovered = true;
-  h.program.con.f1Pressed = true;
-  h.program.con.keyText = "x";
 
   ASSERT_TRUE(h.RunFrom(ScreenId::Restart));
   // The files are counted again: 90 now, so the menu finds the folder full.
@@ -62,11 +57,8 @@ TEST(RestartProgram, EveryFieldGoesBackToItsStartValue) {
   EXPECT_EQ(st.listState, ListState::NoList);
   EXPECT_EQ(st.fileState, FileState::NotSaved);
   EXPECT_EQ(st.fileName, "");
-  EXPECT_EQ(st.editorReturn, EditorReturn::None);
   EXPECT_EQ(st.browseMode, BrowseMode::Load);
-  EXPECT_FALSE(st.restartSamePhrase);
   EXPECT_FALSE(st.resumePartial);
-  EXPECT_EQ(st.unsavedSubject, UnsavedSubject::Phrase);
   EXPECT_EQ(h.list().Count(), 0);
   EXPECT_EQ(h.list().Phrase(), "");
   EXPECT_FALSE(h.program.pending.isPartial);
@@ -77,7 +69,6 @@ TEST(RestartProgram, EveryFieldGoesBackToItsStartValue) {
   EXPECT_FALSE(h.program.bench.showSourcePhrase);
   EXPECT_EQ(h.program.con.clearWidth, BlankWidth::Cols80);
   EXPECT_FALSE(h.program.con.statusLineCovered);
-  EXPECT_FALSE(h.program.con.f1Pressed);
   // The main menu is drawn whole, with the full status line.
   EXPECT_EQ(h.Row(1), kMainMenuBanner);
   EXPECT_EQ(h.Row(25), kStatusLine);

@@ -51,7 +51,7 @@ TEST(ErrorHandler, RecoverableErrorsAreShownOnRowOneAndWaitForAKey) {
   };
   for (const auto& c : cases) {
     Fixture f;
-    f.terminal.Add({"x"});
+    f.terminal.Add({Key::Char('x')});
     f.p.con.screen.Locate(1, 1);
     f.p.con.screen.Write("title");
     f.p.con.screen.Locate(15, 1);

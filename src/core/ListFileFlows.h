@@ -8,13 +8,15 @@
 
 #include <functional>
 
+#include "core/ProgramState.h"
+
 struct Program;
 
 struct ListFileFlows {
   std::function<void(Program&)> saveList;  // "Salva la lista in un file"
   // Enter in the unsaved-work warning; false when the save failed (the work
   // is still in no file, and the warning is shown again).
-  std::function<bool(Program&)> saveUnsavedWork;
+  std::function<bool(Program&, UnsavedSubject)> saveUnsavedWork;
   std::function<void(Program&)> appendToListAndFile;  // "Aggiungi alla lista e al file"
   std::function<void(Program&)> exportList;           // "Esporta la lista in un file di testo"
   // Del on entry k in the viewer: the file is written again without it.

@@ -51,7 +51,6 @@ void Saved(Program& p) {
     // A full list is closed by its save: work goes on with a new, empty
     // list that belongs to no file.
     ListDropped(p);
-    p.state.restartSamePhrase = true;
     return;
   }
   p.state.fileState = p.state.listState == ListState::ListChanged ? FileState::PhraseAndListSaved

@@ -15,7 +15,7 @@
 // | anagram added to list and file  | +1      | ListChanged               | PhraseAndListSaved                 |
 // | saved, under 100 entries        | -       | -                         | PhraseAndListSaved if ListChanged, |
 // |                                 |         |                           | else PhraseSaved                   |
-// | saved with 100 entries          | emptied | NoList                    | NotSaved (+ restartSamePhrase)     |
+// | saved with 100 entries          | emptied | NoList                    | NotSaved (work goes on anew)       |
 // | restart same phrase, with file  | -       | -                         | PhraseSaved                        |
 // | start over on a full list       | emptied | -                         | NotSaved                           |
 // | partial taken back              | -       | -                         | PhraseAndListSaved -> PhraseSaved  |

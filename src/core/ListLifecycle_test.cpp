@@ -22,7 +22,6 @@ struct After {
   LS listState;
   FS fileState;
   int count;
-  bool restartSamePhrase = false;
 };
 
 void Fill(Program& p, int count) {
@@ -91,7 +90,7 @@ TEST(ListLifecycle, EveryEventMovesTheListAndBothStates) {
       {"full list saved",
        {LS::ListChanged, FS::NotSaved, 100},
        lifecycle::Saved,
-       {LS::NoList, FS::NotSaved, 0, true}},
+       {LS::NoList, FS::NotSaved, 0}},
       {"restart with a file",
        {LS::ListChanged, FS::PhraseAndListSaved, 3},
        lifecycle::RestartedWithFile,
@@ -130,7 +129,6 @@ TEST(ListLifecycle, EveryEventMovesTheListAndBothStates) {
     EXPECT_EQ(p.state.listState, c.after.listState);
     EXPECT_EQ(p.state.fileState, c.after.fileState);
     EXPECT_EQ(p.list.Count(), c.after.count);
-    EXPECT_EQ(p.state.restartSamePhrase, c.after.restartSamePhrase);
     EXPECT_EQ(p.list.Phrase(), "ROMA");
   }
 }

@@ -3,11 +3,11 @@
 
 #include "kit/MenuChooser.h"
 
-MenuItem ChooseMenuItem(Console& con, const std::vector<MenuItem>& items, int firstRow) {
+MenuAnswer ChooseMenuItem(Console& con, const std::vector<MenuItem>& items, int firstRow) {
   std::vector<std::string_view> labels;
   labels.reserve(items.size());
   for (const MenuItem item : items) labels.push_back(MenuLabel(item));
-  int selection = 1;
-  MenuChooser(con, labels, firstRow, selection);
-  return items[static_cast<std::size_t>(selection - 1)];
+  const std::optional<int> selection = MenuChooser(con, labels, firstRow);
+  if (!selection) return {};
+  return {items[static_cast<std::size_t>(*selection - 1)]};
 }

@@ -4,6 +4,7 @@
 #pragma once
 
 #include <array>
+#include <optional>
 #include <string_view>
 #include <vector>
 
@@ -49,7 +50,13 @@ constexpr std::string_view MenuLabel(MenuItem item) {
   return kMenuLabels[static_cast<std::size_t>(item)];
 }
 
+// What a menu ended with: the item chosen with Enter, or F1 (the screen
+// shows its help page and asks again).
+struct MenuAnswer {
+  std::optional<MenuItem> item;  // empty when help was asked for
+  bool HelpAsked() const { return !item.has_value(); }
+};
+
 // Shows the items with the first on firstRow selected (MenuChooser) and
-// returns the one chosen with Enter, or the one highlighted when F1 was
-// pressed (the caller tests f1Pressed).
-MenuItem ChooseMenuItem(Console& con, const std::vector<MenuItem>& items, int firstRow);
+// returns what the user answered.
+MenuAnswer ChooseMenuItem(Console& con, const std::vector<MenuItem>& items, int firstRow);

@@ -1,21 +1,16 @@
 // SPDX-License-Identifier: MIT
-// The one program-wide record. Every screen reads and changes it in place.
-// (The key state - keyText, f1Pressed, statusLineCovered, clearWidth - is
-// kept by the screen kit in Console; the list count by the AnagramList.)
+// The one program-wide record of the work: the phrase, the file and the
+// list's states. Where to go next is not kept here: each screen returns it.
+// (What the screen kit keeps between keys is in Console; the list count in
+// the AnagramList.)
 #pragma once
 
 #include <string>
 
 enum class ListState { NoList = 0, ListUnchanged = 1, ListChanged = 2 };
 enum class FileState { NotSaved = 0, PhraseSaved = 1, PhraseAndListSaved = 2 };
-enum class EditorReturn {
-  None = 0,
-  PhraseScreen = 1,
-  WorkbenchScreen = 2,
-  ResultScreen = 3,
-  EditedPhrase = 4
-};
 enum class BrowseMode { Load = 0, Save = 1 };
+// What the unsaved-work warning speaks of and saves.
 enum class UnsavedSubject { Phrase = 0, List = 1 };
 
 struct ProgramState {
@@ -30,9 +25,9 @@ struct ProgramState {
   // list belongs to it: before the file is written again it must still hold
   // them, or another program has changed it and it is left alone.
   std::string fileContent;
-  EditorReturn editorReturn = EditorReturn::None;
   BrowseMode browseMode = BrowseMode::Load;
-  bool restartSamePhrase = false;
+  // A partial taken back in the list viewer waits in the PendingAnagram for
+  // the next workbench, also across the phrase screen when a full list had
+  // to be started over first: state that outlives the screen that set it.
   bool resumePartial = false;
-  UnsavedSubject unsavedSubject = UnsavedSubject::Phrase;
 };

@@ -147,8 +147,8 @@ void SaveListToFile(Program& p) {
   SaveWithMessage(p, kListSaved);
 }
 
-bool SaveUnsavedWork(Program& p) {
-  const bool list = p.state.unsavedSubject == UnsavedSubject::List;
+bool SaveUnsavedWork(Program& p, UnsavedSubject subject) {
+  const bool list = subject == UnsavedSubject::List;
   return SaveWithMessage(p, list ? kListSaved : kPhraseSaved) != SaveOutcome::Failed;
 }
 

@@ -2,6 +2,7 @@
 // Saving and loading .ANA files: the flows the menus call.
 #pragma once
 
+#include "core/ProgramState.h"
 #include "core/ScreenId.h"
 
 struct Program;
@@ -11,10 +12,10 @@ struct Program;
 ScreenId LoadAnaFile(Program& p);
 void SavePhraseToFile(Program& p);
 void SaveListToFile(Program& p);
-// The save of the unsaved-work warning: the list or the phrase, by
-// unsavedSubject. False when the save failed (the failure was shown and the
-// work is still in no file); true when it was saved or the user cancelled.
-bool SaveUnsavedWork(Program& p);
+// The save of the unsaved-work warning: the list or the phrase, as subject
+// says. False when the save failed (the failure was shown and the work is
+// still in no file); true when it was saved or the user cancelled.
+bool SaveUnsavedWork(Program& p, UnsavedSubject subject);
 // "Aggiungi alla lista e al file".
 void AppendToListAndFile(Program& p);
 // Del on entry k in the list viewer: the file is written again with slot 0

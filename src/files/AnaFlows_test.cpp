@@ -7,7 +7,7 @@
 #include <functional>
 
 #include "files/AnaFile.h"
-#include "platform/KeyCodes.h"
+#include "platform/Key.h"
 #include "support/ProgramHarness.h"
 #include "support/ScreenTexts.h"
 
@@ -35,25 +35,23 @@ std::string Lines(int entries) {
 TEST(SaveFlows, SavingWritesTheFileAndNamesItInCapitals) {
   const struct {
     std::function<void(Program&)> flow;
-    UnsavedSubject subject;
     int entries;
     const char* message;
     FileState after;
   } cases[] = {
-      {SavePhraseToFile, UnsavedSubject::Phrase, 0,
-       "  La frase è salvata in PROVA.ANA. Premi un tasto", FileState::PhraseSaved},
-      {SaveListToFile, UnsavedSubject::List, 3, "  La lista è salvata in PROVA.ANA. Premi un tasto",
+      {SavePhraseToFile, 0, "  La frase è salvata in PROVA.ANA. Premi un tasto",
+       FileState::PhraseSaved},
+      {SaveListToFile, 3, "  La lista è salvata in PROVA.ANA. Premi un tasto",
        FileState::PhraseAndListSaved},
-      {[](Program& p) { EXPECT_TRUE(SaveUnsavedWork(p)); }, UnsavedSubject::Phrase, 0,
+      {[](Program& p) { EXPECT_TRUE(SaveUnsavedWork(p, UnsavedSubject::Phrase)); }, 0,
        "  La frase è salvata in PROVA.ANA. Premi un tasto", FileState::PhraseSaved},
-      {[](Program& p) { EXPECT_TRUE(SaveUnsavedWork(p)); }, UnsavedSubject::List, 2,
+      {[](Program& p) { EXPECT_TRUE(SaveUnsavedWork(p, UnsavedSubject::List)); }, 2,
        "  La lista è salvata in PROVA.ANA. Premi un tasto", FileState::PhraseAndListSaved},
   };
   for (const auto& c : cases) {
     ProgramHarness rig;
     Prepare(rig, c.entries);
-    rig.state().unsavedSubject = c.subject;
-    rig.Type("prova").Keys({keys::kEnter, "x"});
+    rig.Type("prova").Keys({keys::kEnter, Key::Char('x')});
     ASSERT_TRUE(rig.Call(c.flow)) << c.message;
     EXPECT_EQ(rig.state().fileContent, Lines(c.entries));
     EXPECT_EQ(rig.Read("prova.ana"), Lines(c.entries));
@@ -71,7 +69,7 @@ TEST(SaveFlows, ATakenNameInAnyCaseIsRefusedAndAskedAgain) {
   ProgramHarness rig;
   Prepare(rig, 2, 1);
   rig.Write("Prova.ANA", "\"CIAO\"\r\n");
-  rig.Type("prova").Keys({keys::kEnter, "x", keys::kEnter});
+  rig.Type("prova").Keys({keys::kEnter, Key::Char('x'), keys::kEnter});
   ASSERT_TRUE(rig.Call(SaveListToFile));
   EXPECT_TRUE(rig.terminal.EverShowed(1, "Questo file ESISTE GIA' !! Premi un tasto"));
   // After the key the name is asked again; the empty answer cancels.
@@ -87,7 +85,7 @@ TEST(SaveFlows, ATakenNameInAnyCaseIsRefusedAndAskedAgain) {
 TEST(SaveFlows, ATypedAccentedNameIsAUtf8NameOnDisk) {
   ProgramHarness rig;
   Prepare(rig, 0);
-  rig.Type("caff\x8A").Keys({keys::kEnter, "x"});
+  rig.Type("caff\x8A").Keys({keys::kEnter, Key::Char('x')});
   ASSERT_TRUE(rig.Call(SavePhraseToFile));
   EXPECT_EQ(rig.dir.Names(), std::vector<std::string>{"caffè.ana"});
   // In capitals the accented letter too.
@@ -98,7 +96,7 @@ TEST(SaveFlows, AnAccentedNameInAnotherCaseIsTheSameFile) {
   ProgramHarness rig;
   Prepare(rig, 0, 1);
   rig.Write("CAFFÈ.ANA", "\"CIAO\"\r\n");
-  rig.Type("caff\x8A").Keys({keys::kEnter, "x", keys::kEnter});
+  rig.Type("caff\x8A").Keys({keys::kEnter, Key::Char('x'), keys::kEnter});
   ASSERT_TRUE(rig.Call(SavePhraseToFile));
   EXPECT_TRUE(rig.terminal.EverShowed(1, "Questo file ESISTE GIA' !! Premi un tasto"));
   EXPECT_EQ(rig.dir.Names(), std::vector<std::string>{"CAFFÈ.ANA"});
@@ -108,7 +106,7 @@ TEST(SaveFlows, AnAccentedNameInAnotherCaseIsTheSameFile) {
 TEST(SaveFlows, TheNinetiethFileIsWarnedOfAndNoFurtherFileIsWritten) {
   ProgramHarness rig;
   Prepare(rig, 0, 89);
-  rig.Type("ultimo").Keys({keys::kEnter, "x"});
+  rig.Type("ultimo").Keys({keys::kEnter, Key::Char('x')});
   ASSERT_TRUE(rig.Call(SavePhraseToFile));
   EXPECT_TRUE(rig.state().folderFull);
   EXPECT_EQ(rig.state().fileCount, 90);
@@ -131,13 +129,24 @@ TEST(SaveFlows, TheNinetiethFileIsWarnedOfAndNoFurtherFileIsWritten) {
 TEST(SaveFlows, SavingAFullListClosesIt) {
   ProgramHarness rig;
   Prepare(rig, 100);
-  rig.Type("piena").Keys({keys::kEnter, "x"});
+  rig.Type("piena").Keys({keys::kEnter, Key::Char('x')});
   ASSERT_TRUE(rig.Call(SaveListToFile));
   EXPECT_EQ(rig.Read("piena.ana"), Lines(100));
   EXPECT_EQ(rig.program.list.Count(), 0);
   EXPECT_EQ(rig.state().listState, ListState::NoList);
   EXPECT_EQ(rig.state().fileState, FileState::NotSaved);
-  EXPECT_TRUE(rig.state().restartSamePhrase);
+
+  // Saved from the result menu (its first item on a full list in no file),
+  // the work goes on anew with the same phrase: the phrase screen follows.
+  ProgramHarness menu;
+  Prepare(menu, 100);
+  menu.program.pending = {false, "AMICA_TORTE", "", ""};
+  menu.Keys({keys::kEnter}).Type("piena").Keys({keys::kEnter, Key::Char('x')});
+  ASSERT_TRUE(menu.RunFrom(ScreenId::ResultScreen));
+  EXPECT_EQ(menu.Read("piena.ana"), Lines(100));
+  EXPECT_EQ(menu.Row(2), "La frase da anagrammare ( 10 lettere) è:");
+  EXPECT_EQ(menu.Row(12), kPhrase);
+  EXPECT_EQ(menu.program.list.Count(), 0);
 }
 
 TEST(SaveFlows, ACancelledEntrySavesNothing) {
@@ -193,7 +202,7 @@ TEST_F(LoadTest, AMissingOrForeignFileIsReportedAndTheNameAskedAgain) {
   };
   for (const auto& c : cases) {
     rig.terminal.shown.clear();
-    rig.Type(c.typed).Keys({keys::kEnter, "x"});
+    rig.Type(c.typed).Keys({keys::kEnter, Key::Char('x')});
     ASSERT_TRUE(rig.RunFrom(ScreenId::LoadAnaFile));
     EXPECT_TRUE(rig.terminal.EverShowed(1, c.message)) << c.typed;
     EXPECT_EQ(rig.Row(1), "    CARICA LA FRASE O LA LISTA DA UN FILE") << c.typed;
@@ -226,7 +235,7 @@ struct AppendTest : ::testing::Test {
 };
 
 TEST_F(AppendTest, AppendAddsTheEntryToListAndFile) {
-  rig.Keys({"x"});
+  rig.Keys({Key::Char('x')});
   ASSERT_TRUE(rig.Call(AppendToListAndFile));
   EXPECT_EQ(rig.Read("PROVA.ANA"), "\"ROMA E CITTA\"\r\n\"AMICA TORTE\"\r\n\"TERMA ACITO\"\r\n");
   EXPECT_TRUE(rig.terminal.EverShowed(20, "Lista e file PROVA.ANA aggiornati ! Premi un tasto."));
@@ -254,7 +263,7 @@ TEST_F(AppendTest, RewriteLeavesThePhraseAndTheRemainingEntries) {
 TEST_F(AppendTest, AFileEndingInALoneCarriageReturnStaysLoadable) {
   rig.Write("PROVA.ANA", "\"ROMA E CITTA\"\r\n\"AMICA TORTE\"\r");
   rig.state().fileContent = rig.Read("PROVA.ANA");
-  rig.Keys({"x"});
+  rig.Keys({Key::Char('x')});
   ASSERT_TRUE(rig.Call(AppendToListAndFile));
   EXPECT_EQ(rig.Read("PROVA.ANA"), "\"ROMA E CITTA\"\r\n\"AMICA TORTE\"\r\n\"TERMA ACITO\"\r\n");
   std::vector<std::string> slots;
@@ -287,7 +296,7 @@ TEST_F(AppendTest, AFileChangedElsewhereIsLeftAloneAndTheListLetGo) {
     } else {
       h.Write("PROVA.ANA", other);
     }
-    h.Keys({"x"});
+    h.Keys({Key::Char('x')});
     ASSERT_TRUE(h.Call([&](Program& p) {
       if (c.rewrite) {
         EXPECT_FALSE(RewriteAnaFile(p, 1));

@@ -13,7 +13,7 @@
 
 #include "files/AnaFlows.h"
 #include "files/TextExport.h"
-#include "platform/KeyCodes.h"
+#include "platform/Key.h"
 #include "support/ProgramHarness.h"
 
 namespace {
@@ -51,16 +51,16 @@ bool Perform(ProgramHarness& rig, Operation op) {
       // "Salva la frase in un file" on the phrase screen, with a phrase in no file.
       rig.state().fileState = FileState::NotSaved;
       rig.Keys({keys::kDown, keys::kDown, keys::kDown, keys::kEnter});
-      rig.Type("nuovo").Keys({keys::kEnter, "x"});
+      rig.Type("nuovo").Keys({keys::kEnter, Key::Char('x')});
       return rig.RunFrom(ScreenId::PhraseScreen);
     case Operation::Append:
-      rig.Keys({"x"});
+      rig.Keys({Key::Char('x')});
       return rig.Call(AppendToListAndFile);
     case Operation::Rewrite:
-      rig.Keys({"x"});
+      rig.Keys({Key::Char('x')});
       return rig.Call([](Program& p) { EXPECT_FALSE(RewriteAnaFile(p, 1)); });
     case Operation::Export:
-      rig.Keys({"x"});
+      rig.Keys({Key::Char('x')});
       return rig.Call(ExportListAsText);
   }
   return false;
@@ -163,7 +163,7 @@ TEST(FileFaults, AFolderThatCannotBeWrittenIsNamedAtTheFirstSave) {
   rig.folder.fault = Fault::ReadOnly;
   rig.Keys({keys::kEnter}).Type("Roma \x8A citt\x85").Keys({keys::kEnter});
   rig.Keys({keys::kDown, keys::kDown, keys::kDown, keys::kEnter});
-  rig.Type("roma").Keys({keys::kEnter, "x"});
+  rig.Type("roma").Keys({keys::kEnter, Key::Char('x')});
   EXPECT_TRUE(rig.Run());
   EXPECT_TRUE(rig.terminal.EverShowed(1, "ERRORE n. 70: permesso negato !! Premi un tasto"));
   EXPECT_TRUE(rig.dir.Names().empty());
@@ -173,7 +173,7 @@ TEST(FileFaults, AFolderThatCannotBeWrittenIsNamedAtTheFirstSave) {
   EXPECT_EQ(rig.Row(20), "   Salva la frase in un file");
   rig.folder.fault = Fault::None;
   rig.Keys({keys::kDown, keys::kDown, keys::kDown, keys::kEnter});
-  rig.Type("roma").Keys({keys::kEnter, "x"});
+  rig.Type("roma").Keys({keys::kEnter, Key::Char('x')});
   EXPECT_TRUE(rig.RunFrom(ScreenId::PhraseScreen));
   EXPECT_EQ(rig.Read("roma.ana"), "\"ROMA E CITTA\"\r\n");
 }

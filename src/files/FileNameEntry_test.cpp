@@ -3,7 +3,7 @@
 
 #include <gtest/gtest.h>
 
-#include "platform/KeyCodes.h"
+#include "platform/Key.h"
 #include "support/ProgramHarness.h"
 
 namespace {

@@ -11,7 +11,7 @@
 
 #include "list/ListViewer.h"
 #include "list/Warnings.h"
-#include "platform/KeyCodes.h"
+#include "platform/Key.h"
 #include "support/ProgramHarness.h"
 
 namespace {
@@ -36,7 +36,7 @@ TEST(FileSafety, AFileReplacedAfterLoadingIsLeftAloneAndTheListCanBeSavedAnew) {
   LoadAndBuild(rig);
   rig.Write("c.ana", kOther);  // another program writes its own list there
 
-  rig.Keys({keys::kEnter, "x"});
+  rig.Keys({keys::kEnter, Key::Char('x')});
   ASSERT_TRUE(rig.RunFrom(ScreenId::ResultScreen));
   EXPECT_TRUE(rig.terminal.EverShowed(
       1, "Il file è stato modificato da un altro programma !! Premi un tasto"));
@@ -46,7 +46,9 @@ TEST(FileSafety, AFileReplacedAfterLoadingIsLeftAloneAndTheListCanBeSavedAnew) {
   EXPECT_EQ(rig.Row(12), "   Aggiungi alla lista");
   EXPECT_EQ(rig.Row(13), "   Salva la lista in un file");
 
-  rig.Keys({keys::kEnter, "x", keys::kEnter}).Type("nuovo").Keys({keys::kEnter, "x"});
+  rig.Keys({keys::kEnter, Key::Char('x'), keys::kEnter})
+      .Type("nuovo")
+      .Keys({keys::kEnter, Key::Char('x')});
   ASSERT_TRUE(rig.RunFrom(ScreenId::ResultScreen));
   EXPECT_EQ(rig.Read("nuovo.ana"), "\"ROMA\"\r\n\"AMOR\"\r\n\"RAMO\"\r\n");
   EXPECT_EQ(rig.Read("c.ana"), kOther);
@@ -63,7 +65,7 @@ TEST(FileSafety, ADeleteInAFileChangedElsewhereKeepsTheEntryAndOffersASave) {
   ASSERT_EQ(rig.Row(1), "Frase iniziale:");
   rig.Write("c.ana", kOther);
 
-  rig.Keys({keys::kDel, "x", keys::kEsc});
+  rig.Keys({keys::kDel, Key::Char('x'), keys::kEsc});
   ASSERT_TRUE(rig.Call([](Program& p) { ShowListViewer(p); }));
   EXPECT_TRUE(rig.terminal.EverShowed(
       1, "Il file è stato modificato da un altro programma !! Premi un tasto"));
@@ -78,7 +80,7 @@ TEST(FileSafety, AnAppendToAFileEndingInALoneCarriageReturnKeepsItLoadable) {
   ProgramHarness rig;
   rig.Write("x.ana", "\"CASA\"\r\n\"SACA\"\r");
   rig.Keys({keys::kDown, keys::kEnter}).Type("x").Keys({keys::kEnter, keys::kEnter});
-  rig.Type("ASCA").Keys({keys::kEnter, "x"});
+  rig.Type("ASCA").Keys({keys::kEnter, Key::Char('x')});
   ASSERT_TRUE(rig.Run());
   EXPECT_EQ(rig.Read("x.ana"), "\"CASA\"\r\n\"SACA\"\r\n\"ASCA\"\r\n");
   ProgramHarness again;
@@ -99,7 +101,7 @@ TEST(FileSafety, SymbolicLinksAreNeverFollowed) {
   ASSERT_EQ(symlink(target.c_str(), (rig.path + "/x.ana").c_str()), 0);
   rig.Write("c.ana", kRoma);
 
-  rig.Keys({keys::kDown, keys::kEnter}).Type("x").Keys({keys::kEnter, "y"});
+  rig.Keys({keys::kDown, keys::kEnter}).Type("x").Keys({keys::kEnter, Key::Char('y')});
   ASSERT_TRUE(rig.Run());
   EXPECT_EQ(rig.state().fileCount, 1);
   EXPECT_TRUE(rig.terminal.EverShowed(1, "File non trovato !! Premi un tasto"));
@@ -112,7 +114,7 @@ TEST(FileSafety, SymbolicLinksAreNeverFollowed) {
   LoadAndBuild(two);
   std::filesystem::remove(two.path + "/c.ana");
   ASSERT_EQ(symlink(target.c_str(), (two.path + "/c.ana").c_str()), 0);
-  two.Keys({keys::kEnter, "x"});
+  two.Keys({keys::kEnter, Key::Char('x')});
   ASSERT_TRUE(two.RunFrom(ScreenId::ResultScreen));
   EXPECT_TRUE(two.terminal.EverShowed(
       1, "Il file è stato modificato da un altro programma !! Premi un tasto"));
@@ -120,7 +122,7 @@ TEST(FileSafety, SymbolicLinksAreNeverFollowed) {
   EXPECT_EQ(outside.Read("vero.ana"), kRoma);
 
   // Saving under the link's name is refused as for any existing file.
-  two.Keys({keys::kDown, keys::kEnter}).Type("x").Keys({keys::kEnter, "y"});
+  two.Keys({keys::kDown, keys::kEnter}).Type("x").Keys({keys::kEnter, Key::Char('y')});
   ASSERT_EQ(symlink(target.c_str(), (two.path + "/x.ana").c_str()), 0);
   ASSERT_TRUE(two.RunFrom(ScreenId::ResultScreen));
   EXPECT_TRUE(two.terminal.EverShowed(1, "Questo file ESISTE GIA' !! Premi un tasto"));
@@ -141,9 +143,9 @@ TEST(FileSafety, ThingsNamedLikeTheTemporaryFileStandInNoWay) {
   rig.Write("c.ana", kRoma);
   LoadAndBuild(rig);
   // Append, view and delete AMOR, export, then save a phrase anew.
-  rig.Keys({keys::kEnter, "x"});
+  rig.Keys({keys::kEnter, Key::Char('x')});
   rig.Keys({keys::kEnter, keys::kDel, keys::kEsc});
-  rig.Keys({keys::kDown, keys::kEnter, "x"});
+  rig.Keys({keys::kDown, keys::kEnter, Key::Char('x')});
   ASSERT_TRUE(rig.RunFrom(ScreenId::ResultScreen));
   EXPECT_EQ(rig.Read("c.ana"), "\"ROMA\"\r\n\"RAMO\"\r\n");
   // The export is named after the fixed clock's time.
@@ -165,7 +167,7 @@ TEST(FileSafety, TheFirstSaveRemovesTheLeftoversOfAKilledRun) {
   EXPECT_EQ(rig.dir.Names(), (std::vector<std::string>{"c.ana", "~tmp", "~tmp.99999999"}));
   // "Salva la frase in un file".
   rig.Keys({keys::kDown, keys::kDown, keys::kDown, keys::kEnter}).Type("nuovo");
-  rig.Keys({keys::kEnter, "x"});
+  rig.Keys({keys::kEnter, Key::Char('x')});
   ASSERT_TRUE(rig.RunFrom(ScreenId::PhraseScreen));
   EXPECT_EQ(rig.dir.Names(), (std::vector<std::string>{"c.ana", "nuovo.ana"}));
 }
@@ -194,7 +196,7 @@ TEST(FileSafety, AFailedSaveInTheUnsavedWorkWarningComesBackToTheWarning) {
     rig.program.pending = {false, "AMOR", "", ""};
     rig.folder.fault = c.fault;
     rig.Keys({keys::kDown, keys::kDown, keys::kDown, keys::kDown, keys::kEnter, keys::kEnter});
-    rig.Type("prova").Keys({keys::kEnter, "x"});
+    rig.Type("prova").Keys({keys::kEnter, Key::Char('x')});
     ASSERT_TRUE(rig.RunFrom(ScreenId::ResultScreen));
     EXPECT_TRUE(rig.terminal.EverShowed(1, c.message));
     EXPECT_EQ(rig.Row(1), "            ATTENZIONE !!");
@@ -204,8 +206,8 @@ TEST(FileSafety, AFailedSaveInTheUnsavedWorkWarningComesBackToTheWarning) {
 
     // The disk takes it now: Enter saves, and the chosen action goes on.
     rig.folder.fault = Fault::None;
-    rig.Keys({keys::kEnter}).Type("prova").Keys({keys::kEnter, "x"});
-    ASSERT_TRUE(rig.Call([](Program& p) { ShowUnsavedWorkWarning(p); }));
+    rig.Keys({keys::kEnter}).Type("prova").Keys({keys::kEnter, Key::Char('x')});
+    ASSERT_TRUE(rig.Call([](Program& p) { ShowUnsavedWorkWarning(p, UnsavedSubject::List); }));
     EXPECT_EQ(rig.Read("prova.ana"), kRoma);
   }
 
@@ -214,7 +216,7 @@ TEST(FileSafety, AFailedSaveInTheUnsavedWorkWarningComesBackToTheWarning) {
   rig.state().sourcePhrase = "ROMA";
   rig.list().SetPhrase("ROMA");
   rig.folder.fault = Fault::ReadOnly;
-  rig.Keys({keys::kEsc, keys::kEnter}).Type("prova").Keys({keys::kEnter, "x"});
+  rig.Keys({keys::kEsc, keys::kEnter}).Type("prova").Keys({keys::kEnter, Key::Char('x')});
   ASSERT_TRUE(rig.RunFrom(ScreenId::EnterWorkbench));
   EXPECT_EQ(rig.Row(3), "Ricorda che questa frase NON è stata salvata");
 }

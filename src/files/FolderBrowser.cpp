@@ -12,7 +12,7 @@
 #include "files/FolderOps.h"
 #include "kit/Kit.h"
 #include "platform/ErrorNumbers.h"
-#include "platform/KeyCodes.h"
+#include "platform/Key.h"
 
 namespace {
 
@@ -128,10 +128,12 @@ GridBuilt BuildGrid(Program& p, ListingOrder order, Grid& g) {
   return GridBuilt::Shown;
 }
 
-void WaitForEnterOrEsc(Console& con) {
+// True for Enter, false for Esc; other keys are not heard.
+bool ConfirmedWithEnter(Console& con) {
   for (;;) {
-    const std::string& key = KeyReader(con);
-    if (key == keys::kEnter || key == keys::kEsc) return;
+    const Key key = KeyReader(con);
+    if (key == keys::kEnter) return true;
+    if (key == keys::kEsc) return false;
   }
 }
 
@@ -159,8 +161,7 @@ void DeleteConfirm(Program& p, const std::string& name) {
   WriteIn(s, colors::kYellow, "Premi [INVIO] per conferma, o [ESC] per annullare.");
   s.SetColor(colors::kWhite, colors::kBlack);
   s.Beep();
-  WaitForEnterOrEsc(con);
-  if (con.keyText != keys::kEnter) return;
+  if (!ConfirmedWithEnter(con)) return;
   if (const int err = p.folder.Remove(name)) {
     ReportFileError(p, err);
     return;
@@ -246,7 +247,7 @@ BrowserEnd FolderBrowser(Program& p) {
       return BrowserEnd::Emptied;
     }
     for (bool rebuild = false; !rebuild;) {
-      const std::string key = KeyReader(con);
+      const Key key = KeyReader(con);
       if (key == keys::kLeft) {
         g.selCol = g.selCol == 1 ? kGridCols : g.selCol - 1;
         g.ClampToLastRow();

@@ -6,7 +6,7 @@
 #include <filesystem>
 
 #include "files/AnaFlows.h"
-#include "platform/KeyCodes.h"
+#include "platform/Key.h"
 #include "support/ProgramHarness.h"
 #include "support/ScreenTexts.h"
 
@@ -77,10 +77,10 @@ TEST_F(BrowserTest, SaveModeHasNoEnterLineAndIgnoresEnter) {
 }
 
 TEST_F(BrowserTest, CursorKeysAndTheirWraps) {
-  const std::string L = keys::kLeft, R = keys::kRight, U = keys::kUp, D = keys::kDown;
+  const Key L = keys::kLeft, R = keys::kRight, U = keys::kUp, D = keys::kDown;
   const struct {
     int files;
-    std::vector<std::string> keys;
+    std::vector<Key> keys;
     std::pair<int, int> cell;
   } cases[] = {
       {1, {L}, {1, 1}},
@@ -101,7 +101,7 @@ TEST_F(BrowserTest, CursorKeysAndTheirWraps) {
       {10, {D, L}, {2, 5}},
       {10, {D, R, R, R, R, R}, {2, 1}},
       {10, {R, R, R, R, D}, {2, 5}},
-      {10, {"x", keys::kPgDn, keys::kIns}, {1, 1}},
+      {10, {Key::Char('x'), keys::kPgDn, keys::kIns}, {1, 1}},
   };
   for (const auto& c : cases) {
     BrowserRig t;
@@ -186,7 +186,7 @@ TEST_F(BrowserTest, DeleteAsksAndRebuildsTheGrid) {
   EXPECT_EQ(rig.Row(21), "Premi [INVIO] per conferma, o [ESC] per annullare.");
   EXPECT_EQ(rig.Row(22), "");
   // Other keys wait; Esc keeps the file.
-  rig.Keys({keys::kRight, keys::kDel, "x", keys::kEsc});
+  rig.Keys({keys::kRight, keys::kDel, Key::Char('x'), keys::kEsc});
   EXPECT_FALSE(Browse(BrowseMode::Load));
   EXPECT_TRUE(rig.Exists("b.ana"));
   EXPECT_EQ(rig.Row(2), "A.ANA           B.ANA           C.ANA");
@@ -245,7 +245,7 @@ TEST_F(BrowserTest, RenameRefusesTakenAndBadNamesThenRenames) {
   // C, in capitals on disk, is taken whatever the case typed.
   std::filesystem::rename(rig.dir.path() + "/c.ana", rig.dir.path() + "/C.ANA");
   rig.terminal.shown.clear();
-  rig.Keys({keys::kHome}).Type("c").Keys({keys::kEnter, "x"});
+  rig.Keys({keys::kHome}).Type("c").Keys({keys::kEnter, Key::Char('x')});
   EXPECT_FALSE(Browse(BrowseMode::Load));
   EXPECT_TRUE(rig.terminal.EverShowed(1, "Questo file ESISTE GIA' !! Premi un tasto"));
   EXPECT_EQ(rig.Row(23), "?");

@@ -3,7 +3,7 @@
 
 #include <gtest/gtest.h>
 
-#include "platform/KeyCodes.h"
+#include "platform/Key.h"
 #include "support/ProgramHarness.h"
 
 namespace {
@@ -42,7 +42,7 @@ struct ExportTest : ::testing::Test {
     rig.program.list.Add("AMICA TORTE");
     rig.program.list.Add("CIAO + RTTAME");
     rig.Write("prova.ana", "\"ROMA E CITTA\"\r\n");
-    rig.Keys({"x"});
+    rig.Keys({Key::Char('x')});
   }
 };
 
@@ -80,7 +80,7 @@ TEST_F(ExportTest, AnOlderExportOfTheSameSecondIsKept) {
 TEST_F(ExportTest, TwoExportsInDifferentSecondsGiveTwoFiles) {
   ASSERT_TRUE(rig.Call(ExportListAsText));
   rig.clock.Set("14:25:07", "12-24-2026");
-  rig.Keys({"x"});
+  rig.Keys({Key::Char('x')});
   ASSERT_TRUE(rig.Call(ExportListAsText));
   EXPECT_EQ(rig.dir.Names(), (std::vector<std::string>{"090503.txt", "142507.txt", "prova.ana"}));
   EXPECT_EQ(rig.Read("prova.ana"), "\"ROMA E CITTA\"\r\n");

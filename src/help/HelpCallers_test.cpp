@@ -7,14 +7,14 @@
 #include <vector>
 
 #include "kit/Kit.h"
-#include "platform/KeyCodes.h"
+#include "platform/Key.h"
 #include "screen/Cp850.h"
 #include "support/HelpPageCheck.h"
 #include "support/ProgramHarness.h"
 
 namespace {
 
-const std::vector<std::string> kClosingKeys = {keys::kF1, keys::kEsc, keys::kEnter, "x"};
+const std::vector<Key> kClosingKeys = {keys::kF1, keys::kEsc, keys::kEnter, Key::Char('x')};
 
 TEST(HelpFromMainMenu, F1ShowsPage1AndAnyKeyBringsTheMenuBackWhole) {
   ProgramHarness onPage;
@@ -24,8 +24,8 @@ TEST(HelpFromMainMenu, F1ShowsPage1AndAnyKeyBringsTheMenuBackWhole) {
 
   ProgramHarness fresh;
   ASSERT_TRUE(fresh.Run());
-  for (const std::string& key : kClosingKeys) {
-    SCOPED_TRACE(cp850::ToUtf8(key));
+  for (const Key& key : kClosingKeys) {
+    SCOPED_TRACE(Describe(key));
     ProgramHarness h;
     h.Keys({keys::kF1, key});
     ASSERT_TRUE(h.Run());
@@ -64,8 +64,8 @@ TEST(HelpFromPhraseScreen, PageFollowsTheFileStateAndTheScreenComesBackFromAClea
     ShowPhrase(fresh, c.fileState);
     NewScreen(fresh.program.con);
     ASSERT_TRUE(fresh.RunFrom(ScreenId::PhraseScreen));
-    for (const std::string& key : kClosingKeys) {
-      SCOPED_TRACE(cp850::ToUtf8(key));
+    for (const Key& key : kClosingKeys) {
+      SCOPED_TRACE(Describe(key));
       ProgramHarness h;
       ShowPhrase(h, c.fileState);
       h.Keys({keys::kF1, key});
@@ -103,8 +103,8 @@ TEST(HelpFromLoadedFileScreen, PageFollowsTheListAndTheScreenComesBackWhole) {
     ProgramHarness fresh;
     ShowLoadedFile(fresh, c.entries);
     ASSERT_TRUE(fresh.RunFrom(ScreenId::LoadedFileScreen));
-    for (const std::string& key : kClosingKeys) {
-      SCOPED_TRACE(cp850::ToUtf8(key));
+    for (const Key& key : kClosingKeys) {
+      SCOPED_TRACE(Describe(key));
       ProgramHarness h;
       ShowLoadedFile(h, c.entries);
       h.Keys({keys::kF1, key});
@@ -116,12 +116,11 @@ TEST(HelpFromLoadedFileScreen, PageFollowsTheListAndTheScreenComesBackWhole) {
 }
 
 TEST(HelpFromPhraseEditor, F1ShowsPage13AndTheEditorComesBackWithItsEdit) {
-  const std::vector<std::string> edit = {keys::kRight, keys::kRight, "z"};
-  const auto open = [&](ProgramHarness& h, std::vector<std::string> more) {
+  const std::vector<Key> edit = {keys::kRight, keys::kRight, Key::Char('z')};
+  const auto open = [&](ProgramHarness& h, std::vector<Key> more) {
     h.state().sourcePhrase = "CIAO";
-    h.state().editorReturn = EditorReturn::PhraseScreen;
     h.Keys(edit).Keys(std::move(more));
-    return h.RunFrom(ScreenId::PhraseEditor);
+    return h.RunFrom(ScreenId::PhraseEditor, ScreenId::PhraseScreen);
   };
   ProgramHarness onPage;
   ASSERT_TRUE(open(onPage, {keys::kF1}));
@@ -129,8 +128,8 @@ TEST(HelpFromPhraseEditor, F1ShowsPage13AndTheEditorComesBackWithItsEdit) {
 
   ProgramHarness fresh;
   ASSERT_TRUE(open(fresh, {}));
-  for (const std::string& key : kClosingKeys) {
-    SCOPED_TRACE(cp850::ToUtf8(key));
+  for (const Key& key : kClosingKeys) {
+    SCOPED_TRACE(Describe(key));
     ProgramHarness h;
     ASSERT_TRUE(open(h, {keys::kF1, key}));
     EXPECT_TRUE(SameScreen(h.terminal.Shown(), fresh.terminal.Shown()));
@@ -176,8 +175,8 @@ TEST(HelpFromResultScreen, F1ShowsPage6ThenTheMessageItsBeepAndItem1Again) {
     ASSERT_TRUE(fresh.RunFrom(ScreenId::ResultScreen));
     const long long beepsOnEntry = fresh.screen().BeepCount();
     ASSERT_GE(beepsOnEntry, 1);
-    for (const std::string& key : kClosingKeys) {
-      SCOPED_TRACE(cp850::ToUtf8(key));
+    for (const Key& key : kClosingKeys) {
+      SCOPED_TRACE(Describe(key));
       // Down moves the highlight to item 2 first: the redraw presets item 1.
       ProgramHarness h;
       ShowResult(h, c);
@@ -201,8 +200,8 @@ TEST(HelpFromListViewer, F1ShowsPage7ThenTheSamePageWithItsFirstEntryHighlighted
   }
   // "Visualizza la lista" is item 4 of the loaded-file screen; PgDn then
   // shows entries 9 to 16.
-  const std::vector<std::string> toPage2 = {keys::kDown, keys::kDown, keys::kDown, keys::kEnter,
-                                            keys::kPgDn};
+  const std::vector<Key> toPage2 = {keys::kDown, keys::kDown, keys::kDown, keys::kEnter,
+                                    keys::kPgDn};
   ProgramHarness onPage;
   ShowLoadedFile(onPage, entries);
   onPage.Keys(toPage2).Keys({keys::kDown, keys::kDown, keys::kF1});
@@ -214,8 +213,8 @@ TEST(HelpFromListViewer, F1ShowsPage7ThenTheSamePageWithItsFirstEntryHighlighted
   fresh.Keys(toPage2);
   ASSERT_TRUE(fresh.RunFrom(ScreenId::LoadedFileScreen));
   ASSERT_EQ(fresh.Row(5), "Anagrammi trovati (completi o parziali): 20 . Lista dal n. 9  al n. 16");
-  for (const std::string& key : kClosingKeys) {
-    SCOPED_TRACE(cp850::ToUtf8(key));
+  for (const Key& key : kClosingKeys) {
+    SCOPED_TRACE(Describe(key));
     ProgramHarness h;
     ShowLoadedFile(h, entries);
     h.Keys(toPage2).Keys({keys::kDown, keys::kDown, keys::kF1, key});
@@ -242,7 +241,7 @@ int FirstShowing(const ScriptedTerminal& t, int row, const std::string& text) {
 struct BrowserCase {
   const char* name;
   ScreenId from;
-  std::vector<std::string> toNameEntry;
+  std::vector<Key> toNameEntry;
   int page;
   int keyHelpRow;
 };
@@ -257,8 +256,8 @@ TEST(HelpFromFolderBrowser, F1ShowsPage10Or11AndTheBrowserComesBackOnItsFirstNam
                                            11,
                                            21}}) {
     SCOPED_TRACE(c.name);
-    for (const std::string& key : kClosingKeys) {
-      SCOPED_TRACE(cp850::ToUtf8(key));
+    for (const Key& key : kClosingKeys) {
+      SCOPED_TRACE(Describe(key));
       // One run, so that the folder path on row 1 is the same: the browser
       // as first built, then Right, F1, the closing key, and the browser
       // again with the highlight back on the first name.
@@ -292,7 +291,7 @@ TEST(HelpFromFolderBrowser, F1ShowsPage10Or11AndTheBrowserComesBackOnItsFirstNam
 struct WarningCase {
   const char* name;
   ScreenId from;
-  std::vector<std::string> toWarning;
+  std::vector<Key> toWarning;
   std::string subjectLine;
 };
 
@@ -314,7 +313,7 @@ TEST(HelpFromUnsavedWorkWarning, F1ShowsPage12AndTheWarningComesBackWithItsBeep)
                     "Ricorda che questa lista NON è stata salvata"},
         WarningCase{"workbench",
                     ScreenId::EnterWorkbench,
-                    {"r", "o", keys::kEsc},
+                    {Key::Char('r'), Key::Char('o'), keys::kEsc},
                     "Ricorda che questa frase NON è stata salvata"}}) {
     SCOPED_TRACE(c.name);
     ProgramHarness onPage;
@@ -330,8 +329,8 @@ TEST(HelpFromUnsavedWorkWarning, F1ShowsPage12AndTheWarningComesBackWithItsBeep)
     ASSERT_EQ(fresh.Row(1), "            ATTENZIONE !!");
     ASSERT_EQ(fresh.Row(3), c.subjectLine);
     const long long beepsOnWarning = fresh.screen().BeepCount();
-    for (const std::string& key : kClosingKeys) {
-      SCOPED_TRACE(cp850::ToUtf8(key));
+    for (const Key& key : kClosingKeys) {
+      SCOPED_TRACE(Describe(key));
       ProgramHarness h;
       PrepareWarning(h, c);
       h.Keys(c.toWarning).Keys({keys::kF1, key});

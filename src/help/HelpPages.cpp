@@ -65,14 +65,9 @@ void ShowHelpPage(Console& con, HelpPageId page) {
   WriteFooter(s);
 
   // The page covers row 25: the status line is not to be brought back by the
-  // key read below (the caller redraws everything). The key itself has no
-  // effect, so the key state stays as the caller left it.
+  // key read below (the caller redraws everything). Any key leaves the page.
   con.statusLineCovered = false;
-  const std::string keyText = con.keyText;
-  const bool f1Pressed = con.f1Pressed;
   KeyReader(con);
-  con.keyText = keyText;
-  con.f1Pressed = f1Pressed;
 
   s.SetColor(colors::kWhite, colors::kBlack);
 }

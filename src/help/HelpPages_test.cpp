@@ -8,7 +8,8 @@
 #include <vector>
 
 #include "kit/Console.h"
-#include "platform/KeyCodes.h"
+#include "kit/Kit.h"
+#include "platform/Key.h"
 #include "screen/Cp850.h"
 #include "support/HelpPageCheck.h"
 #include "support/ScriptedTerminal.h"
@@ -108,7 +109,7 @@ const std::vector<PageCase>& Cases() {
 
 // The page as it stands while the program waits for its key.
 TextScreen PageShown(int page) {
-  ScriptedTerminal terminal({"x"});
+  ScriptedTerminal terminal({Key::Char('x')});
   Console con(terminal);
   ShowHelpPage(con, static_cast<HelpPageId>(page));
   return terminal.Shown();
@@ -216,26 +217,27 @@ TEST(HelpPages, NoWordIsCutAtColumn80) {
 }
 
 TEST(HelpPages, AnyKeyClosesThePageAndLeavesWhiteOnBlack) {
-  for (const std::string& key : {keys::kF1, keys::kEsc, keys::kEnter, std::string("a"),
-                                 std::string(" "), keys::kDown, keys::kUnknown}) {
-    SCOPED_TRACE(cp850::ToUtf8(key));
-    ScriptedTerminal terminal({key, "next"});
+  const Key next = Key::Char('n');  // the key the caller reads after the page
+  for (const Key& key : {keys::kF1, keys::kEsc, keys::kEnter, Key::Char('a'), keys::kSpace,
+                         keys::kDown, keys::kUnknown}) {
+    SCOPED_TRACE(Describe(key));
+    ScriptedTerminal terminal({key, next});
     Console con(terminal);
-    con.keyText = keys::kF1;  // the key that opened the page
-    con.f1Pressed = true;
     ShowHelpPage(con, HelpPageId::LoadedList);
     EXPECT_EQ(terminal.Reads(), 1);
     EXPECT_EQ(terminal.Pending(), 1u);
     EXPECT_EQ(con.screen.Foreground(), 15);
     EXPECT_EQ(con.screen.Background(), 0);
-    // The key closes the page and does nothing else.
-    EXPECT_EQ(con.keyText, keys::kF1);
-    EXPECT_TRUE(con.f1Pressed);
+    // The key closes the page and does nothing else: the caller's next key
+    // is read as it was typed.
+    EXPECT_EQ(Describe(KeyReader(con)), Describe(next));
+    EXPECT_EQ(terminal.Reads(), 2);
+    EXPECT_EQ(terminal.Pending(), 0u);
   }
 }
 
 TEST(HelpPages, AnInvalidKeyNoticeIsNotRedrawnOverThePage) {
-  ScriptedTerminal terminal({"x"});
+  ScriptedTerminal terminal({Key::Char('x')});
   Console con(terminal);
   con.statusLineCovered = true;
   ShowHelpPage(con, HelpPageId::MainMenu);
@@ -276,7 +278,7 @@ TEST(HelpPages, Pages8And9ShareTheWorkbenchKeysAnd10And11TheBrowserEntries) {
 
 TEST(HelpPages, APageNumberOutOfRangeShowsOnlyTheFooter) {
   for (int page : {0, 15}) {
-    ScriptedTerminal terminal({"x"});
+    ScriptedTerminal terminal({Key::Char('x')});
     Console con(terminal);
     ShowHelpPage(con, static_cast<HelpPageId>(page));
     EXPECT_EQ(terminal.Reads(), 1);

@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: MIT
-// The text screen together with the keyboard and the key state that the
-// screen kit keeps: what every screen draws on and reads keys from.
+// The text screen together with the keyboard and what the screen kit keeps
+// between two keys (the covered status line, a paste being typed): what
+// every screen draws on and reads keys from. The keys themselves are
+// values that KeyReader returns; nothing here says what the last one was.
 #pragma once
 
 #include <string>
@@ -18,10 +20,7 @@ class Console {
   TextScreen screen;
   Terminal& terminal;
 
-  std::string keyText;             // the last key read, in the KeyCodes form
-  bool f1Pressed = false;          // the last key read was F1
   bool statusLineCovered = false;  // row 25 shows the invalid-key notice
-  bool keyFromPaste = false;       // keyText is a character of a paste
   // The characters of a paste still to be read, one a key, from pasteNext.
   std::string paste;
   std::size_t pasteNext = 0;

@@ -2,7 +2,6 @@
 #include "kit/Kit.h"
 
 #include "kit/Version.h"
-#include "platform/KeyCodes.h"
 
 namespace {
 const std::string kBlanks40(40, ' ');
@@ -92,35 +91,37 @@ void DropPaste(Console& con) {
   con.screen.Beep();
 }
 
-const std::string& KeyReader(Console& con, PasteUse use) {
-  con.keyText.clear();
-  con.keyFromPaste = false;
+namespace {
+
+// The next key: a character of the paste being typed, or a key from the
+// terminal (a paste there is refused or taken as PasteUse says).
+Key NextKey(Console& con, PasteUse use) {
+  for (;;) {
+    if (con.pasteNext < con.paste.size()) return Key::Pasted(con.paste[con.pasteNext++]);
+    Key key = con.terminal.ReadKey(con.screen);
+    if (!key.IsPaste()) return key;
+    if (use == PasteUse::Refuse) {
+      con.screen.Beep();
+    } else {
+      con.paste = PastedKeys(key.PastedText(), use);
+      con.pasteNext = 0;
+    }
+  }
+}
+
+}  // namespace
+
+Key KeyReader(Console& con, PasteUse use) {
   if (use == PasteUse::Refuse) {
     con.paste.clear();
     con.pasteNext = 0;
   }
-  while (con.keyText.empty()) {
-    if (con.pasteNext < con.paste.size()) {
-      con.keyText.assign(1, con.paste[con.pasteNext++]);
-      con.keyFromPaste = true;
-      break;
-    }
-    std::string key = con.terminal.ReadKey(con.screen);
-    if (!keys::IsPaste(key)) {
-      con.keyText = std::move(key);
-    } else if (use == PasteUse::Refuse) {
-      con.screen.Beep();
-    } else {
-      con.paste = PastedKeys(keys::PastedText(key), use);
-      con.pasteNext = 0;
-    }
-  }
-  con.f1Pressed = con.keyText == keys::kF1;
+  Key key = NextKey(con, use);
   if (con.statusLineCovered) {
     con.statusLineCovered = false;
     RedrawStatusLine(con);
   }
-  return con.keyText;
+  return key;
 }
 
 void WriteIn(TextScreen& s, int fg, std::string_view piece) {

@@ -39,11 +39,11 @@ enum class PasteUse {
             // breaks and tabs as blanks); everything else is dropped
 };
 
-// Reads one key into keyText, sets f1Pressed, and brings the status line
-// back when the invalid-key notice covered it. What a paste gives, as
-// PasteUse says, comes one character a key, with keyFromPaste set; a
-// screen that refuses pastes drops what another left unread.
-const std::string& KeyReader(Console& con, PasteUse use = PasteUse::Refuse);
+// Reads one key and brings the status line back when the invalid-key
+// notice covered it. What a paste gives, as PasteUse says, comes one
+// character a key (Key::FromPaste()); a screen that refuses pastes drops
+// what another left unread.
+Key KeyReader(Console& con, PasteUse use = PasteUse::Refuse);
 // Refuses the paste being read from the key just read on: the rest is
 // dropped, and one beep says so.
 void DropPaste(Console& con);

@@ -3,8 +3,12 @@
 
 #include <gtest/gtest.h>
 
+#include <optional>
+#include <string>
+#include <vector>
+
 #include "kit/MenuChooser.h"
-#include "platform/KeyCodes.h"
+#include "platform/Key.h"
 #include "support/ScreenTexts.h"
 #include "support/ScriptedTerminal.h"
 
@@ -63,43 +67,40 @@ TEST_F(KitTest, InvalidKeyNoticeIsRestoredByTheNextKeyWhichIsStillReturned) {
   InvalidKeyNotice(con);
   EXPECT_EQ(s.RowTrimmed(25), "       Tasto non valido !!!");
   EXPECT_TRUE(con.statusLineCovered);
-  terminal.Add({"q"});
-  EXPECT_EQ(KeyReader(con), "q");
+  terminal.Add({Key::Char('q')});
+  EXPECT_EQ(Describe(KeyReader(con)), Describe(Key::Char('q')));
   EXPECT_FALSE(con.statusLineCovered);
   EXPECT_EQ(s.RowTrimmed(25), kStatusLine);
 }
 
 TEST_F(KitTest, KeyReaderTellsF1) {
-  terminal.Add({keys::kF1, "a"});
-  KeyReader(con);
-  EXPECT_TRUE(con.f1Pressed);
-  KeyReader(con);
-  EXPECT_FALSE(con.f1Pressed);
-  EXPECT_EQ(con.keyText, "a");
+  terminal.Add({keys::kF1, Key::Char('a')});
+  EXPECT_EQ(KeyReader(con).name(), KeyName::F1);
+  const Key next = KeyReader(con);
+  EXPECT_NE(next.name(), KeyName::F1);
+  EXPECT_EQ(Describe(next), Describe(Key::Char('a')));
 }
 
 const std::vector<std::string_view> kThree = {"Uno", "Due", "Tre"};
 
-int Choose(Console& con, ScriptedTerminal& terminal, std::vector<std::string> keys) {
+// The item chosen with Enter, or nothing when F1 asked for help.
+std::optional<int> Choose(Console& con, ScriptedTerminal& terminal, std::vector<Key> keys) {
   terminal.Add(std::move(keys));
-  int selection = 1;
-  MenuChooser(con, kThree, 7, selection);
-  return selection;
+  return MenuChooser(con, kThree, 7);
 }
 
 TEST_F(KitTest, MenuSelectionWrapsAtBothEnds) {
-  EXPECT_EQ(Choose(con, terminal, {keys::kUp, keys::kEnter}), 3);
-  EXPECT_EQ(Choose(con, terminal, {keys::kUp, keys::kDown, keys::kEnter}), 1);
-  EXPECT_EQ(Choose(con, terminal, {keys::kDown, keys::kDown, keys::kEnter}), 3);
-  EXPECT_FALSE(con.f1Pressed);
+  // Enter chooses: none of these asks for help.
+  EXPECT_EQ(Choose(con, terminal, {keys::kUp, keys::kEnter}), std::optional<int>(3));
+  EXPECT_EQ(Choose(con, terminal, {keys::kUp, keys::kDown, keys::kEnter}), std::optional<int>(1));
+  EXPECT_EQ(Choose(con, terminal, {keys::kDown, keys::kDown, keys::kEnter}), std::optional<int>(3));
 }
 
 TEST_F(KitTest, MenuItemsAre39ColumnsWithTheBarOnTheSelection) {
   const std::string label36(36, 'L');
   terminal.Add({keys::kDown});
-  int selection = 1;
   try {
-    MenuChooser(con, {label36, "Corta"}, 12, selection);
+    MenuChooser(con, {label36, "Corta"}, 12);
   } catch (const KeysExhausted&) {
   }
   EXPECT_EQ(s.RowTrimmed(10), "Sposta con i cursori \x19 \x18 e scegli con INVIO");
@@ -113,25 +114,27 @@ TEST_F(KitTest, MenuItemsAre39ColumnsWithTheBarOnTheSelection) {
 }
 
 TEST_F(KitTest, MenuIgnoresOtherKeysWithoutDrawing) {
-  int selection = 1;
-  terminal.Add({keys::kDown});
-  try {
-    MenuChooser(con, kThree, 7, selection);
-  } catch (const KeysExhausted&) {
+  // Down moves to item 2; then other keys, and Enter chooses item 2.
+  terminal.record = true;
+  terminal.Add({keys::kDown, Key::Char('a'), keys::kEsc, keys::kLeft, keys::kPgDn, keys::kCtrlEnter,
+                keys::kEnter});
+  EXPECT_EQ(MenuChooser(con, kThree, 7), std::optional<int>(2));
+  // The key waits after Down (item 2 drawn) up to Enter.
+  ASSERT_EQ(terminal.shown.size(), 7U);
+  const std::string before = terminal.shown[1].Dump();
+  const long long beeps = terminal.shown[1].BeepCount();
+  for (std::size_t wait = 2; wait < terminal.shown.size(); ++wait) {
+    EXPECT_EQ(terminal.shown[wait].Dump(), before) << wait;
   }
-  const std::string before = s.Dump();
-  const long long beeps = s.BeepCount();
-  terminal.Add({"a", keys::kEsc, keys::kLeft, keys::kPgDn, "\n", keys::kEnter});
-  selection = 2;
-  MenuChooser(con, kThree, 7, selection);
-  EXPECT_EQ(selection, 2);
   EXPECT_EQ(s.Dump(), before);
   EXPECT_EQ(s.BeepCount(), beeps);
 }
 
 TEST_F(KitTest, MenuF1ReturnsWithTheSelectionKept) {
-  EXPECT_EQ(Choose(con, terminal, {keys::kDown, keys::kF1}), 2);
-  EXPECT_TRUE(con.f1Pressed);
+  EXPECT_EQ(Choose(con, terminal, {keys::kDown, keys::kF1}), std::nullopt);
+  // Item 2 is still the one highlighted.
+  for (int col = 1; col <= 39; ++col) EXPECT_EQ(s.At(8, col).bg, 7) << col;
+  EXPECT_EQ(s.At(7, 1).bg, 0);
 }
 
 }  // namespace

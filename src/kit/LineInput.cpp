@@ -2,7 +2,6 @@
 #include "kit/LineInput.h"
 
 #include "kit/Kit.h"
-#include "platform/KeyCodes.h"
 
 std::string ReadLine(Console& con, std::size_t maxLength) {
   TextScreen& s = con.screen;
@@ -15,7 +14,7 @@ std::string ReadLine(Console& con, std::size_t maxLength) {
   if (s.CursorCol() > TextScreen::kCols) ++startRow;
   std::string line;
   for (;;) {
-    const std::string& key = KeyReader(con, PasteUse::Text);
+    const Key key = KeyReader(con, PasteUse::Text);
     if (key == keys::kEnter || key == keys::kCtrlEnter) {
       s.NewLine();
       return line;
@@ -37,12 +36,13 @@ std::string ReadLine(Console& con, std::size_t maxLength) {
       }
       continue;
     }
-    if (key.size() != 1 || static_cast<unsigned char>(key[0]) < 32 || key[0] == 127) continue;
+    if (!key.IsChar()) continue;
     if (line.size() >= maxLength) continue;
     const bool scrolls =
         s.CursorRow() == TextScreen::kScrollRows && s.CursorCol() > TextScreen::kCols;
-    s.Write(key);
+    const char typed[] = {key.ch(), '\0'};
+    s.Write(typed);
     if (scrolls) --startRow;
-    line += key;
+    line += key.ch();
   }
 }

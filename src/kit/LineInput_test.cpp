@@ -3,21 +3,25 @@
 
 #include <gtest/gtest.h>
 
-#include "platform/KeyCodes.h"
+#include <string>
+#include <vector>
+
+#include "platform/Key.h"
 #include "support/ScriptedTerminal.h"
 
 namespace {
 
 class LineInputTest : public ::testing::Test {
  protected:
-  std::string Read(std::vector<std::string> keys, int row = 7) {
+  std::string Read(std::vector<Key> keys, int row = 7) {
     terminal.Add(std::move(keys));
     con.screen.Locate(row, 1);
     return ReadLine(con);
   }
-  static std::vector<std::string> Chars(const std::string& text) {
-    std::vector<std::string> keys;
-    for (char c : text) keys.emplace_back(1, c);
+  // Each character of text typed as one key.
+  static std::vector<Key> Chars(const std::string& text) {
+    std::vector<Key> keys;
+    for (char c : text) keys.push_back(Key::Char(c));
     return keys;
   }
   ScriptedTerminal terminal;
@@ -37,7 +41,7 @@ TEST_F(LineInputTest, BackspaceTakesBackAcrossTheRowEnd) {
   auto keys = Chars(std::string(79, 'a'));  // the 79th ends in column 1 of the next row
   keys.push_back(keys::kBackspace);
   keys.push_back(keys::kBackspace);
-  keys.push_back("z");
+  keys.push_back(Key::Char('z'));
   keys.push_back(keys::kEnter);
   EXPECT_EQ(Read(keys), std::string(77, 'a') + "z");
   EXPECT_EQ(con.screen.RowText(7), "? " + std::string(77, 'a') + "z");
@@ -49,7 +53,7 @@ TEST_F(LineInputTest, LineThatFillsItsRowEndsOnTheNextRowAfterBackspaceToo) {
   // leave the cursor as typing the 78th did.
   struct Case {
     const char* what;
-    std::vector<std::string> keys;
+    std::vector<Key> keys;
   };
   auto typed = Chars(std::string(78, 'a'));
   auto takenBack = Chars(std::string(79, 'a'));
@@ -76,8 +80,8 @@ TEST_F(LineInputTest, LineThatFillsItsRowEndsOnTheNextRowAfterBackspaceToo) {
 TEST_F(LineInputTest, TypingGoesOnAfterBackspaceToTheRowEnd) {
   auto keys = Chars(std::string(79, 'a'));
   keys.push_back(keys::kBackspace);
-  keys.push_back("b");
-  keys.push_back("c");
+  keys.push_back(Key::Char('b'));
+  keys.push_back(Key::Char('c'));
   keys.push_back(keys::kEnter);
   EXPECT_EQ(Read(keys), std::string(78, 'a') + "bc");
   EXPECT_EQ(con.screen.RowTrimmed(8), "bc");
@@ -86,7 +90,7 @@ TEST_F(LineInputTest, TypingGoesOnAfterBackspaceToTheRowEnd) {
 
 TEST_F(LineInputTest, PromptEndingInColumn80OfRow24) {
   // The text starts on the next row, which the first character scrolls up.
-  terminal.Add({"a", "b", keys::kBackspace, "c", keys::kEnter});
+  terminal.Add({Key::Char('a'), Key::Char('b'), keys::kBackspace, Key::Char('c'), keys::kEnter});
   con.screen.Locate(24, 79);
   EXPECT_EQ(ReadLine(con), "ac");
   EXPECT_EQ(con.screen.RowText(22).substr(78), "? ");
@@ -95,7 +99,7 @@ TEST_F(LineInputTest, PromptEndingInColumn80OfRow24) {
 }
 
 TEST_F(LineInputTest, IgnoresExtendedAndControlKeysAndStopsAt255) {
-  std::vector<std::string> keys = {keys::kLeft, keys::kF1, "\t", keys::kBackspace};
+  std::vector<Key> keys = {keys::kLeft, keys::kF1, keys::kTab, keys::kBackspace};
   for (const auto& k : Chars(std::string(300, 'x'))) keys.push_back(k);
   keys.push_back(keys::kEnter);
   EXPECT_EQ(Read(keys, 3), std::string(255, 'x'));

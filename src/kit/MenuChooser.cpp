@@ -2,7 +2,6 @@
 #include "kit/MenuChooser.h"
 
 #include "kit/Kit.h"
-#include "platform/KeyCodes.h"
 
 namespace {
 
@@ -29,20 +28,27 @@ void DrawMenu(Console& con, const std::vector<std::string_view>& labels, int fir
 
 }  // namespace
 
-void MenuChooser(Console& con, const std::vector<std::string_view>& labels, int firstRow,
-                 int& selection) {
+std::optional<int> MenuChooser(Console& con, const std::vector<std::string_view>& labels,
+                               int firstRow) {
   const int n = static_cast<int>(labels.size());
+  int selection = 1;
   DrawMenu(con, labels, firstRow, selection);
   for (;;) {
-    const std::string& key = KeyReader(con);
-    if (key == keys::kDown) {
-      selection = selection == n ? 1 : selection + 1;
-      DrawMenu(con, labels, firstRow, selection);
-    } else if (key == keys::kUp) {
-      selection = selection == 1 ? n : selection - 1;
-      DrawMenu(con, labels, firstRow, selection);
-    } else if (con.f1Pressed || key == keys::kEnter) {
-      return;
+    switch (KeyReader(con).name()) {
+      case KeyName::Down:
+        selection = selection == n ? 1 : selection + 1;
+        DrawMenu(con, labels, firstRow, selection);
+        break;
+      case KeyName::Up:
+        selection = selection == 1 ? n : selection - 1;
+        DrawMenu(con, labels, firstRow, selection);
+        break;
+      case KeyName::Enter:
+        return selection;
+      case KeyName::F1:
+        return std::nullopt;
+      default:
+        break;
     }
   }
 }

@@ -1,15 +1,16 @@
 // SPDX-License-Identifier: MIT
 // A vertical menu moved with Up and Down and chosen with Enter (or left
-// with F1, which the caller tests in f1Pressed).
+// with F1, to show the help page of the screen).
 #pragma once
 
+#include <optional>
 #include <string_view>
 #include <vector>
 
 #include "kit/Console.h"
 
-// Shows the labels with item 1 on firstRow and the hint two rows above;
-// returns when Enter or F1 is pressed, with selection (1-based) holding the
-// highlighted item.
-void MenuChooser(Console& con, const std::vector<std::string_view>& labels, int firstRow,
-                 int& selection);
+// Shows the labels with item 1 on firstRow, highlighted, and the hint two
+// rows above; returns the item (1-based) chosen with Enter, or nothing when
+// F1 asked for help.
+std::optional<int> MenuChooser(Console& con, const std::vector<std::string_view>& labels,
+                               int firstRow);

@@ -9,7 +9,7 @@
 #include "core/Program.h"
 #include "help/HelpPages.h"
 #include "kit/Kit.h"
-#include "platform/KeyCodes.h"
+#include "platform/Key.h"
 
 namespace {
 
@@ -119,7 +119,7 @@ void DrawFrame(Program& p, const Viewer& v) {
 
 }  // namespace
 
-void ShowListViewer(Program& p) {
+ViewerEnd ShowListViewer(Program& p) {
   TextScreen& s = p.screen();
   Viewer v;
   p.state.resumePartial = false;
@@ -128,16 +128,16 @@ void ShowListViewer(Program& p) {
   v.selection = 1;
   DrawFrame(p, v);
   for (;;) {
-    const std::string key = KeyReader(p.con);
+    const Key key = KeyReader(p.con);
     const int count = p.list.Count();
     const bool lastPage = PageLast(v, p) == count;
-    if (p.con.f1Pressed) {
+    if (key == keys::kF1) {
       ShowHelpPage(p.con, HelpPageId::ListViewer);
       v.selection = 1;
       DrawFrame(p, v);
       continue;
     }
-    if (key == keys::kEsc) return;
+    if (key == keys::kEsc) return ViewerEnd::Left;
     if (key == keys::kPgDn && PageLast(v, p) < count) {
       v.pageFirst = v.pageEnd + 1;
       v.pageEnd += kPageSize;
@@ -171,7 +171,7 @@ void ShowListViewer(Program& p) {
         p.pending.residueText = parts.residueText;
         p.state.resumePartial = true;
         lifecycle::PartialTakenBack(p);
-        return;
+        return ViewerEnd::PartialTakenBack;
       }
     } else {
       s.Beep();

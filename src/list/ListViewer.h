@@ -5,6 +5,11 @@
 
 struct Program;
 
-// Returns when the user leaves; resumePartial then tells whether a partial
-// entry was taken back (its parts are in the PendingAnagram).
-void ShowListViewer(Program& p);
+enum class ViewerEnd {
+  Left,              // Esc
+  PartialTakenBack,  // Enter on a partial entry: its parts are in the PendingAnagram,
+                     // and resumePartial is set for the workbench
+};
+
+// Returns how the user left.
+ViewerEnd ShowListViewer(Program& p);

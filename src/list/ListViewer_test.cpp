@@ -3,7 +3,7 @@
 
 #include <gtest/gtest.h>
 
-#include "platform/KeyCodes.h"
+#include "platform/Key.h"
 #include "support/FakeFileFlows.h"
 #include "support/ProgramHarness.h"
 
@@ -29,7 +29,7 @@ struct ViewerTest {
     h.state().listState = ListState::ListUnchanged;
   }
   // Runs the viewer on the keys; true when it was left by itself.
-  bool Run(std::vector<std::string> keys) {
+  bool Run(std::vector<Key> keys) {
     h.Keys(std::move(keys));
     try {
       ShowListViewer(fakes.Wire(h.program));
@@ -42,8 +42,8 @@ struct ViewerTest {
   long long Beeps() { return h.screen().BeepCount(); }
 };
 
-std::vector<std::string> Repeat(const std::string& key, int n) {
-  return std::vector<std::string>(static_cast<std::size_t>(n), key);
+std::vector<Key> Repeat(const Key& key, int n) {
+  return std::vector<Key>(static_cast<std::size_t>(n), key);
 }
 
 TEST(ListViewer, EightEntriesAreOnePageAndPagingOnlyBeeps) {
@@ -75,8 +75,8 @@ TEST(ListViewer, EightEntriesAreOnePageAndPagingOnlyBeeps) {
 
 TEST(ListViewer, NineEntriesPutTheNinthAloneOnPageTwo) {
   for (const auto& keys :
-       {std::vector<std::string>{keys::kPgDn}, std::vector<std::string>{keys::kPgDn, keys::kDown},
-        std::vector<std::string>{keys::kPgDn, keys::kUp}}) {
+       {std::vector<Key>{keys::kPgDn}, std::vector<Key>{keys::kPgDn, keys::kDown},
+        std::vector<Key>{keys::kPgDn, keys::kUp}}) {
     ViewerTest t(9);
     EXPECT_FALSE(t.Run(keys));
     EXPECT_EQ(t.h.Row(5), Header(9, 9, 9));
@@ -111,7 +111,7 @@ TEST(ListViewer, OneHundredEntriesEndWithNinetySevenToOneHundred) {
 TEST(ListViewer, SelectionWrapsWithinThePage) {
   const struct {
     int count;
-    std::vector<std::string> keys;
+    std::vector<Key> keys;
     int highlightedRow;
   } cases[] = {
       {11, {keys::kPgDn, keys::kDown, keys::kDown}, 11},              // entry 11
@@ -134,7 +134,7 @@ TEST(ListViewer, SelectionWrapsWithinThePage) {
 }
 
 TEST(ListViewer, DelOnTheLastEntryOfAPageLeavesTheHighlightOnNothing) {
-  const std::vector<std::string> del = {keys::kPgDn, keys::kDown, keys::kDel};
+  const std::vector<Key> del = {keys::kPgDn, keys::kDown, keys::kDel};
   ViewerTest t(10);
   EXPECT_FALSE(t.Run(del));
   EXPECT_EQ(t.h.program.list.Count(), 9);
@@ -147,7 +147,7 @@ TEST(ListViewer, DelOnTheLastEntryOfAPageLeavesTheHighlightOnNothing) {
   // Enter and Del have nothing to act on: a beep, nothing else; PgUp still
   // leads back to the first page.
   ViewerTest u(10);
-  std::vector<std::string> more = del;
+  std::vector<Key> more = del;
   more.insert(more.end(), {keys::kEnter, keys::kDel, keys::kPgUp});
   EXPECT_FALSE(u.Run(more));
   EXPECT_EQ(u.Beeps(), 2);
@@ -233,7 +233,7 @@ TEST(ListViewer, AFullDiskLeavesListAndFileAlike) {
   rig.state().fileState = FileState::PhraseSaved;
   rig.state().listState = ListState::ListUnchanged;
   rig.folder.fault = Fault::DiskFull;
-  rig.Keys({keys::kDown, keys::kDel, "x"});
+  rig.Keys({keys::kDown, keys::kDel, Key::Char('x')});
   EXPECT_FALSE(rig.Call([](Program& p) { ShowListViewer(p); }));
   EXPECT_TRUE(rig.terminal.EverShowed(1, "ERRORE n. 61: disco pieno !! Premi un tasto"));
   EXPECT_EQ(rig.Read("PROVA.ANA"), file);
@@ -265,7 +265,7 @@ TEST(ListViewer, EnterOnAPartialEntryTakesItBack) {
   t.h.program.list.Add("CITTA + EROMA");
   t.h.state().fileState = FileState::PhraseAndListSaved;
   t.h.program.pending = {false, "AMOR", "", ""};
-  EXPECT_TRUE(t.Run({keys::kDown, keys::kEnter, "x"}));
+  EXPECT_TRUE(t.Run({keys::kDown, keys::kEnter, Key::Char('x')}));
   const Program& p = t.h.program;
   EXPECT_TRUE(t.h.state().resumePartial);
   EXPECT_EQ(p.pending.workText, "CITTA");
@@ -297,7 +297,7 @@ TEST(ListViewer, PartialEntriesShowTheirResidueInRed) {
 
 TEST(ListViewer, OtherKeysBeepAndEscLeaves) {
   ViewerTest t(3);
-  EXPECT_TRUE(t.Run({"a", keys::kLeft, keys::kIns, keys::kDown, keys::kEsc}));
+  EXPECT_TRUE(t.Run({Key::Char('a'), keys::kLeft, keys::kIns, keys::kDown, keys::kEsc}));
   EXPECT_EQ(t.Beeps(), 3);
   EXPECT_FALSE(t.h.state().resumePartial);
   EXPECT_EQ(t.h.program.list.Count(), 3);
@@ -305,7 +305,7 @@ TEST(ListViewer, OtherKeysBeepAndEscLeaves) {
 
 TEST(ListViewer, F1RedrawsTheFrameOnTheSamePageWithItsFirstEntry) {
   ViewerTest t(20);
-  EXPECT_FALSE(t.Run({keys::kPgDn, keys::kDown, keys::kDown, keys::kF1, "x"}));
+  EXPECT_FALSE(t.Run({keys::kPgDn, keys::kDown, keys::kDown, keys::kF1, Key::Char('x')}));
   EXPECT_EQ(t.h.Row(1), "Frase iniziale:");
   EXPECT_EQ(t.h.Row(3), "ROMA E CITTA");
   EXPECT_EQ(t.h.Row(5), Header(20, 9, 16));

@@ -45,31 +45,33 @@ namespace {
 // last chance: the phrase when there is no list, else the list.
 void WarnIfUnsaved(Program& p) {
   if (p.state.fileState != FileState::NotSaved) return;
-  p.state.unsavedSubject =
-      p.state.listState == ListState::NoList ? UnsavedSubject::Phrase : UnsavedSubject::List;
-  ShowUnsavedWorkWarning(p);
+  ShowUnsavedWorkWarning(
+      p, p.state.listState == ListState::NoList ? UnsavedSubject::Phrase : UnsavedSubject::List);
 }
 
-}  // namespace
-
-ScreenId CarryOutResultItem(Program& p, MenuItem item, FileState menuFileState) {
+// Carries out an item that stays with the phrase and says what came of it.
+ItemEnd CarryOut(Program& p, MenuItem item) {
   switch (item) {
     case MenuItem::CreateList:
     case MenuItem::AddToList:
       AddPendingToList(p);
-      break;
+      return ItemEnd::Stay;
     case MenuItem::AddToListAndFile:
       p.flows.appendToListAndFile(p);
-      break;
-    case MenuItem::SaveList:
+      return ItemEnd::Stay;
+    case MenuItem::SaveList: {
+      // A full list is closed by its save (emptied, in no file): the work
+      // goes on with the same phrase and a new list.
+      const bool wasFull = p.list.IsFull();
       p.flows.saveList(p);
-      break;
+      return wasFull && !p.list.IsFull() ? ItemEnd::RestartSamePhrase : ItemEnd::Stay;
+    }
     case MenuItem::ViewList:
-      ShowListViewer(p);
-      break;
+      return ShowListViewer(p) == ViewerEnd::PartialTakenBack ? ItemEnd::ResumePartial
+                                                              : ItemEnd::Stay;
     case MenuItem::ExportList:
       p.flows.exportList(p);
-      break;
+      return ItemEnd::Stay;
     case MenuItem::RestartSamePhrase:
       if (p.state.fileState == FileState::NotSaved) {
         p.con.clearWidth = BlankWidth::Cols80;
@@ -77,28 +79,38 @@ ScreenId CarryOutResultItem(Program& p, MenuItem item, FileState menuFileState) 
       } else {
         lifecycle::RestartedWithFile(p);
       }
-      p.state.restartSamePhrase = true;
-      break;
+      return ItemEnd::RestartSamePhrase;
+    default:  // not on a result menu
+      return ItemEnd::Stay;
+  }
+}
+
+}  // namespace
+
+ScreenId CarryOutResultItem(Program& p, MenuItem item, FileState menuFileState) {
+  switch (item) {
     case MenuItem::RestartFromStart:
       WarnIfUnsaved(p);
       return ScreenId::MainMenu;
     case MenuItem::EditPhrase:
       WarnIfUnsaved(p);
       return ScreenId::PhraseEditor;
-    default:  // not on a result menu
-      break;
+    default:
+      return RouteAfterResultItem(CarryOut(p, item), menuFileState);
   }
-  return RouteAfterResultItem(p.state, menuFileState);
 }
 
-ScreenId RouteAfterResultItem(const ProgramState& st, FileState menuFileState) {
-  if (menuFileState == FileState::NotSaved) {
-    // Without a file, starting over goes through the phrase screen, where
-    // the phrase can still be saved or edited.
-    if (st.restartSamePhrase) return ScreenId::PhraseScreen;
-    if (st.resumePartial) return ScreenId::StartOverSamePhrase;
-    return ScreenId::ResultScreen;
+ScreenId RouteAfterResultItem(ItemEnd end, FileState menuFileState) {
+  switch (end) {
+    case ItemEnd::Stay:
+      return ScreenId::ResultScreen;
+    case ItemEnd::RestartSamePhrase:
+      // Without a file, starting over goes through the phrase screen, where
+      // the phrase can still be saved or edited.
+      return menuFileState == FileState::NotSaved ? ScreenId::PhraseScreen
+                                                  : ScreenId::StartOverSamePhrase;
+    case ItemEnd::ResumePartial:
+      return ScreenId::StartOverSamePhrase;
   }
-  if (st.restartSamePhrase || st.resumePartial) return ScreenId::StartOverSamePhrase;
   return ScreenId::ResultScreen;
 }

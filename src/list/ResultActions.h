@@ -28,6 +28,13 @@ ResultMenu BuildResultMenu(ListState listState, FileState fileState, bool listFu
 // the item made of it.
 ScreenId CarryOutResultItem(Program& p, MenuItem item, FileState menuFileState);
 
+// What an item that stays with the phrase came to.
+enum class ItemEnd {
+  Stay,               // the result screen again
+  RestartSamePhrase,  // "Riparti con la stessa frase", or a full list closed by its save
+  ResumePartial,      // a partial taken back in the list viewer
+};
+
 // The routing after every item but the two that leave for the main menu and
 // the phrase editor.
-ScreenId RouteAfterResultItem(const ProgramState& st, FileState menuFileState);
+ScreenId RouteAfterResultItem(ItemEnd end, FileState menuFileState);

@@ -7,8 +7,9 @@
 #include <utility>
 
 #include "core/MenuItem.h"
+#include "list/ResultActions.h"
 #include "list/ResultScreen.h"
-#include "platform/KeyCodes.h"
+#include "platform/Key.h"
 #include "support/FakeFileFlows.h"
 #include "support/ProgramHarness.h"
 
@@ -88,7 +89,7 @@ struct Expect {
   LS listState;
   FS fileState;
   int count;
-  bool restartSamePhrase = false;
+  bool restartSamePhrase = false;  // the item starts the same phrase over
   bool resumePartial = false;
 };
 
@@ -97,15 +98,15 @@ struct RouteCase {
   FS fileState;
   int count;
   std::string_view item;
-  std::vector<std::string> keys;  // what the item itself reads
+  std::vector<Key> keys;  // what the item itself reads
   Expect expect;
 };
 
-const std::string kAnyKey = "x";
-const std::vector<std::string> kNone;
-const std::vector<std::string> kEsc = {keys::kEsc};
+const Key kAnyKey = Key::Char('x');
+const std::vector<Key> kNone;
+const std::vector<Key> kEsc = {keys::kEsc};
 // In the viewer: Enter on entry 1, a partial one.
-const std::vector<std::string> kTakeBack = {keys::kEnter};
+const std::vector<Key> kTakeBack = {keys::kEnter};
 
 using enum ListState;
 using enum FileState;
@@ -195,10 +196,27 @@ TEST(ResultRouting, EveryItemOfEveryMenuLeadsOnWithItsStates) {
     EXPECT_EQ(st.listState, c.expect.listState);
     EXPECT_EQ(st.fileState, c.expect.fileState);
     EXPECT_EQ(h.program.list.Count(), c.expect.count);
-    EXPECT_EQ(st.restartSamePhrase, c.expect.restartSamePhrase);
     EXPECT_EQ(st.resumePartial, c.expect.resumePartial);
+    // The next screen is the one for what the item came to: starting the
+    // same phrase over, a partial taken back, or staying with the result.
+    if (c.item != kStart && c.item != kEdit) {
+      const ItemEnd end = c.expect.restartSamePhrase ? ItemEnd::RestartSamePhrase
+                          : c.expect.resumePartial   ? ItemEnd::ResumePartial
+                                                     : ItemEnd::Stay;
+      EXPECT_EQ(RouteAfterResultItem(end, c.fileState), c.expect.next);
+    }
     EXPECT_EQ(h.terminal.Pending(), 0u) << "keys left unread";
-    EXPECT_EQ(st.editorReturn, EditorReturn::ResultScreen);
+    // The phrase editor opened from the result screen comes back to it on Esc.
+    if (c.item == kEdit) {
+      ProgramHarness edited;
+      Prepare(edited, c.listState, c.fileState, c.count);
+      for (auto i = labels.begin(); i != at; ++i) edited.Keys({keys::kDown});
+      edited.Keys({keys::kEnter}).Keys(c.keys).Keys({keys::kEsc});
+      ASSERT_TRUE(edited.RunFrom(ScreenId::ResultScreen));
+      EXPECT_TRUE(edited.terminal.EverShowed(1, "      MODIFICA LA FRASE !"));
+      EXPECT_EQ(edited.Row(1), "       Anagramma completato !!");
+      EXPECT_EQ(edited.Row(6), "AMOR");
+    }
     // Only the two file items call their flows; nothing is saved behind the user's back.
     EXPECT_EQ(fakes.saves, c.item == kSave ? 1 : 0);
     EXPECT_EQ(fakes.appends, c.item == kAddFile ? 1 : 0);
@@ -222,7 +240,7 @@ TEST(ResultRouting, LeavingUnsavedWorkWarnsAndEnterSavesFirst) {
     LS listState;
     int count;
     std::string_view item;
-    std::string key;
+    Key key;
     ScreenId next;
     UnsavedSubject subject;
     int unsavedSaves;
@@ -242,8 +260,13 @@ TEST(ResultRouting, LeavingUnsavedWorkWarnsAndEnterSavesFirst) {
     h.Keys({keys::kEnter, c.key});
     FakeFileFlows fakes;
     EXPECT_EQ(ResultScreen(fakes.Wire(h.program)), c.next);
-    EXPECT_EQ(h.state().unsavedSubject, c.subject);
+    EXPECT_TRUE(h.terminal.EverShowed(3, c.subject == UnsavedSubject::List
+                                             ? "Ricorda che questa lista NON è stata salvata"
+                                             : "Ricorda che questa frase NON è stata salvata"));
     EXPECT_EQ(fakes.unsavedSaves, c.unsavedSaves);
+    if (c.unsavedSaves > 0) {
+      EXPECT_EQ(fakes.unsavedSubject, c.subject);
+    }
   }
 }
 
@@ -251,7 +274,7 @@ TEST(ResultRouting, StartOverSamePhraseDropsOnlyAFullList) {
   const struct {
     int count;
     FS fileState;
-    std::vector<std::string> keys;  // for the unsaved-work warning
+    std::vector<Key> keys;  // for the unsaved-work warning
     ScreenId next;
     int countAfter;
     FS fileAfter;
@@ -270,7 +293,9 @@ TEST(ResultRouting, StartOverSamePhraseDropsOnlyAFullList) {
     h.Keys(c.keys);
     EXPECT_EQ(StartOverSamePhrase(h.program), c.next);
     EXPECT_EQ(h.terminal.Pending(), 0u);
-    EXPECT_EQ(h.state().unsavedSubject == UnsavedSubject::List, !c.keys.empty());
+    // The warning about the list came up only before a full list in no file was dropped.
+    EXPECT_EQ(h.terminal.EverShowed(3, "Ricorda che questa lista NON è stata salvata"),
+              !c.keys.empty());
     EXPECT_EQ(h.state().sourcePhrase, "ROMA");
     EXPECT_EQ(h.program.list.Count(), c.countAfter);
     EXPECT_EQ(h.state().fileState, c.fileAfter);
@@ -288,7 +313,7 @@ TEST(ResultRouting, AFullListInNoFileIsNotDroppedWithoutAWarning) {
   // "Visualizza la lista" (item 2), Enter on the partial entry 1, then in
   // the warning Enter and the file name.
   h.Keys({keys::kDown, keys::kEnter, keys::kEnter, keys::kEnter});
-  h.Type("cento").Keys({keys::kEnter, "x"});
+  h.Type("cento").Keys({keys::kEnter, Key::Char('x')});
   ASSERT_TRUE(h.RunFrom(ScreenId::ResultScreen));
   EXPECT_TRUE(h.dir.Exists("cento.ana"));
   const std::string saved = h.dir.Read("cento.ana");

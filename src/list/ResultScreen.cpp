@@ -15,12 +15,17 @@ namespace {
 
 constexpr int kMenuFirstRow = 12;
 
+// The text the anagram goes into the list with: the line's words, and for
+// a partial "+" and the residue.
+void SetListText(PendingAnagram& a) {
+  a.text = a.isPartial ? JoinPartial(a.workText, a.residueText) : ToAnagramText(a.text);
+}
+
 // Row 6 on: the anagram, piece by piece, so that a piece that does not fit
-// in the rest of row 6 starts on row 7. The PendingAnagram gets its list
-// text here.
+// in the rest of row 6 starts on row 7.
 void DrawAnagram(Program& p) {
   TextScreen& s = p.screen();
-  PendingAnagram& a = p.pending;
+  const PendingAnagram& a = p.pending;
   s.ShowCursor(false);
   s.Locate(6, 1);
   s.SetColor(colors::kYellow, colors::kBlack);
@@ -28,10 +33,8 @@ void DrawAnagram(Program& p) {
     s.Write(a.workText);
     s.Write(" + ");
     WriteIn(s, colors::kRed, a.residueText);
-    a.text = JoinPartial(a.workText, a.residueText);
     ShowMessage(p.con, 1, "       Anagramma PARZIALE !!       ");
   } else {
-    a.text = ToAnagramText(a.text);
     s.Write(a.text);
     ShowMessage(p.con, 1, "       Anagramma completato !!       ");
   }
@@ -56,19 +59,18 @@ void DrawResultScreen(Program& p) {
 
 ScreenId ResultScreen(Program& p) {
   ProgramState& st = p.state;
+  SetListText(p.pending);
   for (;;) {
     DrawResultScreen(p);
-    st.editorReturn = EditorReturn::ResultScreen;
-    st.restartSamePhrase = false;
     const FileState menuFileState = st.fileState;
     const ResultMenu menu = BuildResultMenu(st.listState, st.fileState, p.list.IsFull());
     if (menu.warning) ShowFullListWarning(p, *menu.warning);
-    const MenuItem chosen = ChooseMenuItem(p.con, menu.items, kMenuFirstRow);
-    if (p.con.f1Pressed) {
+    const MenuAnswer answer = ChooseMenuItem(p.con, menu.items, kMenuFirstRow);
+    if (answer.HelpAsked()) {
       ShowHelpPage(p.con, HelpPageId::ResultMenu);
       continue;
     }
-    return CarryOutResultItem(p, chosen, menuFileState);
+    return CarryOutResultItem(p, *answer.item, menuFileState);
   }
 }
 
@@ -78,8 +80,7 @@ ScreenId StartOverSamePhrase(Program& p) {
   if (p.state.fileState == FileState::NotSaved) {
     // A full list in no file (a partial taken back from it in the viewer)
     // would be dropped without a word: it gets its last chance to be saved.
-    p.state.unsavedSubject = UnsavedSubject::List;
-    ShowUnsavedWorkWarning(p);
+    ShowUnsavedWorkWarning(p, UnsavedSubject::List);
   }
   // The next anagram starts a new list, which can only go to a new file.
   lifecycle::FullListStartedOver(p);

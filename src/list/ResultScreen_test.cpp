@@ -5,7 +5,7 @@
 
 #include "list/ResultActions.h"
 #include "list/Warnings.h"
-#include "platform/KeyCodes.h"
+#include "platform/Key.h"
 #include "support/FakeFileFlows.h"
 #include "support/ProgramHarness.h"
 #include "support/ScreenTexts.h"
@@ -55,7 +55,19 @@ TEST(ResultScreen, ShowsACompleteAnagramWithoutItsTrailingSpaceMark) {
   EXPECT_EQ(h.screen().BeepCount(), 1);
   EXPECT_FALSE(h.screen().CursorVisible());
   EXPECT_EQ(h.program.con.clearWidth, BlankWidth::Cols80);
-  EXPECT_EQ(h.state().editorReturn, EditorReturn::ResultScreen);
+
+  // The phrase editor opened from here ("Modifica la frase iniziale", item
+  // 7, after Esc in the unsaved-work warning) comes back here on Esc.
+  ProgramHarness edited;
+  Prepare(edited, ListState::ListUnchanged, FileState::NotSaved, 5);
+  Complete(edited, "CITTA_E_ROMA_");
+  for (int i = 1; i < 7; ++i) edited.Keys({keys::kDown});
+  edited.Keys({keys::kEnter, keys::kEsc, keys::kEsc});
+  ASSERT_TRUE(edited.RunFrom(ScreenId::ResultScreen));
+  EXPECT_TRUE(edited.terminal.EverShowed(1, "      MODIFICA LA FRASE !"));
+  EXPECT_EQ(edited.Row(1), "       Anagramma completato !!");
+  EXPECT_EQ(edited.Row(6), "CITTA E ROMA");
+  EXPECT_EQ(edited.Row(12), "   Aggiungi alla lista");
 }
 
 TEST(ResultScreen, ShowsAPartialAnagramWithItsResidueInRed) {
@@ -110,7 +122,7 @@ TEST(ResultScreen, CreateListConfirmsAndComesBackWithoutAdding) {
   ProgramHarness g;
   Prepare(g, ListState::NoList, FileState::NotSaved, 0);
   Complete(g, "CITTA_E_ROMA");
-  g.Keys({keys::kEnter, "x"});
+  g.Keys({keys::kEnter, Key::Char('x')});
   ASSERT_TRUE(g.RunFrom(ScreenId::ResultScreen));
   EXPECT_EQ(g.program.list.Count(), 1);
   EXPECT_EQ(g.program.list.Entry(1), "CITTA E ROMA");
@@ -198,7 +210,7 @@ TEST(ResultScreen, F1RedrawsEverythingWithItemOnePreset) {
   Prepare(h, ListState::NoList, FileState::NotSaved, 0);
   Complete(h, "CITTA_E_ROMA");
   // Down to item 2, F1, a key for the help page, then Enter: item 1 again.
-  h.Keys({keys::kDown, keys::kF1, "x"});
+  h.Keys({keys::kDown, keys::kF1, Key::Char('x')});
   FakeFileFlows fakes;
   try {
     ResultScreen(fakes.Wire(h.program));
@@ -215,7 +227,7 @@ TEST(ResultScreen, F1RedrawsEverythingWithItemOnePreset) {
   ProgramHarness g;
   Prepare(g, ListState::NoList, FileState::NotSaved, 0);
   Complete(g, "CITTA_E_ROMA");
-  g.Keys({keys::kDown, keys::kF1, "x", keys::kEnter});
+  g.Keys({keys::kDown, keys::kF1, Key::Char('x'), keys::kEnter});
   bool waiting = false;
   try {
     ResultScreen(fakes.Wire(g.program));
@@ -230,7 +242,8 @@ TEST(ResultScreen, UnsavedWarningIgnoresOtherKeysAndComesBackAfterHelp) {
   ProgramHarness h;
   Prepare(h, ListState::NoList, FileState::NotSaved, 0);
   Complete(h, "CITTA_E_ROMA");
-  h.Keys({keys::kDown, keys::kDown, keys::kEnter, "a", keys::kLeft, keys::kPgDn, keys::kDel});
+  h.Keys({keys::kDown, keys::kDown, keys::kEnter, Key::Char('a'), keys::kLeft, keys::kPgDn,
+          keys::kDel});
   ASSERT_TRUE(h.RunFrom(ScreenId::ResultScreen));
   EXPECT_EQ(h.Row(1), "            ATTENZIONE !!");
   EXPECT_EQ(h.Fg(1, 13), 26);
@@ -246,7 +259,7 @@ TEST(ResultScreen, UnsavedWarningIgnoresOtherKeysAndComesBackAfterHelp) {
   Prepare(g, ListState::ListUnchanged, FileState::NotSaved, 3);
   Complete(g, "CITTA_E_ROMA");
   g.Keys({keys::kDown, keys::kDown, keys::kDown, keys::kDown, keys::kDown, keys::kEnter, keys::kF1,
-          "x"});
+          Key::Char('x')});
   ASSERT_TRUE(g.RunFrom(ScreenId::ResultScreen));
   EXPECT_EQ(g.Row(1), "            ATTENZIONE !!");
   EXPECT_EQ(g.Row(3), "Ricorda che questa lista NON è stata salvata");
@@ -307,7 +320,7 @@ TEST(ResultScreen, RestartWithoutFileThenSavingOffersAddingToListAndFile) {
   // of the phrase screen), then "Anagramma la frase" and a whole anagram.
   h.Keys({keys::kDown, keys::kDown, keys::kDown, keys::kEnter});
   h.Keys({keys::kDown, keys::kDown, keys::kDown, keys::kEnter}).Type("prova");
-  h.Keys({keys::kEnter, "x", keys::kEnter}).Type("ROMA CITTA E");
+  h.Keys({keys::kEnter, Key::Char('x'), keys::kEnter}).Type("ROMA CITTA E");
   ASSERT_TRUE(h.RunFrom(ScreenId::ResultScreen));
   EXPECT_EQ(h.Row(1), "       Anagramma completato !!");
   EXPECT_EQ(h.Row(6), "ROMA CITTA E");

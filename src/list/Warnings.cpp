@@ -9,22 +9,21 @@
 #include "core/TextOps.h"
 #include "help/HelpPages.h"
 #include "kit/Kit.h"
-#include "platform/KeyCodes.h"
+#include "platform/Key.h"
 
 namespace {
 
 constexpr std::string_view kSamePhraseAgain =
     "Ripartendo con l'anagramma della STESSA frase, verr\x85";
 
-void DrawUnsavedWorkWarning(Program& p) {
+void DrawUnsavedWorkWarning(Program& p, UnsavedSubject subject) {
   TextScreen& s = p.screen();
   NewScreen(p.con);
   ShowMessage(p.con, 1, "            ATTENZIONE !!          ");
   s.SetColor(colors::kYellow, colors::kBlack);
   s.Locate(3, 1);
-  s.Write(p.state.unsavedSubject == UnsavedSubject::List
-              ? "Ricorda che questa lista NON \x8A stata salvata"
-              : "Ricorda che questa frase NON \x8A stata salvata");
+  s.Write(subject == UnsavedSubject::List ? "Ricorda che questa lista NON \x8A stata salvata"
+                                          : "Ricorda che questa frase NON \x8A stata salvata");
   s.Locate(4, 1);
   s.Write("in un file ! Premi [INVIO] per salvarla adesso,");
   s.Locate(5, 1);
@@ -62,21 +61,21 @@ void ShowFileFullWarning(Program& p, std::string_view subject, std::string_view 
 
 }  // namespace
 
-void ShowUnsavedWorkWarning(Program& p) {
-  DrawUnsavedWorkWarning(p);
+void ShowUnsavedWorkWarning(Program& p, UnsavedSubject subject) {
+  DrawUnsavedWorkWarning(p, subject);
   for (;;) {
-    const std::string key = KeyReader(p.con);
+    const Key key = KeyReader(p.con);
     if (key == keys::kEnter) {
-      if (p.flows.saveUnsavedWork(p)) return;
+      if (p.flows.saveUnsavedWork(p, subject)) return;
       // The save failed: the work is still in hand only here, so the
       // warning asks again rather than let the action drop it.
-      DrawUnsavedWorkWarning(p);
+      DrawUnsavedWorkWarning(p, subject);
       continue;
     }
     if (key == keys::kEsc) return;
-    if (p.con.f1Pressed) {
+    if (key == keys::kF1) {
       ShowHelpPage(p.con, HelpPageId::UnsavedWork);
-      DrawUnsavedWorkWarning(p);
+      DrawUnsavedWorkWarning(p, subject);
     }
   }
 }

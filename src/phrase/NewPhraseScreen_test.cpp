@@ -5,7 +5,7 @@
 
 #include <string>
 
-#include "platform/KeyCodes.h"
+#include "platform/Key.h"
 #include "support/ProgramHarness.h"
 #include "support/ScreenTexts.h"
 
@@ -108,7 +108,7 @@ TEST(NewPhraseScreen, LengthLimitAppliesToTheNormalizedPhrase) {
 TEST(NewPhraseScreen, RefusedPhraseLeadsToTheMainMenuAfterAKey) {
   ProgramHarness h;
   EnterLine(h, std::string(121, 'x'));
-  h.Keys({"x"});
+  h.Keys({Key::Char('x')});
   ASSERT_TRUE(h.Run());
   EXPECT_EQ(h.Row(1), kMainMenuBanner);
   // The refused phrase stays until the next entry replaces it.

@@ -9,7 +9,7 @@
 #include "core/TextOps.h"
 #include "help/HelpPages.h"
 #include "kit/Kit.h"
-#include "platform/KeyCodes.h"
+#include "platform/Key.h"
 
 namespace {
 
@@ -65,7 +65,7 @@ void DrawPhrase(Console& con, const EditLine& line) {
 }
 
 // Applies one editing key. Returns whether the phrase must be drawn again.
-bool ApplyKey(Console& con, EditLine& line, const std::string& key) {
+bool ApplyKey(Console& con, EditLine& line, const Key& key) {
   if (key == keys::kLeft) {
     line.pos = std::max(1, line.pos - 1);
   } else if (key == keys::kRight) {
@@ -85,9 +85,8 @@ bool ApplyKey(Console& con, EditLine& line, const std::string& key) {
     line.text.erase(static_cast<std::size_t>(line.pos - 1), 1);
     if (wasLast) --line.pos;
   } else {
-    if (key.size() != 1) return false;
-    const char c = ToUpperAscii(key)[0];
-    if (c != ' ' && (c < 'A' || c > 'Z')) return false;
+    if (!key.IsLetter() && !key.IsChar(' ')) return false;
+    const char c = ToUpperAscii(std::string(1, key.ch()))[0];
     if (line.Length() >= kMaxLength) {
       con.screen.Beep();
       return false;
@@ -100,7 +99,6 @@ bool ApplyKey(Console& con, EditLine& line, const std::string& key) {
 
 ScreenId Confirm(Program& p, const EditLine& line) {
   ProgramState& st = p.state;
-  st.editorReturn = EditorReturn::EditedPhrase;
   lifecycle::ListDropped(p);
   st.resumePartial = false;
   st.sourcePhrase = CollapseRuns(line.text, ' ');
@@ -111,35 +109,28 @@ ScreenId Confirm(Program& p, const EditLine& line) {
   return ScreenId::PhraseScreen;
 }
 
-ScreenId Cancel(Program& p) {
+ScreenId Cancel(Program& p, ScreenId back) {
   NewScreen(p.con);
-  switch (p.state.editorReturn) {
-    case EditorReturn::WorkbenchScreen:
-      return ScreenId::RedrawWorkbench;
-    case EditorReturn::ResultScreen:
-      return ScreenId::ResultScreen;
-    default:
-      return ScreenId::PhraseScreen;
-  }
+  return back;
 }
 
 }  // namespace
 
-ScreenId PhraseEditor(Program& p) {
+ScreenId PhraseEditor(Program& p, ScreenId back) {
   Console& con = p.con;
   EditLine line{p.state.sourcePhrase, 1};
   DrawFrame(con);
   DrawPhrase(con, line);
   for (;;) {
-    const std::string key = KeyReader(con, PasteUse::Letters);
-    if (con.f1Pressed) {
+    const Key key = KeyReader(con, PasteUse::Letters);
+    if (key == keys::kF1) {
       ShowHelpPage(con, HelpPageId::PhraseEditor);
       DrawFrame(con);
       DrawPhrase(con, line);
     } else if (key == keys::kEnter) {
       return Confirm(p, line);
     } else if (key == keys::kEsc) {
-      return Cancel(p);
+      return Cancel(p, back);
     } else if (ApplyKey(con, line, key)) {
       DrawPhrase(con, line);
     }

@@ -7,5 +7,5 @@
 struct Program;
 
 // Edits a copy of the phrase; Enter confirms (the list is dropped), Esc
-// goes back to the screen that editorReturn names.
-ScreenId PhraseEditor(Program& p);
+// goes back to the screen named by back, which the editor was opened from.
+ScreenId PhraseEditor(Program& p, ScreenId back);

@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "platform/KeyCodes.h"
+#include "platform/Key.h"
 #include "support/ProgramHarness.h"
 #include "support/ScreenTexts.h"
 
@@ -15,8 +15,7 @@ namespace {
 using keys::kBackspace, keys::kDel, keys::kEnd, keys::kHome, keys::kLeft, keys::kRight;
 
 // The editor opened on a phrase that has a saved list of two anagrams.
-void OpenOn(ProgramHarness& h, const std::string& phrase,
-            EditorReturn from = EditorReturn::PhraseScreen) {
+void OpenOn(ProgramHarness& h, const std::string& phrase) {
   h.state().sourcePhrase = phrase;
   h.list().SetPhrase(phrase);
   h.list().Add("ANAGRAMMA");
@@ -24,12 +23,12 @@ void OpenOn(ProgramHarness& h, const std::string& phrase,
   h.state().listState = ListState::ListUnchanged;
   h.state().fileState = FileState::PhraseSaved;
   h.state().resumePartial = true;
-  h.state().editorReturn = from;
 }
 
-// Runs the editor by itself: returns the screen it hands over to.
-ScreenId RunEditor(ProgramHarness& h) {
-  return PhraseEditor(h.program);
+// Runs the editor by itself, opened from the screen that Esc goes back to:
+// returns the screen it hands over to.
+ScreenId RunEditor(ProgramHarness& h, ScreenId back = ScreenId::PhraseScreen) {
+  return PhraseEditor(h.program, back);
 }
 
 TEST(PhraseEditor, Frame) {
@@ -69,7 +68,7 @@ TEST(PhraseEditor, Frame) {
 struct KeyCase {
   const char* what;
   std::string phrase;
-  std::vector<std::string> keys;
+  std::vector<Key> keys;
   std::string row6;  // the working copy as shown
   int col;           // the cursor, on row 6
 };
@@ -93,14 +92,19 @@ TEST(PhraseEditor, EditingKeys) {
       {"Del on the last moves onto the new last", "CIAO", {kEnd, kDel}, "CIA", 3},
       {"letters go in before the cursor",
        "CIAO",
-       {"x", kEnd, "z", kRight, " ", "M"},
+       {Key::Char('x'), kEnd, Key::Char('z'), kRight, keys::kSpace, Key::Char('M')},
        "XCIAZO M",
        9},
-      {"lower case goes in as capitals", "", {"m", "a", "r", "E"}, "MARE", 5},
+      {"lower case goes in as capitals",
+       "",
+       {Key::Char('m'), Key::Char('a'), Key::Char('r'), Key::Char('E')},
+       "MARE",
+       5},
       {"no other key changes anything",
        "CIAO",
-       {kRight, "1", ",", "'", "-", "\x8A", "\xB7", keys::kUp, keys::kDown, keys::kPgUp,
-        keys::kPgDn, keys::kIns, keys::kCtrlLeft, keys::kCtrlEnter, "\t", keys::kUnknown},
+       {kRight, Key::Char('1'), Key::Char(','), Key::Char('\''), Key::Char('-'), Key::Char('\x8A'),
+        Key::Char('\xB7'), keys::kUp, keys::kDown, keys::kPgUp, keys::kPgDn, keys::kIns,
+        keys::kCtrlLeft, keys::kCtrlEnter, keys::kTab, keys::kUnknown},
        "CIAO",
        2},
       {"emptied: End and Home stay at 1", "AB", {kEnd, kDel, kRight, kBackspace, kEnd}, "", 1},
@@ -125,7 +129,7 @@ TEST(PhraseEditor, EditingKeys) {
 
 TEST(PhraseEditor, PhraseOver80CharactersRunsOnToRow7) {
   struct Case {
-    std::vector<std::string> keys;
+    std::vector<Key> keys;
     int row, col;
   };
   const std::string phrase = std::string(80, 'A') + "B";
@@ -155,7 +159,7 @@ TEST(PhraseEditor, DeletingFromRow7BlanksWhatWasThere) {
 TEST(PhraseEditor, InsertionBeyondTheTwoRowsIsRefusedWithABeep) {
   ProgramHarness h;
   OpenOn(h, std::string(158, 'A'));
-  h.Keys({"x", "y", kEnd, kRight});
+  h.Keys({Key::Char('x'), Key::Char('y'), kEnd, kRight});
   ASSERT_TRUE(h.RunFrom(ScreenId::PhraseEditor));
   EXPECT_EQ(h.screen().BeepCount(), 1);
   EXPECT_EQ(h.Row(6), "X" + std::string(79, 'A'));
@@ -169,11 +173,11 @@ TEST(PhraseEditor, InsertionBeyondTheTwoRowsIsRefusedWithABeep) {
 TEST(PhraseEditor, HelpPage13ThenTheEditorAsItWas) {
   ProgramHarness h;
   OpenOn(h, "CIAO");
-  h.Keys({kRight, kRight, "z", keys::kF1});
+  h.Keys({kRight, kRight, Key::Char('z'), keys::kF1});
   ASSERT_TRUE(h.RunFrom(ScreenId::PhraseEditor));
   EXPECT_NE(h.Row(1).find("13"), std::string::npos);
   // The key that closes the page is not taken as an edit.
-  h.Keys({kRight, kRight, "z", keys::kF1, "k"});
+  h.Keys({kRight, kRight, Key::Char('z'), keys::kF1, Key::Char('k')});
   ASSERT_TRUE(h.RunFrom(ScreenId::PhraseEditor));
   EXPECT_EQ(h.Row(1), "      MODIFICA LA FRASE !");
   EXPECT_EQ(h.Row(6), "CIZAO");
@@ -188,7 +192,6 @@ TEST(PhraseEditor, ConfirmDropsTheListAndShowsThePhraseScreen) {
   OpenOn(h, "CIAO MONDO");
   h.Keys({keys::kEnter});
   EXPECT_EQ(RunEditor(h), ScreenId::PhraseScreen);
-  EXPECT_EQ(h.state().editorReturn, EditorReturn::EditedPhrase);
   EXPECT_EQ(h.state().sourcePhrase, "CIAO MONDO");
   EXPECT_EQ(h.list().Count(), 0);
   EXPECT_EQ(h.state().listState, ListState::NoList);
@@ -205,8 +208,8 @@ TEST(PhraseEditor, ConfirmDropsTheListAndShowsThePhraseScreen) {
 TEST(PhraseEditor, ConfirmRemovesExtraBlanks) {
   ProgramHarness h;
   OpenOn(h, "CIAO MONDO");
-  h.Keys({kRight, kRight, kRight, kRight, kRight, " ", " ", kHome, " ", " ", kEnd, kRight, " ",
-          keys::kEnter});
+  h.Keys({kRight, kRight, kRight, kRight, kRight, Key::Char(' '), Key::Char(' '), kHome,
+          Key::Char(' '), Key::Char(' '), kEnd, kRight, Key::Char(' '), keys::kEnter});
   ASSERT_TRUE(h.RunFrom(ScreenId::PhraseEditor));
   EXPECT_EQ(h.state().sourcePhrase, "CIAO MONDO");
   EXPECT_EQ(h.Row(2), "La frase da anagrammare ( 9 lettere) è:");
@@ -216,7 +219,8 @@ TEST(PhraseEditor, ConfirmRemovesExtraBlanks) {
 TEST(PhraseEditor, ConfirmingOnlyBlanksLeadsToTheMainMenu) {
   ProgramHarness h;
   OpenOn(h, "AB");
-  h.Keys({kEnd, kRight, kBackspace, kBackspace, " ", " ", " ", keys::kEnter});
+  h.Keys({kEnd, kRight, kBackspace, kBackspace, Key::Char(' '), Key::Char(' '), Key::Char(' '),
+          keys::kEnter});
   EXPECT_EQ(RunEditor(h), ScreenId::MainMenu);
   EXPECT_EQ(h.list().Count(), 0);
   EXPECT_EQ(h.state().fileState, FileState::NotSaved);
@@ -225,26 +229,45 @@ TEST(PhraseEditor, ConfirmingOnlyBlanksLeadsToTheMainMenu) {
 TEST(PhraseEditor, ConfirmedPhraseOver120IsRefusedByThePhraseScreen) {
   ProgramHarness h;
   OpenOn(h, std::string(60, 'A') + " " + std::string(59, 'B'));
-  h.Keys({"c", keys::kEnter});
+  h.Keys({Key::Char('c'), keys::kEnter});
   ASSERT_TRUE(h.RunFrom(ScreenId::PhraseEditor));
   EXPECT_EQ(h.state().sourcePhrase.size(), 121u);
   EXPECT_EQ(h.Row(17), "Troppo LUNGA (> 120 caratteri) ! Premi un tasto");
 }
 
-TEST(PhraseEditor, CancelGoesWhereEditorReturnSaysAndChangesNothing) {
+TEST(PhraseEditor, CancelGoesBackWhereItWasOpenedFromAndChangesNothing) {
+  // The screen the editor was opened from, and the one Esc goes back to.
   struct Case {
-    EditorReturn from;
+    ScreenId openedFrom;
     ScreenId next;
   };
-  for (const Case c : {Case{EditorReturn::PhraseScreen, ScreenId::PhraseScreen},
-                       Case{EditorReturn::WorkbenchScreen, ScreenId::RedrawWorkbench},
-                       Case{EditorReturn::ResultScreen, ScreenId::ResultScreen}}) {
+  for (const Case c : {Case{ScreenId::PhraseScreen, ScreenId::PhraseScreen},
+                       Case{ScreenId::EnterWorkbench, ScreenId::RedrawWorkbench},
+                       Case{ScreenId::RedrawWorkbench, ScreenId::RedrawWorkbench},
+                       Case{ScreenId::ResultScreen, ScreenId::ResultScreen}}) {
+    SCOPED_TRACE(static_cast<int>(c.openedFrom));
+    // Through the screens: the one drawn after Esc is the one it went back
+    // to. (The workbench needs its work in hand: Workbench_test has it.)
+    if (c.next != ScreenId::RedrawWorkbench) {
+      ProgramHarness run;
+      OpenOn(run, "CIAO");
+      run.Keys({Key::Char('x'), kEnd, kBackspace, keys::kEsc});
+      ASSERT_TRUE(run.RunFrom(ScreenId::PhraseEditor, c.openedFrom));
+      EXPECT_EQ(run.terminal.shown.size(), 5u);  // four in the editor, one after it
+      if (c.next == ScreenId::PhraseScreen) {
+        EXPECT_EQ(run.Row(12), "CIAO");
+        EXPECT_EQ(run.Row(17), "   Anagramma la frase");
+      } else {
+        EXPECT_EQ(run.Row(1), "       Anagramma completato !!");
+        EXPECT_EQ(run.Row(10), "Sposta con i cursori ↓ ↑ e scegli con INVIO");
+      }
+    }
+
     ProgramHarness h;
-    OpenOn(h, "CIAO", c.from);
-    h.Keys({"x", kEnd, kBackspace, keys::kEsc});
-    EXPECT_EQ(RunEditor(h), c.next);
+    OpenOn(h, "CIAO");
+    h.Keys({Key::Char('x'), kEnd, kBackspace, keys::kEsc});
+    EXPECT_EQ(RunEditor(h, c.next), c.next);
     EXPECT_EQ(h.state().sourcePhrase, "CIAO");
-    EXPECT_EQ(h.state().editorReturn, c.from);
     EXPECT_EQ(h.list().Count(), 2);
     EXPECT_EQ(h.state().listState, ListState::ListUnchanged);
     EXPECT_EQ(h.state().fileState, FileState::PhraseSaved);
@@ -263,7 +286,7 @@ TEST(PhraseEditor, FromTheLoadedFileScreenEscLeadsToThePhraseScreen) {
   h.list().Add("MONDO CIAO");
   h.state().listState = ListState::ListUnchanged;
   h.state().fileState = FileState::PhraseSaved;
-  h.Keys({keys::kDown, keys::kDown, keys::kEnter, "x", keys::kEsc});
+  h.Keys({keys::kDown, keys::kDown, keys::kEnter, Key::Char('x'), keys::kEsc});
   ASSERT_TRUE(h.RunFrom(ScreenId::LoadedFileScreen));
   EXPECT_EQ(h.Row(2), "La frase da anagrammare ( 9 lettere) è:");
   EXPECT_EQ(h.Row(12), "CIAO MONDO");
@@ -276,12 +299,22 @@ TEST(PhraseEditor, TypedPhraseEditedAndConfirmed) {
   ProgramHarness h;
   // Main menu, new phrase, "Modifica la frase iniziale", then the edit.
   h.Keys({keys::kEnter}).Type("Roma \x8A citt\x85").Keys({keys::kEnter});
-  h.Keys({keys::kDown, keys::kDown, keys::kEnter, kEnd, kBackspace, "o", keys::kEnter});
+  h.Keys({keys::kDown, keys::kDown, keys::kEnter, kEnd, kBackspace, Key::Char('o'), keys::kEnter});
   ASSERT_TRUE(h.Run());
   EXPECT_EQ(h.Row(2), "La frase da anagrammare ( 10 lettere) è:");
   EXPECT_EQ(h.Row(12), "ROMA E CITOA");
   EXPECT_EQ(h.list().Phrase(), "ROMA E CITOA");
-  EXPECT_EQ(h.state().editorReturn, EditorReturn::PhraseScreen);
+
+  // Edited again from the phrase screen it came to, Esc goes back there.
+  ProgramHarness again;
+  again.Keys({keys::kEnter}).Type("Roma \x8A citt\x85").Keys({keys::kEnter});
+  again.Keys(
+      {keys::kDown, keys::kDown, keys::kEnter, kEnd, kBackspace, Key::Char('o'), keys::kEnter});
+  again.Keys({keys::kDown, keys::kDown, keys::kEnter, keys::kEsc});
+  ASSERT_TRUE(again.Run());
+  EXPECT_EQ(again.Row(2), "La frase da anagrammare ( 10 lettere) è:");
+  EXPECT_EQ(again.Row(12), "ROMA E CITOA");
+  EXPECT_EQ(again.Row(17), "   Anagramma la frase");
 }
 
 }  // namespace

@@ -1,7 +1,6 @@
 // SPDX-License-Identifier: MIT
 #include "platform/KeyDecoder.h"
 
-#include "platform/KeyCodes.h"
 #include "screen/Cp850.h"
 
 namespace {
@@ -11,7 +10,7 @@ constexpr unsigned char kEscByte = 0x1b;
 constexpr std::size_t kMaxParams = 32;
 
 // Arrows, Home and End as the final byte of CSI or SS3, without modifiers.
-std::string CursorKey(unsigned char final) {
+Key CursorKey(unsigned char final) {
   switch (final) {
     case 'A':
       return keys::kUp;
@@ -31,7 +30,7 @@ std::string CursorKey(unsigned char final) {
 }
 
 // Ctrl+Left and Ctrl+Right: modifier 5 in "1;5" (xterm) or "5" (older forms).
-std::string CtrlCursorKey(const std::string& params, unsigned char final) {
+Key CtrlCursorKey(const std::string& params, unsigned char final) {
   if (params != "1;5" && params != "5") return keys::kUnknown;
   if (final == 'D') return keys::kCtrlLeft;
   if (final == 'C') return keys::kCtrlRight;
@@ -39,7 +38,7 @@ std::string CtrlCursorKey(const std::string& params, unsigned char final) {
 }
 
 // The VT220 editing keys, "\e[n~".
-std::string TildeKey(const std::string& params) {
+Key TildeKey(const std::string& params) {
   if (params == "1" || params == "7") return keys::kHome;
   if (params == "4" || params == "8") return keys::kEnd;
   if (params == "2") return keys::kIns;
@@ -55,8 +54,8 @@ std::string TildeKey(const std::string& params) {
 
 }  // namespace
 
-std::string KeyDecoder::TakeKey() {
-  std::string key = std::move(keys_.front());
+Key KeyDecoder::TakeKey() {
+  Key key = std::move(keys_.front());
   keys_.pop_front();
   return key;
 }
@@ -156,7 +155,10 @@ void KeyDecoder::Ground(unsigned char byte) {
   if (byte == 8 || byte == 127) return Emit(keys::kBackspace);
   // NUL (Ctrl+Space) would look like the first half of an extended key.
   if (byte == 0) return Emit(keys::kUnknown);
-  if (byte < 0x80) return Emit(std::string(1, static_cast<char>(byte)));
+  if (byte == 9) return Emit(keys::kTab);
+  // The other control bytes are Ctrl with a letter (Ctrl+A is 1).
+  if (byte < 32) return Emit(Key::Ctrl(static_cast<char>(byte + 64)));
+  if (byte < 0x80) return Emit(Key::Char(static_cast<char>(byte)));
   Utf8Byte(byte);
 }
 
@@ -187,7 +189,7 @@ void KeyDecoder::Refused(const std::string& bytes) {
 void KeyDecoder::EmitChar(char32_t ch) {
   // The C1 controls (and a byte the charset leaves empty) are no typed characters.
   const auto byte = ch >= 0xa0 ? cp850::FromUnicode(ch) : std::nullopt;
-  Emit(byte ? std::string(1, static_cast<char>(*byte)) : keys::kUnknown);
+  Emit(byte ? Key::Char(static_cast<char>(*byte)) : keys::kUnknown);
 }
 
 void KeyDecoder::SettlePending() {
@@ -211,7 +213,7 @@ void KeyDecoder::SettlePending() {
 }
 
 void KeyDecoder::FinishCsi(unsigned char final) {
-  std::string key = keys::kUnknown;
+  Key key = keys::kUnknown;
   if (final == '~' && params_ == "200") {
     Reset();
     inPaste_ = true;  // a second start mark inside a paste changes nothing
@@ -238,7 +240,7 @@ void KeyDecoder::FinishCsi(unsigned char final) {
 }
 
 void KeyDecoder::FinishSs3(unsigned char final) {
-  std::string key = keys::kUnknown;
+  Key key = keys::kUnknown;
   if (params_.empty()) {
     if (final == 'P') {
       key = keys::kF1;
@@ -260,7 +262,7 @@ void KeyDecoder::FinishSs3(unsigned char final) {
   Emit(key);
 }
 
-void KeyDecoder::Emit(std::string key) {
+void KeyDecoder::Emit(Key key) {
   if (!inPaste_) {
     if (alt_) key = keys::kUnknown;
     alt_ = false;
@@ -276,9 +278,10 @@ void KeyDecoder::Emit(std::string key) {
   std::string text;
   if (cr || (lf && !afterCr)) {
     text = "\n";
-  } else if (key.size() == 1 && (static_cast<unsigned char>(key[0]) >= 32 || key[0] == '\t') &&
-             key[0] != 127) {
-    text = key;
+  } else if (key == keys::kTab) {
+    text = "\t";
+  } else if (key.IsChar()) {
+    text = std::string(1, key.ch());
   }
   if (paste_.size() + text.size() <= kMaxPaste) paste_ += text;
 }
@@ -287,6 +290,6 @@ void KeyDecoder::EndPaste() {
   inPaste_ = false;
   pasteCr_ = false;
   alt_ = false;
-  if (!paste_.empty()) keys_.push_back(keys::Paste(paste_));
+  if (!paste_.empty()) keys_.push_back(Key::Paste(paste_));
   paste_.clear();
 }

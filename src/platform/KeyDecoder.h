@@ -1,14 +1,12 @@
 // SPDX-License-Identifier: MIT
-// Turns the bytes a terminal sends for its keys into keys in the KeyCodes
-// form. It is fed one byte at a time with the time it arrived; when no byte
-// follows an unfinished escape sequence or character within the escape
-// timeout, Expire() settles it (a lone Esc, or an unknown key). It knows
-// nothing of file descriptors or clocks, so it can be tested on raw bytes
-// and made-up times.
+// Turns the bytes a terminal sends for its keys into Key values. It is fed one byte at a time with
+// the time it arrived; when no byte follows an unfinished escape sequence or character within the
+// escape timeout, Expire() settles it (a lone Esc, or an unknown key). It knows nothing of file
+// descriptors or clocks, so it can be tested on raw bytes and made-up times.
 //
 // Esc followed by another key within the timeout (Alt+key) is one unknown
 // key. A bracketed paste ("\e[200~" ... "\e[201~") is one key carrying its
-// text (keys::Paste): the screens take it as text, never as commands.
+// text (Key::Paste): the screens take it as text, never as commands.
 #pragma once
 
 #include <cstdint>
@@ -17,6 +15,7 @@
 #include <string>
 
 #include "platform/ByteCharset.h"
+#include "platform/Key.h"
 #include "screen/Utf8.h"
 
 class KeyDecoder {
@@ -57,7 +56,7 @@ class KeyDecoder {
 
   bool HasKey() const { return !keys_.empty(); }
   // The oldest decoded key; call only when HasKey().
-  std::string TakeKey();
+  Key TakeKey();
 
  private:
   enum class State { Ground, Escape, Csi, CsiLinuxFunction, Ss3, Utf8 };
@@ -70,7 +69,7 @@ class KeyDecoder {
   void FinishSs3(unsigned char final);
   void EmitChar(char32_t ch);
   void Refused(const std::string& bytes);
-  void Emit(std::string key);
+  void Emit(Key key);
   void EndPaste();
   void Reset();
 
@@ -83,5 +82,5 @@ class KeyDecoder {
   bool pasteCr_ = false;  // the paste's last line break was a CR (CR LF is one break)
   std::string paste_;     // the text pasted so far
   Millis last_ = 0;       // when the last byte arrived
-  std::deque<std::string> keys_;
+  std::deque<Key> keys_;
 };

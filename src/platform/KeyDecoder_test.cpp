@@ -7,15 +7,16 @@
 #include <unistd.h>
 
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "platform/ByteCharset.h"
-#include "platform/KeyCodes.h"
+#include "platform/Key.h"
 
 namespace {
 
-std::vector<std::string> Taken(KeyDecoder& decoder) {
-  std::vector<std::string> keys;
+std::vector<Key> Taken(KeyDecoder& decoder) {
+  std::vector<Key> keys;
   while (decoder.HasKey()) keys.push_back(decoder.TakeKey());
   return keys;
 }
@@ -27,47 +28,58 @@ KeyDecoder::Settings Latin1Locale() {
 }
 
 // Feeds the bytes as one burst; a timeout follows only when asked for.
-std::vector<std::string> Decode(const std::string& bytes, bool timeoutAtEnd = true,
-                                KeyDecoder::Settings settings = {}) {
+std::vector<Key> Decode(const std::string& bytes, bool timeoutAtEnd = true,
+                        KeyDecoder::Settings settings = {}) {
   KeyDecoder decoder(std::move(settings));
   for (char c : bytes) decoder.Feed(static_cast<unsigned char>(c));
   if (timeoutAtEnd) decoder.Timeout();
   return Taken(decoder);
 }
 
-std::string Show(const std::vector<std::string>& keys) {
+// The keys, each in its readable form, for failure messages.
+std::string Show(const std::vector<Key>& keys) {
   std::string out;
-  for (const auto& k : keys) {
-    out += "[";
-    for (unsigned char c : k)
-      out += c >= 32 && c < 127 ? std::string(1, c) : "\\" + std::to_string(c);
-    out += "]";
-  }
+  for (const Key& k : keys) out += "[" + Describe(k) + "]";
   return out;
+}
+
+// The decoded keys are the expected ones, compared as Key values.
+::testing::AssertionResult SameKeys(const std::vector<Key>& decoded,
+                                    const std::vector<Key>& expected) {
+  if (decoded == expected) return ::testing::AssertionSuccess();
+  return ::testing::AssertionFailure()
+         << "decoded " << Show(decoded) << ", expected " << Show(expected);
+}
+
+// Each character of text as a typed character (code page 850).
+std::vector<Key> Chars(std::string_view text) {
+  std::vector<Key> keys;
+  for (const char c : text) keys.push_back(Key::Char(c));
+  return keys;
 }
 
 struct Case {
   const char* what;
   std::string bytes;
-  std::vector<std::string> keys;
+  std::vector<Key> keys;
 };
 
 TEST(KeyDecoder, DecodesEveryKeyTheProgramNames) {
   const std::vector<Case> cases = {
-      {"letter", "a", {"a"}},
-      {"blank", " ", {" "}},
-      {"e grave", "\xC3\xA8", {"\x8A"}},
-      {"a grave", "\xC3\xA0", {"\x85"}},
-      {"c cedilla", "\xC3\xA7", {"\x87"}},
-      {"pound", "\xC2\xA3", {"\x9C"}},
+      {"letter", "a", {Key::Char('a')}},
+      {"blank", " ", {keys::kSpace}},
+      {"e grave", "\xC3\xA8", {Key::Char('\x8A')}},
+      {"a grave", "\xC3\xA0", {Key::Char('\x85')}},
+      {"c cedilla", "\xC3\xA7", {Key::Char('\x87')}},
+      {"pound", "\xC2\xA3", {Key::Char('\x9C')}},
       {"euro is not in code page 850", "\xE2\x82\xAC", {keys::kUnknown}},
       {"emoji", "\xF0\x9F\x98\x80", {keys::kUnknown}},
       {"Enter", "\r", {keys::kEnter}},
       {"Ctrl+J", "\n", {keys::kCtrlEnter}},
       {"Backspace 8", "\b", {keys::kBackspace}},
       {"Backspace 127", "\x7f", {keys::kBackspace}},
-      {"Tab", "\t", {"\t"}},
-      {"Ctrl+A", "\x01", {"\x01"}},
+      {"Tab", "\t", {keys::kTab}},
+      {"Ctrl+A", "\x01", {Key::Ctrl('A')}},
       {"NUL", std::string(1, '\0'), {keys::kUnknown}},
       {"Up", "\x1b[A", {keys::kUp}},
       {"Down", "\x1b[B", {keys::kDown}},
@@ -97,7 +109,7 @@ TEST(KeyDecoder, DecodesEveryKeyTheProgramNames) {
       {"F2 Linux console", "\x1b[[B", {keys::kF2}},
       {"Shift+Tab", "\x1b[Z", {keys::kShiftTab}},
       {"Shift+Tab Linux console", "\x1b\t", {keys::kShiftTab}},
-      {"F2 then a letter", "\x1bOQx", {keys::kF2, "x"}},
+      {"F2 then a letter", "\x1bOQx", {keys::kF2, Key::Char('x')}},
       {"Ctrl+Left xterm", "\x1b[1;5D", {keys::kCtrlLeft}},
       {"Ctrl+Left SS3", "\x1bO5D", {keys::kCtrlLeft}},
       {"Ctrl+Left short", "\x1b[5D", {keys::kCtrlLeft}},
@@ -110,7 +122,7 @@ TEST(KeyDecoder, DecodesEveryKeyTheProgramNames) {
       {"Ctrl+Enter tmux", "\x1b[13;5u", {keys::kCtrlEnter}},
       {"keypad Enter", "\x1bOM", {keys::kEnter}},
   };
-  for (const auto& c : cases) EXPECT_EQ(Show(Decode(c.bytes)), Show(c.keys)) << c.what;
+  for (const auto& c : cases) EXPECT_TRUE(SameKeys(Decode(c.bytes), c.keys)) << c.what;
 }
 
 TEST(KeyDecoder, UnknownSequencesAreConsumedWhole) {
@@ -125,9 +137,9 @@ TEST(KeyDecoder, UnknownSequencesAreConsumedWhole) {
       {"Ctrl+Tab modifyOtherKeys", "\x1b[27;5;9~", {keys::kUnknown}},
       {"private mode parameters", "\x1b[?1;2c", {keys::kUnknown}},
       {"overlong parameters", "\x1b[" + std::string(100, '1') + "~", {keys::kUnknown}},
-      {"F3 then a letter", "\x1bORx", {keys::kUnknown, "x"}},
+      {"F3 then a letter", "\x1bORx", {keys::kUnknown, Key::Char('x')}},
   };
-  for (const auto& c : cases) EXPECT_EQ(Show(Decode(c.bytes)), Show(c.keys)) << c.what;
+  for (const auto& c : cases) EXPECT_TRUE(SameKeys(Decode(c.bytes), c.keys)) << c.what;
 }
 
 TEST(KeyDecoder, LoneEscWaitsForTheTimeout) {
@@ -137,7 +149,7 @@ TEST(KeyDecoder, LoneEscWaitsForTheTimeout) {
   EXPECT_TRUE(decoder.Waiting());
   decoder.Timeout();
   ASSERT_TRUE(decoder.HasKey());
-  EXPECT_EQ(decoder.TakeKey(), keys::kEsc);
+  EXPECT_TRUE(SameKeys({decoder.TakeKey()}, {keys::kEsc}));
   EXPECT_FALSE(decoder.Waiting());
   // A timeout with nothing pending adds nothing.
   decoder.Timeout();
@@ -156,7 +168,7 @@ TEST(KeyDecoder, EscFollowedByOtherBytes) {
       {"Alt+a then b",
        "\x1b"
        "ab",
-       {keys::kUnknown, "b"}},
+       {keys::kUnknown, Key::Char('b')}},
       {"Alt+Enter", "\x1b\r", {keys::kUnknown}},
       {"Alt+Backspace", "\x1b\x7f", {keys::kUnknown}},
       {"Alt+e grave", "\x1b\xC3\xA8", {keys::kUnknown}},
@@ -167,20 +179,21 @@ TEST(KeyDecoder, EscFollowedByOtherBytes) {
       {"unfinished parameters", "\x1b[1;5", {keys::kUnknown}},
       {"CSI broken by Esc", "\x1b[1\x1b[B", {keys::kUnknown, keys::kDown}},
   };
-  for (const auto& c : cases) EXPECT_EQ(Show(Decode(c.bytes)), Show(c.keys)) << c.what;
+  for (const auto& c : cases) EXPECT_TRUE(SameKeys(Decode(c.bytes), c.keys)) << c.what;
 }
 
 TEST(KeyDecoder, BurstOfKeysAsFromAPaste) {
-  EXPECT_EQ(Show(Decode("Roma \xC3\xA8 citt\xC3\xA0\r", false)),
-            Show({"R", "o", "m", "a", " ", "\x8A", " ", "c", "i", "t", "t", "\x85", "\r"}));
-  EXPECT_EQ(Show(Decode("\x1b[A\x1b[B\x1bOP", false)), Show({keys::kUp, keys::kDown, keys::kF1}));
+  std::vector<Key> typed = Chars("Roma \x8A citt\x85");
+  typed.push_back(keys::kEnter);
+  EXPECT_TRUE(SameKeys(Decode("Roma \xC3\xA8 citt\xC3\xA0\r", false), typed));
+  EXPECT_TRUE(SameKeys(Decode("\x1b[A\x1b[B\x1bOP", false), {keys::kUp, keys::kDown, keys::kF1}));
 }
 
 // In a UTF-8 locale a byte that is not UTF-8 is no character.
 TEST(KeyDecoder, BrokenUtf8NeverLeaksBytes) {
   const std::vector<Case> cases = {
       {"stray continuation", "\xA8", {keys::kUnknown}},
-      {"lead without continuation", "\xC3x", {keys::kUnknown, "x"}},
+      {"lead without continuation", "\xC3x", {keys::kUnknown, Key::Char('x')}},
       {"lead cut by the timeout", "\xC3", {keys::kUnknown}},
       {"overlong slash", "\xC0\xAF", {keys::kUnknown, keys::kUnknown}},
       {"overlong e grave", "\xE0\x83\xA8", {keys::kUnknown, keys::kUnknown, keys::kUnknown}},
@@ -188,7 +201,7 @@ TEST(KeyDecoder, BrokenUtf8NeverLeaksBytes) {
       {"C1 control", "\xC2\x85", {keys::kUnknown}},
       {"cut by Esc: the arrow survives", "\xE2\x82\x1b[A", {keys::kUnknown, keys::kUp}},
   };
-  for (const auto& c : cases) EXPECT_EQ(Show(Decode(c.bytes)), Show(c.keys)) << c.what;
+  for (const auto& c : cases) EXPECT_TRUE(SameKeys(Decode(c.bytes), c.keys)) << c.what;
 }
 
 // Terminals send UTF-8 whatever LANG says; in a single-byte locale the
@@ -204,33 +217,32 @@ TEST(KeyDecoder, TypedLettersInEveryLocale) {
     settings.singleByte = ByteCharset::ForCodeset("ISO-8859-15");
     return settings;
   };
-  const std::vector<std::string> romaCitta = {"R", "o", "m", "a", " ", "\x8A",
-                                              " ", "c", "i", "t", "t", "\x85"};
+  const std::vector<Key> romaCitta = Chars("Roma \x8A citt\x85");
   struct LocaleCase {
     const char* what;
     KeyDecoder::Settings settings;
     std::string bytes;
-    std::vector<std::string> keys;
+    std::vector<Key> keys;
   };
   const std::vector<LocaleCase> cases = {
       {"UTF-8 under LANG=C", cLocale(), "Roma \xC3\xA8 citt\xC3\xA0", romaCitta},
       {"UTF-8 under Latin-1", Latin1Locale(), "Roma \xC3\xA8 citt\xC3\xA0", romaCitta},
       {"Latin-1 under Latin-1", Latin1Locale(), "Roma \xE8 citt\xE0", romaCitta},
       {"Latin-1 under LANG=C", cLocale(), "Roma \xE8 citt\xE0", romaCitta},
-      {"Latin-1 letters in a row", Latin1Locale(), "\xE8\xE0\xF9", {"\x8A", "\x85", "\x97"}},
-      {"Latin-1 lead cut by the timeout", Latin1Locale(), "\xE8", {"\x8A"}},
+      {"Latin-1 letters in a row", Latin1Locale(), "\xE8\xE0\xF9", Chars("\x8A\x85\x97")},
+      {"Latin-1 lead cut by the timeout", Latin1Locale(), "\xE8", {Key::Char('\x8A')}},
       {"Latin-1 C1 control", Latin1Locale(), "\x80", {keys::kUnknown}},
       {"Latin-1 capital",
        Latin1Locale(),
        "\xC8"
        "A",
-       {"\xD4", "A"}},
+       {Key::Char('\xD4'), Key::Char('A')}},
       {"Latin-9 euro: not in code page 850", latin9(), "\xA4", {keys::kUnknown}},
-      {"Latin-9 pound", latin9(), "\xA3", {"\x9C"}},
+      {"Latin-9 pound", latin9(), "\xA3", {Key::Char('\x9C')}},
       {"UTF-8 locale refuses Latin-1", {}, "\xE8", {keys::kUnknown}},
   };
   for (const auto& c : cases) {
-    EXPECT_EQ(Show(Decode(c.bytes, true, c.settings)), Show(c.keys)) << c.what;
+    EXPECT_TRUE(SameKeys(Decode(c.bytes, true, c.settings), c.keys)) << c.what;
   }
 }
 
@@ -238,32 +250,34 @@ TEST(KeyDecoder, TypedLettersInEveryLocale) {
 // "\n", and no escape sequence, Esc or control character from inside it.
 TEST(KeyDecoder, BracketedPasteIsOneKeyOfText) {
   const std::vector<Case> cases = {
-      {"lines", "\x1b[200~ROMA\r\nE\rCITTA\nX\x1b[201~", {keys::Paste("ROMA\nE\nCITTA\nX")}},
+      {"lines", "\x1b[200~ROMA\r\nE\rCITTA\nX\x1b[201~", {Key::Paste("ROMA\nE\nCITTA\nX")}},
       {"escape sequences inside",
        "\x1b[200~a\x1b[Ab\x1bOPc\x1b[3~d\x1b[201~",
-       {keys::Paste("abcd")}},
+       {Key::Paste("abcd")}},
       {"a lone Esc inside",
        "\x1b[200~a\x1b"
        "b\x1b\x1b"
        "c\x1b[201~",
-       {keys::Paste("abc")}},
-      {"controls and Backspace inside", "\x1b[200~a\x01\x7f\b\tb\x1b[201~", {keys::Paste("a\tb")}},
-      {"accented letters", "\x1b[200~citt\xC3\xA0\x1b[201~", {keys::Paste("citt\x85")}},
-      {"keys around it", "x\x1b[200~y\r\x1b[201~\r", {"x", keys::Paste("y\n"), keys::kEnter}},
-      {"an empty paste is nothing", "\x1b[200~\x1b[201~a", {"a"}},
+       {Key::Paste("abc")}},
+      {"controls and Backspace inside", "\x1b[200~a\x01\x7f\b\tb\x1b[201~", {Key::Paste("a\tb")}},
+      {"accented letters", "\x1b[200~citt\xC3\xA0\x1b[201~", {Key::Paste("citt\x85")}},
+      {"keys around it",
+       "x\x1b[200~y\r\x1b[201~\r",
+       {Key::Char('x'), Key::Paste("y\n"), keys::kEnter}},
+      {"an empty paste is nothing", "\x1b[200~\x1b[201~a", {Key::Char('a')}},
       {"only controls is nothing", "\x1b[200~\x1b[A\x7f\x1b[201~", {}},
-      {"a second start mark inside", "\x1b[200~a\x1b[200~b\x1b[201~", {keys::Paste("ab")}},
-      {"an end mark alone", "\x1b[201~a", {"a"}},
-      {"no Alt+key after a paste", "\x1b[200~a\x1b[201~b", {keys::Paste("a"), "b"}},
+      {"a second start mark inside", "\x1b[200~a\x1b[200~b\x1b[201~", {Key::Paste("ab")}},
+      {"an end mark alone", "\x1b[201~a", {Key::Char('a')}},
+      {"no Alt+key after a paste", "\x1b[200~a\x1b[201~b", {Key::Paste("a"), Key::Char('b')}},
   };
-  for (const auto& c : cases) EXPECT_EQ(Show(Decode(c.bytes, false)), Show(c.keys)) << c.what;
+  for (const auto& c : cases) EXPECT_TRUE(SameKeys(Decode(c.bytes, false), c.keys)) << c.what;
   // Without its end mark a paste ends when it pauses too long.
   KeyDecoder decoder;
   for (char c : std::string("\x1b[200~ab")) decoder.Feed(static_cast<unsigned char>(c), 0);
   decoder.Expire(KeyDecoder::kPasteTimeoutMs);
   EXPECT_FALSE(decoder.HasKey());
   decoder.Expire(KeyDecoder::kPasteTimeoutMs + 1);
-  EXPECT_EQ(Show(Taken(decoder)), Show({keys::Paste("ab")}));
+  EXPECT_TRUE(SameKeys(Taken(decoder), {Key::Paste("ab")}));
 }
 
 // Bytes that arrive apart, each with its time.
@@ -277,7 +291,7 @@ TEST(KeyDecoder, SplitSequencesWithinTheTimeout) {
     int timeoutMs;
     std::vector<Byte> bytes;
     KeyDecoder::Millis end;  // Expire is called then
-    std::vector<std::string> keys;
+    std::vector<Key> keys;
   };
   const std::vector<TimedCase> cases = {
       {"arrow split over ssh", 100, {{0, '\x1b'}, {60, '['}, {140, 'A'}}, 300, {keys::kUp}},
@@ -285,7 +299,7 @@ TEST(KeyDecoder, SplitSequencesWithinTheTimeout) {
        25,
        {{0, '\x1b'}, {60, '['}, {140, 'A'}},
        300,
-       {keys::kEsc, "[", "A"}},
+       {keys::kEsc, Key::Char('['), Key::Char('A')}},
       {"Esc at the timeout's end still waits",
        25,
        {{0, '\x1b'}, {25, '['}, {50, 'B'}},
@@ -294,14 +308,14 @@ TEST(KeyDecoder, SplitSequencesWithinTheTimeout) {
       {"a lone Esc", 100, {{0, '\x1b'}}, 101, {keys::kEsc}},
       {"a lone Esc not yet settled", 100, {{0, '\x1b'}}, 100, {}},
       {"Alt+A", 25, {{0, '\x1b'}, {10, 'A'}}, 100, {keys::kUnknown}},
-      {"Esc, then A later", 25, {{0, '\x1b'}, {30, 'A'}}, 100, {keys::kEsc, "A"}},
-      {"e grave split", 25, {{0, '\xC3'}, {20, '\xA8'}}, 100, {"\x8A"}},
+      {"Esc, then A later", 25, {{0, '\x1b'}, {30, 'A'}}, 100, {keys::kEsc, Key::Char('A')}},
+      {"e grave split", 25, {{0, '\xC3'}, {20, '\xA8'}}, 100, {Key::Char('\x8A')}},
       {"e grave cut by the timeout",
        25,
        {{0, '\xC3'}, {30, '\xA8'}},
        100,
        {keys::kUnknown, keys::kUnknown}},
-      {"ESCDELAY=0: Esc at once", 0, {{0, '\x1b'}, {1, 'A'}}, 1, {keys::kEsc, "A"}},
+      {"ESCDELAY=0: Esc at once", 0, {{0, '\x1b'}, {1, 'A'}}, 1, {keys::kEsc, Key::Char('A')}},
   };
   for (const auto& c : cases) {
     KeyDecoder::Settings settings;
@@ -309,7 +323,7 @@ TEST(KeyDecoder, SplitSequencesWithinTheTimeout) {
     KeyDecoder decoder(settings);
     for (const Byte& b : c.bytes) decoder.Feed(static_cast<unsigned char>(b.byte), b.at);
     decoder.Expire(c.end);
-    EXPECT_EQ(Show(Taken(decoder)), Show(c.keys)) << c.what;
+    EXPECT_TRUE(SameKeys(Taken(decoder), c.keys)) << c.what;
   }
 }
 
@@ -317,7 +331,7 @@ TEST(KeyDecoder, SplitSequencesWithinTheTimeout) {
 // on must decode to the program's keys (the cursor keys also in their
 // normal-mode form, which terminals send unless keypad mode is asked for).
 TEST(KeyDecoder, KeysOfEveryTerminalTypeDecode) {
-  const std::vector<std::pair<const char*, std::string>> capabilities = {
+  const std::vector<std::pair<const char*, Key>> capabilities = {
       {"kcuu1", keys::kUp},        {"kcud1", keys::kDown}, {"kcub1", keys::kLeft},
       {"kcuf1", keys::kRight},     {"khome", keys::kHome}, {"kend", keys::kEnd},
       {"kich1", keys::kIns},       {"kdch1", keys::kDel},  {"kpp", keys::kPgUp},
@@ -331,12 +345,12 @@ TEST(KeyDecoder, KeysOfEveryTerminalTypeDecode) {
       const char* seq = tigetstr(cap);
       if (seq == nullptr || seq == reinterpret_cast<char*>(-1)) continue;  // the terminal lacks it
       std::string bytes = seq;
-      EXPECT_EQ(Show(Decode(bytes)), Show({key})) << term << " " << cap;
+      EXPECT_TRUE(SameKeys(Decode(bytes), {key})) << term << " " << cap;
       // "\eOA" in keypad mode is "\e[A" in normal mode.
       if (bytes.size() == 3 && bytes.substr(0, 2) == "\x1bO" &&
           std::string("ABCDHF").find(bytes[2]) != std::string::npos) {
         bytes[1] = '[';
-        EXPECT_EQ(Show(Decode(bytes)), Show({key})) << term << " " << cap << " normal mode";
+        EXPECT_TRUE(SameKeys(Decode(bytes), {key})) << term << " " << cap << " normal mode";
       }
     }
     del_curterm(cur_term);

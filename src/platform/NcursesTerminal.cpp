@@ -249,7 +249,7 @@ void NcursesTerminal::ReadInput() {
   throw TerminalInterrupted{SIGHUP};
 }
 
-std::string NcursesTerminal::ReadKey(const TextScreen& screen) {
+Key NcursesTerminal::ReadKey(const TextScreen& screen) {
   if (closed_) throw TerminalInterrupted{SIGHUP};
   bool shown = false;
   for (;;) {
@@ -269,7 +269,7 @@ std::string NcursesTerminal::ReadKey(const TextScreen& screen) {
       shown = true;
     }
     if (decoder_.HasKey()) {
-      std::string key = decoder_.TakeKey();
+      Key key = decoder_.TakeKey();
       // Keys typed while the window is too small would act on a screen
       // nobody sees: they are dropped.
       if (painter_->Fits()) return key;

@@ -31,7 +31,7 @@ class NcursesTerminal : public Terminal {
   // Ctrl+Z (SIGTSTP) gives the terminal back and stops the program; after
   // fg (or at once, when the shell has no job control) it takes the
   // terminal again and repaints.
-  std::string ReadKey(const TextScreen& screen) override;
+  Key ReadKey(const TextScreen& screen) override;
   // Sounds any beep still pending on the screen and gives the terminal
   // back as it was (echo, line mode, cursor shape). Safe to call twice.
   void Close(const TextScreen& finalScreen);

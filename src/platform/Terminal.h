@@ -2,7 +2,7 @@
 // The real terminal, or a scripted one in tests.
 #pragma once
 
-#include <string>
+#include "platform/Key.h"
 
 class TextScreen;
 
@@ -11,8 +11,8 @@ class Terminal {
   virtual ~Terminal() = default;
   // Shows the screen as it stands (only the cells that changed, the cursor,
   // any beeps sounded since the last call), then waits for one key and
-  // returns it in the KeyCodes form.
-  virtual std::string ReadKey(const TextScreen& screen) = 0;
+  // returns it.
+  virtual Key ReadKey(const TextScreen& screen) = 0;
 };
 
 // Thrown by ReadKey when SIGINT, SIGQUIT, SIGTERM or SIGHUP arrived: the program

@@ -6,7 +6,7 @@
 
 #include "core/Program.h"
 #include "kit/Kit.h"
-#include "platform/KeyCodes.h"
+#include "platform/Key.h"
 #include "words/WordHelp.h"
 #include "workbench/Residue.h"
 
@@ -208,7 +208,7 @@ void ToggleWordPanel(Program& p) {
   DrawWordPanel(p);
 }
 
-WordPanelAction WordPanelKey(Program& p, const std::string& key) {
+WordPanelAction WordPanelKey(Program& p, const Key& key) {
   const WorkbenchState& b = p.bench;
   if (!b.wordPanel.open) return {};
   if (key == keys::kTab) {
@@ -219,9 +219,9 @@ WordPanelAction WordPanelKey(Program& p, const std::string& key) {
     TurnPage(p, -1);
     return {WordPanelAction::Handled, {}};
   }
-  if (key.size() != 1 || key[0] < '0' || key[0] > '9') return {};
+  if (!key.IsDigit()) return {};
   // 1 to 9 are the first nine entries, 0 the tenth.
-  const int entry = key[0] == '0' ? 9 : key[0] - '1';
+  const int entry = key.ch() == '0' ? 9 : key.ch() - '1';
   const auto& picks = b.wordPanel.picks;
   if (InSwapMove(b) || entry >= static_cast<int>(picks.size())) {
     return {WordPanelAction::Invalid, {}};

@@ -9,6 +9,7 @@
 #include <string>
 
 #include "core/WorkbenchState.h"
+#include "platform/Key.h"
 #include "screen/TextScreen.h"
 #include "words/WordHelp.h"
 
@@ -31,7 +32,7 @@ struct WordPanelAction {
 void ToggleWordPanel(Program& p);
 // The panel keys while it is open (digits, Tab, Shift+Tab); NotMine for
 // every other key and whenever the panel is closed.
-WordPanelAction WordPanelKey(Program& p, const std::string& key);
+WordPanelAction WordPanelKey(Program& p, const Key& key);
 // Draws the open panel from the workbench's state. A change of the
 // residue's letters or of the prefix since the last drawing goes back to
 // page 1. Called after every step that blanks rows 10-24.

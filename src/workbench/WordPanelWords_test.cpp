@@ -11,7 +11,7 @@
 #include <vector>
 
 #include "kit/Kit.h"
-#include "platform/KeyCodes.h"
+#include "platform/Key.h"
 #include "screen/Cp850.h"
 #include "support/ProgramHarness.h"
 #include "support/WorkbenchHarness.h"
@@ -76,7 +76,7 @@ TEST(WordPanelWords, CaneListsItsSixWordsAndAPickCompletesTheAnagram) {
   const std::string digit = pick.DigitOf("CENA");
   ASSERT_NE(digit, "");
   Bench done("CANE");
-  done.Keys({keys::kF2, digit});
+  done.Keys({keys::kF2, Key::Char(digit[0])});
   EXPECT_EQ(RunWorkbench(done), ScreenId::ResultScreen);
   EXPECT_FALSE(done.program.pending.isPartial);
   EXPECT_EQ(done.program.pending.text, "CENA");  // no space: the residue is empty
@@ -91,7 +91,7 @@ TEST(WordPanelWords, APrefixTypedAfterASpaceNarrowsTheList) {
 
   Bench c("CANE MARE");
   c.Type("mare ");
-  c.Keys({keys::kF2, "c"});
+  c.Keys({keys::kF2, Key::Char('c')});
   RunWorkbench(c);
   EXPECT_EQ(c.PanelTitle(), "PAROLE CON C 2");
   const std::vector<std::string> words = c.Words();
@@ -101,7 +101,7 @@ TEST(WordPanelWords, APrefixTypedAfterASpaceNarrowsTheList) {
 
   Bench ca("CANE MARE");
   ca.Type("mare ");
-  ca.Keys({keys::kF2, "c", "a", "1"});
+  ca.Keys({keys::kF2, Key::Char('c'), Key::Char('a'), Key::Char('1')});
   EXPECT_EQ(RunWorkbench(ca), ScreenId::ResultScreen);
   EXPECT_EQ(ca.program.pending.text, "MARE_CANE");
 }
@@ -116,7 +116,7 @@ TEST(WordPanelWords, TheCursorInsideAWordListsNothingAndADigitIsInvalid) {
 
   Bench digit("CANE MARE");
   digit.Type("mare");
-  digit.Keys({keys::kF2, keys::kLeft, keys::kLeft, "1"});
+  digit.Keys({keys::kF2, keys::kLeft, keys::kLeft, Key::Char('1')});
   RunWorkbench(digit);
   EXPECT_TRUE(digit.NoticeShown());
   EXPECT_EQ(digit.bench().workLine, "MARE");
@@ -125,7 +125,7 @@ TEST(WordPanelWords, TheCursorInsideAWordListsNothingAndADigitIsInvalid) {
 TEST(WordPanelWords, DigitsInSwapMoveModeAreInvalidWithTheListShown) {
   Bench h("CANE MARE");
   h.Type("ma");
-  h.Keys({keys::kF2, keys::kIns, "1"});
+  h.Keys({keys::kF2, keys::kIns, Key::Char('1')});
   RunWorkbench(h);
   EXPECT_TRUE(h.NoticeShown());
   EXPECT_EQ(h.bench().workLine, "MA");
@@ -148,7 +148,7 @@ TEST(WordPanelWords, PagesTurnWithTabAndFollowOnlyTheKeysThatChangeTheList) {
 
   const struct {
     const char* what;
-    std::vector<std::string> keys;
+    std::vector<Key> keys;
     std::string page;
   } cases[] = {
       {"Tab", {keys::kTab}, second},
@@ -157,10 +157,14 @@ TEST(WordPanelWords, PagesTurnWithTabAndFollowOnlyTheKeysThatChangeTheList) {
       {"sort", {keys::kTab, keys::kUp}, second},
       {"shuffle", {keys::kTab, keys::kDown}, second},
       {"PgUp and PgDn", {keys::kTab, keys::kPgUp, keys::kPgDn}, second},
-      {"a letter taken", {keys::kTab, "m"}, "pag. 1/"},
-      {"a letter given back", {"m", keys::kTab, keys::kBackspace}, "pag. 1/"},
-      {"Home with the same empty prefix", {"m", "a", " ", keys::kTab, keys::kHome}, second},
-      {"a mode switch", {"m", "a", " ", keys::kTab, keys::kIns}, second},
+      {"a letter taken", {keys::kTab, Key::Char('m')}, "pag. 1/"},
+      {"a letter given back", {Key::Char('m'), keys::kTab, keys::kBackspace}, "pag. 1/"},
+      {"Home with the same empty prefix",
+       {Key::Char('m'), Key::Char('a'), Key::Char(' '), keys::kTab, keys::kHome},
+       second},
+      {"a mode switch",
+       {Key::Char('m'), Key::Char('a'), Key::Char(' '), keys::kTab, keys::kIns},
+       second},
   };
   for (const auto& c : cases) {
     Bench h(kRichPhrase);
@@ -173,7 +177,7 @@ TEST(WordPanelWords, PagesTurnWithTabAndFollowOnlyTheKeysThatChangeTheList) {
 
   // Left into "MA" makes it the prefix: the list starts again on page 1.
   Bench left(kRichPhrase);
-  left.Keys({keys::kF2, "m", "a", " ", keys::kTab, keys::kLeft});
+  left.Keys({keys::kF2, Key::Char('m'), Key::Char('a'), Key::Char(' '), keys::kTab, keys::kLeft});
   RunWorkbench(left);
   EXPECT_EQ(left.PanelTitle().substr(0, 13), "PAROLE CON MA");
   EXPECT_TRUE(left.PanelRow(21).starts_with("pag. 1/") || left.PanelRow(21).starts_with(" "));
@@ -181,7 +185,7 @@ TEST(WordPanelWords, PagesTurnWithTabAndFollowOnlyTheKeysThatChangeTheList) {
 
 TEST(WordPanelWords, AfterTheHelpPageThePanelComesBackOnItsPage) {
   Bench h(kRichPhrase);
-  h.Keys({keys::kF2, keys::kTab, keys::kF1, "x"});
+  h.Keys({keys::kF2, keys::kTab, keys::kF1, Key::Char('x')});
   RunWorkbench(h);
   EXPECT_TRUE(h.PanelRow(21).starts_with("pag. 2/"));
   EXPECT_EQ(h.screen().RowText(10).substr(0, 25), "Tasti in modo INSERT/CANC");
@@ -198,7 +202,7 @@ struct Driven {
     SetUpWorkbench(h.program);
     DrawWorkbench(h.program);
   }
-  KeyOutcome Key(const std::string& key) {
+  KeyOutcome Press(const Key& key) {
     const KeyOutcome outcome = DispatchKey(h.program, key);
     if (outcome == KeyOutcome::Invalid) InvalidKeyNotice(h.program.con);
     if (h.program.bench.lettersPlaced != h.program.bench.targetLetters) {
@@ -236,10 +240,10 @@ std::string Differs(Driven& a, Driven& b) {
 // Random work on the workbench with the panel open; now and then an entry
 // is picked in one run and its letters and a Space are typed in the other.
 TEST(WordPanelWords, APickIsTypingItsLettersAndASpace) {
-  const std::vector<std::string> pool = {
-      keys::kLeft,      keys::kRight,    keys::kHome, keys::kEnd,  keys::kIns,
-      keys::kBackspace, keys::kDel,      keys::kUp,   keys::kDown, keys::kPgDn,
-      keys::kTab,       keys::kShiftTab, " ",         "x",         keys::kF2};
+  const std::vector<Key> pool = {keys::kLeft,    keys::kRight,     keys::kHome, keys::kEnd,
+                                 keys::kIns,     keys::kBackspace, keys::kDel,  keys::kUp,
+                                 keys::kDown,    keys::kPgDn,      keys::kTab,  keys::kShiftTab,
+                                 Key::Char(' '), Key::Char('x'),   keys::kF2};
   int picks = 0;
   unsigned seed = 11;
   for (const std::string& phrase :
@@ -247,8 +251,8 @@ TEST(WordPanelWords, APickIsTypingItsLettersAndASpace) {
     for (int run = 0; run < 60; ++run, ++seed) {
       std::mt19937 rng(seed);
       Driven a(phrase, seed), b(phrase, seed);
-      a.Key(keys::kF2);
-      b.Key(keys::kF2);
+      a.Press(keys::kF2);
+      b.Press(keys::kF2);
       std::string history;
       for (int k = 0; k < 40 && !a.Complete(); ++k) {
         const WordPanelState& w = a.h.program.bench.wordPanel;
@@ -259,21 +263,22 @@ TEST(WordPanelWords, APickIsTypingItsLettersAndASpace) {
           const std::string letters = w.picks[entry];
           const std::string digit = std::to_string((entry + 1) % 10);
           history += "pick " + digit + " (" + letters + ") ";
-          ASSERT_EQ(a.Key(digit), KeyOutcome::Handled) << history;
-          for (const char c : letters) b.Key(std::string(1, c));
-          if (!b.Complete()) b.Key(" ");
+          ASSERT_EQ(a.Press(Key::Char(digit[0])), KeyOutcome::Handled) << history;
+          for (const char c : letters) b.Press(Key::Char(c));
+          if (!b.Complete()) b.Press(keys::kSpace);
           ++picks;
         } else {
-          std::string key;
-          if (rng() % 2 == 0) {
-            const std::string letters = ResidueLetters(a.h.program.bench.residue);
-            key = letters.empty() ? "a" : std::string(1, letters[rng() % letters.size()]);
-          } else {
-            key = pool[rng() % pool.size()];
-          }
-          history += (keys::IsExtended(key) ? "<" + std::to_string(int(key[1])) + ">" : key) + " ";
-          a.Key(key);
-          b.Key(key);
+          const auto next = [&]() -> Key {
+            if (rng() % 2 == 0) {
+              const std::string letters = ResidueLetters(a.h.program.bench.residue);
+              return Key::Char(letters.empty() ? 'a' : letters[rng() % letters.size()]);
+            }
+            return pool[rng() % pool.size()];
+          };
+          const Key key = next();
+          history += Describe(key) + " ";
+          a.Press(key);
+          b.Press(key);
         }
         const std::string diff = Differs(a, b);
         ASSERT_EQ(diff, "") << phrase << " after " << history;

@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "platform/KeyCodes.h"
+#include "platform/Key.h"
 #include "screen/Cp850.h"
 #include "support/HelpPageCheck.h"
 #include "support/ProgramHarness.h"
@@ -35,11 +35,13 @@ namespace {
 }
 
 // Workbench key scripts that touch every part of its screen.
-const std::vector<std::vector<std::string>> kScripts = {
-    {"c", "a", " ", "n", "e"},
-    {"r", "o", keys::kIns, keys::kLeft, "m", keys::kIns, keys::kBackspace},
-    {keys::kPgUp, keys::kPgDn, keys::kUp, keys::kDown, "x", "1", keys::kTab, keys::kShiftTab},
-    {"a", keys::kF1, "x", keys::kHome, keys::kDel},
+const std::vector<std::vector<Key>> kScripts = {
+    {Key::Char('c'), Key::Char('a'), keys::kSpace, Key::Char('n'), Key::Char('e')},
+    {Key::Char('r'), Key::Char('o'), keys::kIns, keys::kLeft, Key::Char('m'), keys::kIns,
+     keys::kBackspace},
+    {keys::kPgUp, keys::kPgDn, keys::kUp, keys::kDown, Key::Char('x'), Key::Char('1'), keys::kTab,
+     keys::kShiftTab},
+    {Key::Char('a'), keys::kF1, Key::Char('x'), keys::kHome, keys::kDel},
 };
 
 TEST(WordPanel, OpenedAndClosedAgainItLeavesEveryScreenAsItWas) {
@@ -80,7 +82,7 @@ TEST(WordPanel, F2AwayFromTheWorkbenchIsAnUnknownKey) {
     ProgramHarness unknown, f2;
     for (ProgramHarness* h : {&unknown, &f2}) {
       h->state().sourcePhrase = "ROMA E CITTA";
-      h->Keys({h == &f2 ? keys::kF2 : keys::kUnknown, "x"});
+      h->Keys({h == &f2 ? keys::kF2 : keys::kUnknown, Key::Char('x')});
       h->RunFrom(c.screen);
     }
     ASSERT_EQ(f2.terminal.shown.size(), unknown.terminal.shown.size());
@@ -113,7 +115,7 @@ TEST(WordPanel, OpensOnF2BesideTheKeyHelp) {
 TEST(WordPanel, StartsClosedAtEveryEntryToTheWorkbench) {
   WorkbenchHarness h("CANE");
   h.state().fileState = FileState::PhraseSaved;  // Enter starts the workbench afresh
-  h.Keys({keys::kF2, "c", keys::kEnter});
+  h.Keys({keys::kF2, Key::Char('c'), keys::kEnter});
   try {
     ScreenId next = EnterWorkbench(h.program);
     ASSERT_EQ(next, ScreenId::EnterWorkbench);
@@ -126,11 +128,11 @@ TEST(WordPanel, StartsClosedAtEveryEntryToTheWorkbench) {
 
 TEST(WordPanel, F1WithThePanelOpenShowsPage14AndThenThePanelAgain) {
   WorkbenchHarness before("CANE");
-  before.Keys({keys::kF2, "c", keys::kIns});
+  before.Keys({keys::kF2, Key::Char('c'), keys::kIns});
   RunWorkbench(before);
 
   WorkbenchHarness h("CANE");
-  h.Keys({keys::kF2, "c", keys::kIns, keys::kF1, "x"});
+  h.Keys({keys::kF2, Key::Char('c'), keys::kIns, keys::kF1, Key::Char('x')});
   RunWorkbench(h);
   const auto& shown = h.terminal.shown;
   ASSERT_GE(shown.size(), 2u);
@@ -139,7 +141,7 @@ TEST(WordPanel, F1WithThePanelOpenShowsPage14AndThenThePanelAgain) {
 
   // Closed, F1 shows the mode's page as always.
   WorkbenchHarness closed("CANE");
-  closed.Keys({keys::kF2, "c", keys::kF2, keys::kIns, keys::kF1});
+  closed.Keys({keys::kF2, Key::Char('c'), keys::kF2, keys::kIns, keys::kF1});
   RunWorkbench(closed);
   EXPECT_TRUE(ShowsHelpPage(closed.terminal.Shown(), 8));
 }

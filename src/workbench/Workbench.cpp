@@ -28,8 +28,7 @@ void WarnIfPhraseUnsaved(Program& p) {
   // messages are blanked the full width, or a shorter one leaves the tail of
   // a longer one standing.
   p.con.clearWidth = BlankWidth::Cols80;
-  p.state.unsavedSubject = UnsavedSubject::Phrase;
-  ShowUnsavedWorkWarning(p);
+  ShowUnsavedWorkWarning(p, UnsavedSubject::Phrase);
 }
 
 ScreenId Completed(Program& p) {
@@ -52,7 +51,6 @@ ScreenId Escaped(Program& p) {
 
 // "riparti con la STESSA frase": the work is dropped.
 ScreenId RestartedSamePhrase(Program& p) {
-  p.state.restartSamePhrase = true;
   if (p.state.fileState == FileState::NotSaved) {
     p.con.clearWidth = BlankWidth::Cols80;
     NewScreen(p.con);
@@ -78,15 +76,15 @@ ScreenId RunLoop(Program& p) {
     KeyOutcome outcome = KeyOutcome::Invalid;
     do {
       PlaceCursor(p);
-      const std::string key = KeyReader(con, PasteUse::Letters);
+      const Key key = KeyReader(con, PasteUse::Letters);
       // A paste never finishes the anagram, which would leave the
       // workbench: the last letter is typed.
-      if (con.keyFromPaste && b.mode == WorkbenchMode::InsertDeleteMode &&
-          b.lettersPlaced + 1 == b.targetLetters && key != " ") {
+      if (key.FromPaste() && b.mode == WorkbenchMode::InsertDeleteMode &&
+          b.lettersPlaced + 1 == b.targetLetters && key != keys::kSpace) {
         DropPaste(con);
         continue;
       }
-      if (con.f1Pressed) {
+      if (key == keys::kF1) {
         ShowHelpPage(con, b.wordPanel.open                        ? HelpPageId::WordPanel
                           : b.mode == WorkbenchMode::SwapMoveMode ? HelpPageId::SwapMoveMode
                                                                   : HelpPageId::InsertDeleteMode);
@@ -119,7 +117,6 @@ void SetUpWorkbench(Program& p) {
   b = WorkbenchState{};
   b.cursorIndex = 0;
   b.mode = WorkbenchMode::InsertDeleteMode;
-  st.editorReturn = EditorReturn::WorkbenchScreen;
   lifecycle::WorkbenchEntered(p);
   if (st.resumePartial) {
     st.resumePartial = false;

@@ -2,7 +2,7 @@
 #include "workbench/WorkbenchKeys.h"
 
 #include "core/Program.h"
-#include "platform/KeyCodes.h"
+#include "platform/Key.h"
 #include "workbench/Residue.h"
 #include "workbench/WordPanel.h"
 #include "workbench/WorkLineEdits.h"
@@ -10,43 +10,71 @@
 
 namespace {
 
+char ToUpperLetter(char c) {
+  return c >= 'a' && c <= 'z' ? static_cast<char>(c - 'a' + 'A') : c;
+}
+
+// The residue is drawn again after a change; a line left empty is always
+// in insert/delete mode.
+void ResidueChanged(Program& p, bool sorted = false) {
+  if (p.bench.workLine.empty()) p.bench.mode = WorkbenchMode::InsertDeleteMode;
+  RedrawResidue(p, sorted);
+}
+
 bool InSwapMove(const Program& p) {
   return p.bench.mode == WorkbenchMode::SwapMoveMode;
 }
 
-// The extended keys, and Backspace.
-KeyOutcome ExtendedKey(Program& p, const std::string& key) {
+// The named keys that edit the line or the residue.
+KeyOutcome EditingKey(Program& p, const Key& key) {
   WorkbenchState& b = p.bench;
   const std::string& phrase = p.state.sourcePhrase;
   const int length = static_cast<int>(b.workLine.size());
-  if (key == keys::kRight) {
-    CursorRight(b);
-  } else if (key == keys::kLeft) {
-    CursorLeft(b);
-  } else if (key == keys::kHome) {
-    CursorHome(b);
-  } else if (key == keys::kEnd) {
-    CursorEnd(b);
-  } else if (key == keys::kCtrlLeft && InSwapMove(p)) {
-    DragLeft(b);
-  } else if (key == keys::kCtrlRight && InSwapMove(p)) {
-    DragRight(b);
-  } else if (key == keys::kDel && !InSwapMove(p) && b.cursorIndex < length) {
-    if (DeleteAfter(b, phrase)) RedrawResidue(p);
-  } else if (key == keys::kBackspace && !InSwapMove(p)) {
-    // At the start of the line Backspace is accepted and does nothing.
-    if (b.cursorIndex > 0 && DeleteBefore(b, phrase)) RedrawResidue(p);
-  } else if (key == keys::kDown) {
-    ShuffleResidue(p);
-  } else if (key == keys::kUp) {
-    SortResidue(p);
-  } else if (key == keys::kPgDn) {
-    b.splitVowels = !b.splitVowels;
-    RedrawResidue(p);
-  } else if (key == keys::kPgUp) {
-    ToggleSourcePhrase(p);
-  } else {
-    return KeyOutcome::Invalid;
+  switch (key.name()) {
+    case KeyName::Right:
+      CursorRight(b);
+      break;
+    case KeyName::Left:
+      CursorLeft(b);
+      break;
+    case KeyName::Home:
+      CursorHome(b);
+      break;
+    case KeyName::End:
+      CursorEnd(b);
+      break;
+    case KeyName::CtrlLeft:
+      if (!InSwapMove(p)) return KeyOutcome::Invalid;
+      DragLeft(b);
+      break;
+    case KeyName::CtrlRight:
+      if (!InSwapMove(p)) return KeyOutcome::Invalid;
+      DragRight(b);
+      break;
+    case KeyName::Del:
+      if (InSwapMove(p) || b.cursorIndex >= length) return KeyOutcome::Invalid;
+      if (DeleteAfter(b, phrase)) ResidueChanged(p);
+      break;
+    case KeyName::Backspace:
+      if (InSwapMove(p)) return KeyOutcome::Invalid;
+      // At the start of the line Backspace is accepted and does nothing.
+      if (b.cursorIndex > 0 && DeleteBefore(b, phrase)) ResidueChanged(p);
+      break;
+    case KeyName::Down:
+      ShuffleResidue(p);
+      break;
+    case KeyName::Up:
+      SortResidue(p);
+      break;
+    case KeyName::PgDn:
+      b.splitVowels = !b.splitVowels;
+      ResidueChanged(p);
+      break;
+    case KeyName::PgUp:
+      ToggleSourcePhrase(p);
+      break;
+    default:
+      return KeyOutcome::Invalid;
   }
   return KeyOutcome::Handled;
 }
@@ -56,47 +84,50 @@ KeyOutcome LetterKey(Program& p, char letter) {
   const int position = FindInResidue(b.residue, letter);
   if (position == 0) return KeyOutcome::Invalid;
   if (InSwapMove(p)) {
-    if (SwapLetter(b, p.state.sourcePhrase, letter, position)) RedrawResidue(p);
+    if (SwapLetter(b, p.state.sourcePhrase, letter, position)) ResidueChanged(p);
   } else {
     InsertLetter(b, letter, position);
-    RedrawResidue(p);
+    ResidueChanged(p);
   }
   return KeyOutcome::Handled;
 }
 
-KeyOutcome WorkbenchKey(Program& p, const std::string& key) {
-  if (key == keys::kIns && SwitchMode(p.bench)) {
-    DrawKeyHelp(p);
-    return KeyOutcome::Handled;
+KeyOutcome WorkbenchKey(Program& p, const Key& key) {
+  switch (key.name()) {
+    case KeyName::Ins:
+      if (!SwitchMode(p.bench)) return KeyOutcome::Invalid;
+      DrawKeyHelp(p);
+      return KeyOutcome::Handled;
+    case KeyName::CtrlEnter:
+      return KeyOutcome::CtrlEnter;
+    case KeyName::Enter:
+      return KeyOutcome::Enter;
+    case KeyName::Esc:
+      return KeyOutcome::Esc;
+    case KeyName::Char:
+      if (key.ch() == ' ') {
+        InsertSpace(p.bench);  // refused silently where no space may go
+        return KeyOutcome::Handled;
+      }
+      if (!key.IsLetter()) return KeyOutcome::Invalid;
+      return LetterKey(p, ToUpperLetter(key.ch()));
+    default:
+      return EditingKey(p, key);
   }
-  if ((!key.empty() && key[0] == '\0') || key == keys::kBackspace) return ExtendedKey(p, key);
-  if (key == keys::kCtrlEnter) return KeyOutcome::CtrlEnter;
-  if (key == keys::kEnter) return KeyOutcome::Enter;
-  if (key == keys::kEsc) return KeyOutcome::Esc;
-  if (key == " ") {
-    InsertSpace(p.bench);  // refused silently where no space may go
-    return KeyOutcome::Handled;
-  }
-  if (key.size() == 1) {
-    char c = key[0];
-    if (c >= 'a' && c <= 'z') c = static_cast<char>(c - 'a' + 'A');
-    if (c >= 'A' && c <= 'Z') return LetterKey(p, c);
-  }
-  return KeyOutcome::Invalid;
 }
 
 // A word picked on the panel is typed: its letters, then a space where one
 // may stand, unless the residue is then empty and the anagram complete.
 void TypePick(Program& p, const std::string& letters) {
   for (const char letter : letters) {
-    if (WorkbenchKey(p, std::string(1, letter)) == KeyOutcome::Invalid) return;
+    if (WorkbenchKey(p, Key::Char(letter)) == KeyOutcome::Invalid) return;
   }
-  if (p.bench.lettersPlaced != p.bench.targetLetters) WorkbenchKey(p, " ");
+  if (p.bench.lettersPlaced != p.bench.targetLetters) WorkbenchKey(p, keys::kSpace);
 }
 
 }  // namespace
 
-KeyOutcome DispatchKey(Program& p, const std::string& key) {
+KeyOutcome DispatchKey(Program& p, const Key& key) {
   if (key == keys::kF2) {
     ToggleWordPanel(p);
     return KeyOutcome::Handled;
@@ -124,12 +155,12 @@ KeyOutcome DispatchKey(Program& p, const std::string& key) {
 
 void SortResidue(Program& p) {
   p.bench.residue = SortedLetters(p.bench.residue);
-  RedrawResidue(p, /*sorted=*/true);
+  ResidueChanged(p, /*sorted=*/true);
   p.bench.residueCompact = true;
 }
 
 void ShuffleResidue(Program& p) {
   p.bench.residue = ShuffledLetters(p.bench.residue, p.random);
-  RedrawResidue(p);
+  ResidueChanged(p);
   p.bench.residueCompact = true;
 }

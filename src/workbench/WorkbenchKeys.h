@@ -5,7 +5,7 @@
 // is drawn by the loop on every pass.
 #pragma once
 
-#include <string>
+#include "platform/Key.h"
 
 struct Program;
 
@@ -21,7 +21,7 @@ enum class KeyOutcome {
 // too: a letter the residue does not hold is Invalid. F2 opens and closes
 // the word panel; while it is open the digits, Tab and Shift+Tab are its
 // keys, and the panel follows every change of the residue and the prefix.
-KeyOutcome DispatchKey(Program& p, const std::string& key);
+KeyOutcome DispatchKey(Program& p, const Key& key);
 
 // Up: the residue in alphabetical order, drawn in light green.
 void SortResidue(Program& p);

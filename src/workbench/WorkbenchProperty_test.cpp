@@ -14,7 +14,7 @@
 #include "core/TextOps.h"
 #include "core/WorkLineText.h"
 #include "kit/Kit.h"
-#include "platform/KeyCodes.h"
+#include "platform/Key.h"
 #include "support/ProgramHarness.h"
 #include "workbench/Residue.h"
 #include "workbench/WorkLineEdits.h"
@@ -106,14 +106,15 @@ std::string LineFault(Program& p) {
   return "";
 }
 
-std::vector<std::string> KeyPool() {
-  std::vector<std::string> pool = {
+std::vector<Key> KeyPool() {
+  std::vector<Key> pool = {
       keys::kLeft, keys::kRight, keys::kHome, keys::kEnd, keys::kCtrlLeft, keys::kCtrlRight,
       keys::kDel, keys::kIns, keys::kIns, keys::kDown, keys::kUp, keys::kPgDn, keys::kPgUp,
-      keys::kBackspace, keys::kBackspace, keys::kUnknown, " ", " ", " ", "1", ",",
+      keys::kBackspace, keys::kBackspace, keys::kUnknown, Key::Char(' '), Key::Char(' '),
+      Key::Char(' '), Key::Char('1'), Key::Char(','),
       // The word panel: open and closed, pages, picks.
-      keys::kF2, keys::kTab, keys::kShiftTab, "2", "0",
-      "\x85",  // à
+      keys::kF2, keys::kTab, keys::kShiftTab, Key::Char('2'), Key::Char('0'),
+      Key::Char('\x85'),  // à
   };
   return pool;
 }
@@ -126,7 +127,7 @@ void RunSequences(const std::string& phrase, unsigned seed, int sequences, int k
   Program& p = h.program;
   p.random.Seed(seed);
   std::mt19937 rng(seed);
-  const std::vector<std::string> pool = KeyPool();
+  const std::vector<Key> pool = KeyPool();
   p.state.sourcePhrase = phrase;
   std::string history;
   for (int sequence = 0; sequence < sequences; ++sequence) {
@@ -134,20 +135,20 @@ void RunSequences(const std::string& phrase, unsigned seed, int sequences, int k
     DrawWorkbench(p);
     history.clear();
     for (int k = 0; k < keysPer; ++k) {
-      std::string key;
-      // Half the keys are letters, mostly ones the residue holds.
-      if (rng() % 100 < spacePercent) {
-        key = " ";
-      } else if (rng() % 2 == 0) {
-        const std::string letters = ResidueLetters(p.bench.residue);
-        char c = !letters.empty() && rng() % 5 != 0 ? letters[rng() % letters.size()]
-                                                    : static_cast<char>('A' + rng() % 26);
-        if (rng() % 3 == 0) c = static_cast<char>(c - 'A' + 'a');
-        key = std::string(1, c);
-      } else {
-        key = pool[rng() % pool.size()];
-      }
-      history += (keys::IsExtended(key) ? "<" + std::to_string(int(key[1])) + ">" : key) + " ";
+      const auto next = [&]() -> Key {
+        // Half the keys are letters, mostly ones the residue holds.
+        if (rng() % 100 < spacePercent) return keys::kSpace;
+        if (rng() % 2 == 0) {
+          const std::string letters = ResidueLetters(p.bench.residue);
+          char c = !letters.empty() && rng() % 5 != 0 ? letters[rng() % letters.size()]
+                                                      : static_cast<char>('A' + rng() % 26);
+          if (rng() % 3 == 0) c = static_cast<char>(c - 'A' + 'a');
+          return Key::Char(c);
+        }
+        return pool[rng() % pool.size()];
+      };
+      const Key key = next();
+      history += Describe(key) + " ";
       const KeyOutcome outcome = DispatchKey(p, key);
       ASSERT_NE(outcome, KeyOutcome::Enter);
       if (outcome == KeyOutcome::Invalid) InvalidKeyNotice(p.con);

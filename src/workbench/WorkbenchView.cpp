@@ -133,7 +133,7 @@ void DrawKeyHelp(Program& p) {
 
 void RedrawResidue(Program& p, bool sorted) {
   TextScreen& s = p.screen();
-  WorkbenchState& b = p.bench;
+  const WorkbenchState& b = p.bench;
   ClearRows(p.con, 3, 2, BlankWidth::Cols80);
   if (b.splitVowels) {
     const VowelSplit split = SplitVowels(b.residue);
@@ -152,7 +152,6 @@ void RedrawResidue(Program& p, bool sorted) {
     s.SetEmphasis(sorted);
     s.Write(b.residue);
   }
-  if (b.workLine.empty()) b.mode = WorkbenchMode::InsertDeleteMode;
 }
 
 void ToggleSourcePhrase(Program& p) {

@@ -18,7 +18,7 @@ void PlaceCursor(Program& p);
 // Rows 10-24: the keys of the current mode.
 void DrawKeyHelp(Program& p);
 // Rows 3-4: the residue as stored, or vowels over consonants; light green
-// when it was just sorted. An empty WorkLine brings back insert/delete mode.
+// when it was just sorted.
 void RedrawResidue(Program& p, bool sorted = false);
 // PgUp: shows the phrase on rows 1-2 in the colours in force, or blanks them.
 void ToggleSourcePhrase(Program& p);

@@ -4,7 +4,7 @@
 
 #include <gtest/gtest.h>
 
-#include "platform/KeyCodes.h"
+#include "platform/Key.h"
 #include "support/HelpPageCheck.h"
 #include "support/ProgramHarness.h"
 #include "support/ScreenTexts.h"
@@ -70,9 +70,17 @@ TEST(Workbench, FreshWorkbench) {
   EXPECT_EQ(h.Fg(11, 1), 11);
   EXPECT_EQ(h.Fg(24, 1), 11);
 
-  EXPECT_EQ(h.state().editorReturn, EditorReturn::WorkbenchScreen);
   EXPECT_EQ(h.program.con.clearWidth, BlankWidth::Cols40);
   EXPECT_EQ(h.bench().targetLetters, 10);
+
+  // The phrase editor opened from the fresh workbench (Ctrl+Enter, then Esc
+  // in the unsaved-work warning) comes back to it on Esc.
+  Bench edited("ROMA E CITTA");
+  edited.Keys({keys::kCtrlEnter, keys::kEsc, keys::kEsc});
+  EXPECT_TRUE(edited.RunFrom(ScreenId::EnterWorkbench));
+  EXPECT_TRUE(edited.terminal.EverShowed(1, "      MODIFICA LA FRASE !"));
+  EXPECT_EQ(edited.Row(3), "ROMA E CITTA");
+  EXPECT_EQ(edited.Row(10), "Tasti in modo INSERT/CANC");
 }
 
 TEST(Workbench, TypingMovesLettersFromTheResidue) {
@@ -88,7 +96,7 @@ TEST(Workbench, TypingMovesLettersFromTheResidue) {
 TEST(Workbench, SwapMoveModeBoxAndBlockCursor) {
   Bench h("CANER");
   h.Type("cane");
-  h.Keys({keys::kIns, keys::kLeft, keys::kLeft, "r"});
+  h.Keys({keys::kIns, keys::kLeft, keys::kLeft, Key::Char('r')});
   RunWorkbench(h);
   EXPECT_EQ(h.Row(6), "CRNE");
   EXPECT_EQ(h.screen().CursorCol(), 2);
@@ -106,22 +114,23 @@ TEST(Workbench, SwapMoveModeBoxAndBlockCursor) {
 TEST(Workbench, InvalidKeysShowTheNoticeAndChangeNothing) {
   struct Case {
     const char* name;
-    std::vector<std::string> keys;
+    std::vector<Key> keys;
   };
   const Case cases[] = {
-      {"a digit", {"c", "1"}},
-      {"a comma", {"c", ","}},
-      {"an accented letter", {"c", "\x85"}},
-      {"a letter the residue lacks", {"c", "q"}},
-      {"Ctrl+Left in insert/delete mode", {"c", keys::kCtrlLeft}},
-      {"Del with nothing after the gap", {"c", keys::kDel}},
-      {"another function key", {"c", keys::kUnknown}},
-      {"Tab with the word panel closed", {"c", keys::kTab}},
-      {"Shift+Tab with the word panel closed", {"c", keys::kShiftTab}},
-      {"a digit after the word panel was closed", {"c", keys::kF2, keys::kF2, "1"}},
-      {"Del in swap/move mode", {"c", keys::kIns, keys::kDel}},
-      {"Backspace in swap/move mode", {"c", keys::kIns, keys::kBackspace}},
-      {"Ins on an empty line", {"c", keys::kBackspace, keys::kIns}},
+      {"a digit", {Key::Char('c'), Key::Char('1')}},
+      {"a comma", {Key::Char('c'), Key::Char(',')}},
+      {"an accented letter", {Key::Char('c'), Key::Char('\x85')}},
+      {"a letter the residue lacks", {Key::Char('c'), Key::Char('q')}},
+      {"Ctrl+Left in insert/delete mode", {Key::Char('c'), keys::kCtrlLeft}},
+      {"Del with nothing after the gap", {Key::Char('c'), keys::kDel}},
+      {"another function key", {Key::Char('c'), keys::kUnknown}},
+      {"Tab with the word panel closed", {Key::Char('c'), keys::kTab}},
+      {"Shift+Tab with the word panel closed", {Key::Char('c'), keys::kShiftTab}},
+      {"a digit after the word panel was closed",
+       {Key::Char('c'), keys::kF2, keys::kF2, Key::Char('1')}},
+      {"Del in swap/move mode", {Key::Char('c'), keys::kIns, keys::kDel}},
+      {"Backspace in swap/move mode", {Key::Char('c'), keys::kIns, keys::kBackspace}},
+      {"Ins on an empty line", {Key::Char('c'), keys::kBackspace, keys::kIns}},
   };
   for (const auto& c : cases) {
     Bench h("CANE");
@@ -135,7 +144,7 @@ TEST(Workbench, InvalidKeysShowTheNoticeAndChangeNothing) {
     EXPECT_EQ(h.screen().CursorRow(), 6) << c.name;
     // The same as before the invalid key.
     Bench before("CANE");
-    before.Keys(std::vector<std::string>(c.keys.begin(), c.keys.end() - 1));
+    before.Keys(std::vector<Key>(c.keys.begin(), c.keys.end() - 1));
     RunWorkbench(before);
     EXPECT_EQ(h.bench().workLine, before.bench().workLine) << c.name;
     EXPECT_EQ(h.bench().residue, before.bench().residue) << c.name;
@@ -147,7 +156,7 @@ TEST(Workbench, InvalidKeysShowTheNoticeAndChangeNothing) {
 
 TEST(Workbench, TheNextKeyRestoresTheStatusLineAndIsHandled) {
   Bench h("CANE");
-  h.Keys({"1", "a"});  // a lower-case letter acts as a capital
+  h.Keys({Key::Char('1'), Key::Char('a')});  // a lower-case letter acts as a capital
   RunWorkbench(h);
   EXPECT_EQ(h.Row(25), kStatusLine);
   EXPECT_EQ(h.Row(6), "A");
@@ -157,17 +166,20 @@ TEST(Workbench, TheNextKeyRestoresTheStatusLineAndIsHandled) {
 TEST(Workbench, AcceptedKeysWithNothingToDoGiveNoNotice) {
   struct Case {
     const char* name;
-    std::vector<std::string> keys;
+    std::vector<Key> keys;
     std::string line;
     int cursor;
   };
   const Case cases[] = {
       {"Backspace at the start", {keys::kBackspace}, "", 0},
-      {"a space after a space", {"c", " ", " "}, "C_", 2},
-      {"Space in swap/move mode", {"c", keys::kIns, " "}, "C", 0},
-      {"Right on the last character", {"c", keys::kIns, keys::kRight}, "C", 0},
-      {"a drag at the end", {"c", keys::kIns, keys::kCtrlRight}, "C", 0},
-      {"a letter on a space", {"c", " ", "a", keys::kLeft, keys::kIns, "n"}, "C_A", 1},
+      {"a space after a space", {Key::Char('c'), keys::kSpace, keys::kSpace}, "C_", 2},
+      {"Space in swap/move mode", {Key::Char('c'), keys::kIns, keys::kSpace}, "C", 0},
+      {"Right on the last character", {Key::Char('c'), keys::kIns, keys::kRight}, "C", 0},
+      {"a drag at the end", {Key::Char('c'), keys::kIns, keys::kCtrlRight}, "C", 0},
+      {"a letter on a space",
+       {Key::Char('c'), Key::Char(' '), Key::Char('a'), keys::kLeft, keys::kIns, Key::Char('n')},
+       "C_A",
+       1},
   };
   for (const auto& c : cases) {
     Bench h("CANE");
@@ -228,7 +240,6 @@ TEST(Workbench, EscHandsOverAPartialAnagram) {
   for (const FileState fileState : {FileState::NotSaved, FileState::PhraseSaved}) {
     Bench h("CABSEA");
     h.state().fileState = fileState;
-    h.state().unsavedSubject = UnsavedSubject::List;
     h.Type("casa ");
     h.Keys({keys::kEsc});
     // The unsaved-work warning, when it comes, is left with Esc: not saved.
@@ -242,26 +253,26 @@ TEST(Workbench, EscHandsOverAPartialAnagram) {
     EXPECT_EQ(pending.workText, "CASA");
     EXPECT_EQ(pending.residueText, "BE");
     // The unsaved-work warning speaks of the phrase when it is in no file.
-    EXPECT_EQ(h.state().unsavedSubject,
-              fileState == FileState::NotSaved ? UnsavedSubject::Phrase : UnsavedSubject::List);
+    EXPECT_EQ(h.terminal.EverShowed(3, "Ricorda che questa frase NON è stata salvata"),
+              fileState == FileState::NotSaved);
+    EXPECT_FALSE(h.terminal.EverShowed(3, "Ricorda che questa lista NON è stata salvata"));
   }
 }
 
 TEST(Workbench, EscOnAnEmptyLineRestartsTheProgram) {
   Bench h("CASA");
-  h.Keys({"c", keys::kBackspace, keys::kEsc});
+  h.Keys({Key::Char('c'), keys::kBackspace, keys::kEsc});
   h.Keys({keys::kEsc});  // the unsaved-work warning: go on without saving
   EXPECT_EQ(RunWorkbench(h), ScreenId::Restart);
   EXPECT_EQ(h.Row(1), "            ATTENZIONE !!");
   EXPECT_EQ(h.Row(3), "Ricorda che questa frase NON è stata salvata");
-  EXPECT_EQ(h.state().unsavedSubject, UnsavedSubject::Phrase);
 }
 
 TEST(Workbench, TheSaveOfTheUnsavedWarningBlanksItsMessagesWhole) {
   // A short phrase blanks 40 columns on the workbench; the file name entry
   // reached through the warning must not keep the tail of an older message.
   Bench h("ROMA");
-  h.Keys({"r", keys::kEsc, keys::kEnter});  // the warning: save now
+  h.Keys({Key::Char('r'), keys::kEsc, keys::kEnter});  // the warning: save now
   h.Type("a.b").Keys({keys::kEnter}).Type("123456789").Keys({keys::kEnter});
   RunWorkbench(h);
   EXPECT_EQ(h.Row(15), "    Il nome è troppo lungo (> 8) !!");
@@ -281,10 +292,9 @@ TEST(Workbench, EnterStartsOverWithTheSamePhrase) {
   for (const auto& c : cases) {
     Bench h("ROMA");
     h.state().fileState = c.before;
-    h.Keys({"r", keys::kEnter});
+    h.Keys({Key::Char('r'), keys::kEnter});
     EXPECT_EQ(RunWorkbench(h), c.next);
     EXPECT_EQ(h.state().fileState, c.after);
-    EXPECT_TRUE(h.state().restartSamePhrase);
     if (c.before == FileState::NotSaved) {
       EXPECT_EQ(h.program.con.clearWidth, BlankWidth::Cols80);
       EXPECT_EQ(h.Row(6), "");  // a new screen for the phrase screen
@@ -296,7 +306,7 @@ TEST(Workbench, EnterStartsOverWithTheSamePhrase) {
 TEST(Workbench, EnterWithAFileStartsAFreshWorkbenchAtOnce) {
   Bench h("ROMA");
   h.state().fileState = FileState::PhraseAndListSaved;
-  h.Keys({"r", "o", keys::kEnter});
+  h.Keys({Key::Char('r'), Key::Char('o'), keys::kEnter});
   EXPECT_TRUE(h.RunFrom(ScreenId::EnterWorkbench));
   EXPECT_EQ(h.bench().workLine, "");
   EXPECT_EQ(h.bench().residue, "ROMA");
@@ -307,11 +317,15 @@ TEST(Workbench, EnterWithAFileStartsAFreshWorkbenchAtOnce) {
 
 TEST(Workbench, CtrlEnterOpensTheEditorAndComesBackUnchanged) {
   Bench h("CANE");
-  h.Keys({"c", "a", keys::kIns, keys::kCtrlEnter});
+  h.Keys({Key::Char('c'), Key::Char('a'), keys::kIns, keys::kCtrlEnter});
   h.Keys({keys::kEsc});  // the unsaved-work warning: go on without saving
   EXPECT_EQ(RunWorkbench(h), ScreenId::PhraseEditor);
-  EXPECT_EQ(h.state().unsavedSubject, UnsavedSubject::Phrase);
-  EXPECT_EQ(h.state().editorReturn, EditorReturn::WorkbenchScreen);
+  EXPECT_TRUE(h.terminal.EverShowed(3, "Ricorda che questa frase NON è stata salvata"));
+  // The editor opened from the workbench goes back to it.
+  h.Keys({keys::kEsc});
+  EXPECT_TRUE(h.RunFrom(ScreenId::PhraseEditor, ScreenId::EnterWorkbench));
+  EXPECT_EQ(h.Row(6), "CA");
+  EXPECT_EQ(h.Row(10), "Tasti in modo SCAMBIA/SPOSTA");
   // The editor left without a change: the workbench as it was.
   h.program.con.clearWidth = BlankWidth::Cols80;
   h.screen().Clear();
@@ -326,7 +340,8 @@ TEST(Workbench, CtrlEnterOpensTheEditorAndComesBackUnchanged) {
 
 TEST(Workbench, F1ShowsHelpThenRebuildsTheWholeScreen) {
   Bench h("CIAO MONDO");
-  h.Keys({"c", "i", keys::kPgDn, keys::kPgUp, keys::kIns, keys::kF1, "x"});
+  h.Keys({Key::Char('c'), Key::Char('i'), keys::kPgDn, keys::kPgUp, keys::kIns, keys::kF1,
+          Key::Char('x')});
   RunWorkbench(h);
   EXPECT_EQ(h.terminal.Reads(), 8);  // the help page waited for its own key
   // Rows 1-2 blank and the plain residue, the flags kept.
@@ -343,19 +358,19 @@ TEST(Workbench, F1ShowsHelpThenRebuildsTheWholeScreen) {
 
 TEST(Workbench, F1ShowsThePageOfTheMode) {
   Bench insert("CANE");
-  insert.Keys({"c", keys::kF1});
+  insert.Keys({Key::Char('c'), keys::kF1});
   RunWorkbench(insert);
   EXPECT_TRUE(ShowsHelpPage(insert.terminal.Shown(), 9));
 
   Bench swap("CANE");
-  swap.Keys({"c", keys::kIns, keys::kF1});
+  swap.Keys({Key::Char('c'), keys::kIns, keys::kF1});
   RunWorkbench(swap);
   EXPECT_TRUE(ShowsHelpPage(swap.terminal.Shown(), 8));
 
   // After the page's key the workbench stands again as it was.
   Bench before("CANE"), after("CANE");
-  before.Keys({"c", "a", keys::kIns, keys::kLeft});
-  after.Keys({"c", "a", keys::kIns, keys::kLeft, keys::kF1, "x"});
+  before.Keys({Key::Char('c'), Key::Char('a'), keys::kIns, keys::kLeft});
+  after.Keys({Key::Char('c'), Key::Char('a'), keys::kIns, keys::kLeft, keys::kF1, Key::Char('x')});
   RunWorkbench(before);
   RunWorkbench(after);
   EXPECT_TRUE(SameScreen(after.terminal.Shown(), before.terminal.Shown()));
@@ -363,7 +378,7 @@ TEST(Workbench, F1ShowsThePageOfTheMode) {
 
 TEST(Workbench, AfterHelpTheFlagsToggleFromTheirKeptValues) {
   Bench h("CIAO MONDO");
-  h.Keys({keys::kPgUp, keys::kPgDn, keys::kF1, "x", keys::kPgUp, "c"});
+  h.Keys({keys::kPgUp, keys::kPgDn, keys::kF1, Key::Char('x'), keys::kPgUp, Key::Char('c')});
   RunWorkbench(h);
   EXPECT_FALSE(h.bench().showSourcePhrase);
   EXPECT_EQ(h.Row(1), "");
@@ -391,7 +406,7 @@ TEST(Workbench, SourcePhraseOnRowsOneAndTwo) {
 
   // Right after the status line came back, in white.
   Bench white("CANE");
-  white.Keys({"1", keys::kPgUp});
+  white.Keys({Key::Char('1'), keys::kPgUp});
   RunWorkbench(white);
   EXPECT_EQ(white.Row(1), "CANE");
   EXPECT_EQ(white.Fg(1, 1), 15);
@@ -399,21 +414,21 @@ TEST(Workbench, SourcePhraseOnRowsOneAndTwo) {
 
 TEST(Workbench, SortedResidueIsGreenUntilItsNextRedraw) {
   Bench h("CIAO");
-  h.Keys({"i", keys::kUp});
+  h.Keys({Key::Char('i'), keys::kUp});
   RunWorkbench(h);
   EXPECT_EQ(h.Row(3), "ACO");
   EXPECT_EQ(h.Fg(3, 1), 10);
   EXPECT_TRUE(h.bench().residueCompact);
 
   Bench next("CIAO");
-  next.Keys({"i", keys::kUp, "c"});
+  next.Keys({Key::Char('i'), keys::kUp, Key::Char('c')});
   RunWorkbench(next);
   EXPECT_EQ(next.program.screen().RowText(3).substr(0, 3), "A O");
   EXPECT_EQ(next.Fg(3, 1), 15);
 
   // A letter given back after a sort is appended and the blanks vanish.
   Bench back("CIAO");
-  back.Keys({"i", keys::kUp, "c", keys::kBackspace});
+  back.Keys({Key::Char('i'), keys::kUp, Key::Char('c'), keys::kBackspace});
   RunWorkbench(back);
   EXPECT_EQ(back.Row(3), "AOC");
 }
@@ -421,7 +436,7 @@ TEST(Workbench, SortedResidueIsGreenUntilItsNextRedraw) {
 TEST(Workbench, ShuffleKeepsTheLettersAndDrawsOncePerLetter) {
   Bench h("ROMA E CITTA");
   h.program.random.Seed(10.0);
-  h.Keys({"r", keys::kDown});
+  h.Keys({Key::Char('r'), keys::kDown});
   RunWorkbench(h);
   EXPECT_EQ(h.program.random.Draws(), 9);
   std::string shown = h.Row(3);
@@ -475,7 +490,7 @@ TEST(Workbench, ResumedPartial) {
   done.state().resumePartial = true;
   done.program.pending.workText = "CASA BELLA";
   done.program.pending.residueText = "XY";
-  done.Keys({keys::kEnd, " ", "x", "y"});
+  done.Keys({keys::kEnd, Key::Char(' '), Key::Char('x'), Key::Char('y')});
   EXPECT_EQ(RunWorkbench(done), ScreenId::ResultScreen);
   EXPECT_EQ(done.program.pending.text, "CASA_BELLA_XY");
 }
@@ -483,7 +498,7 @@ TEST(Workbench, ResumedPartial) {
 TEST(Workbench, ALineOnceWiderThanFortyColumnsIsBlankedWhole) {
   // 20 letters with a space after each: 40 characters and the gap.
   Bench h("ABCDEFGHIJKLMNOPQRSTU");
-  for (char c = 'a'; c <= 't'; ++c) h.Keys({std::string(1, c), " "});
+  for (char c = 'a'; c <= 't'; ++c) h.Keys({Key::Char(c), keys::kSpace});
   for (int i = 0; i < 10; ++i) h.Keys({keys::kBackspace});
   RunWorkbench(h);
   EXPECT_EQ(h.program.con.clearWidth, BlankWidth::Cols40);

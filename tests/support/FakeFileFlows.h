@@ -3,6 +3,8 @@
 // success, without a name entry or a disk, and count their calls.
 #pragma once
 
+#include <optional>
+
 #include "core/ListFileFlows.h"
 #include "core/ListLifecycle.h"
 #include "core/Program.h"
@@ -18,6 +20,8 @@ struct FakeFileFlows {
   int countAtRewrite = -1;        // the list count the last rewrite saw
   bool rewriteFails = false;      // the rewrite reports a file it could not write
   bool unsavedSaveFails = false;  // the unsaved-work save reports a failure
+  // What the last unsaved-work save was asked to save.
+  std::optional<UnsavedSubject> unsavedSubject;
 
   // Puts the fakes in the program's place of the real flows.
   Program& Wire(Program& p) {
@@ -32,8 +36,9 @@ struct FakeFileFlows {
           lifecycle::Saved(p);
           NewScreen(p.con);
         },
-        [this](Program& p) {
+        [this](Program& p, UnsavedSubject subject) {
           ++unsavedSaves;
+          unsavedSubject = subject;
           if (!unsavedSaveFails) lifecycle::Saved(p);
           NewScreen(p.con);
           return !unsavedSaveFails;

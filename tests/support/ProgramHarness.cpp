@@ -69,9 +69,9 @@ bool ProgramHarness::Call(const std::function<void(Program&)>& flow) {
   return true;
 }
 
-bool ProgramHarness::RunFrom(ScreenId first) {
+bool ProgramHarness::RunFrom(ScreenId first, ScreenId from) {
   try {
-    RunScreens(program, first);
+    RunScreens(program, first, from);
   } catch (const KeysExhausted&) {
     return true;
   }

@@ -54,8 +54,8 @@ class ProgramHarness {
   ScriptedTerminal terminal;  // records the screen of every key wait
   Program program;
 
-  // Queues keys: each string is one key in the KeyCodes form.
-  ProgramHarness& Keys(std::vector<std::string> keys) {
+  // Queues keys, built by name (keys::kF1, Key::Char('a') ...).
+  ProgramHarness& Keys(std::vector<Key> keys) {
     terminal.Add(std::move(keys));
     return *this;
   }
@@ -67,8 +67,10 @@ class ProgramHarness {
   // Runs the program from start-up until the keys run out. Returns false
   // when the program ended by itself before that.
   bool Run() { return RunFrom(ScreenId::StartUp); }
-  // Runs from the given screen with the state as the test set it.
-  bool RunFrom(ScreenId first);
+  // Runs from the given screen with the state as the test set it, as if
+  // the screen `from` had named it (the phrase editor goes back to the
+  // screen it was opened from).
+  bool RunFrom(ScreenId first, ScreenId from = ScreenId::StartUp);
   // Runs a flow until it returns (true) or the keys run out (false).
   bool Call(const std::function<void(Program&)>& flow);
 

@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/Key.h"
 #include "platform/Terminal.h"
 #include "screen/TextScreen.h"
 
@@ -16,21 +17,24 @@ struct KeysExhausted {};
 class ScriptedTerminal : public Terminal {
  public:
   ScriptedTerminal() = default;
-  explicit ScriptedTerminal(std::vector<std::string> keys) { Add(std::move(keys)); }
+  explicit ScriptedTerminal(std::vector<Key> keys) { Add(std::move(keys)); }
 
-  void Add(std::vector<std::string> keys) {
+  void Add(std::vector<Key> keys) {
     for (auto& k : keys) keys_.push_back(std::move(k));
   }
-  // Types each character of text as one key.
+  // Types each character of text (code page 850) as one key: Enter for
+  // "\r", Ctrl+Enter for "\n", Backspace for "\b", Esc for "\x1b", Tab
+  // for "\t", Ctrl with a letter for the other control characters.
   void Type(const std::string& text) {
-    for (char c : text) keys_.push_back(std::string(1, c));
+    for (char c : text) keys_.push_back(TypedKey(c));
   }
+  static Key TypedKey(char c);
 
-  std::string ReadKey(const TextScreen& screen) override {
+  Key ReadKey(const TextScreen& screen) override {
     Show(screen);
     ++reads_;
     if (keys_.empty()) throw KeysExhausted{};
-    std::string key = std::move(keys_.front());
+    Key key = std::move(keys_.front());
     keys_.pop_front();
     return key;
   }
@@ -55,7 +59,7 @@ class ScriptedTerminal : public Terminal {
   }
 
  private:
-  std::deque<std::string> keys_;
+  std::deque<Key> keys_;
   TextScreen last_;
   int reads_ = 0;
 };
