@@ -13,6 +13,9 @@
 
 namespace {
 
+constexpr int kPhraseRow = 3;  // and 4
+constexpr int kAnagramRow = 6;
+constexpr int kListCountRow = 9;
 constexpr int kMenuFirstRow = 12;
 
 // Row 6 on: the anagram, piece by piece, so that a piece that does not fit
@@ -22,18 +25,18 @@ void DrawAnagram(Program& p) {
   TextScreen& s = p.screen();
   PendingAnagram& a = p.pending;
   s.ShowCursor(false);
-  s.Locate(6, 1);
+  s.Locate(kAnagramRow, 1);
   s.SetColor(colors::kYellow, colors::kBlack);
   if (a.isPartial) {
     s.Write(a.workText);
     s.Write(" + ");
     WriteIn(s, colors::kRed, a.residueText);
     a.text = JoinPartial(a.workText, a.residueText);
-    ShowMessage(p.con, 1, "       Anagramma PARZIALE !!       ");
+    ShowMessage(p.con, kMessageRow, "       Anagramma PARZIALE !!       ");
   } else {
     a.text = ToAnagramText(a.text);
     s.Write(a.text);
-    ShowMessage(p.con, 1, "       Anagramma completato !!       ");
+    ShowMessage(p.con, kMessageRow, "       Anagramma completato !!       ");
   }
 }
 
@@ -41,11 +44,11 @@ void DrawResultScreen(Program& p) {
   TextScreen& s = p.screen();
   p.con.clearWidth = BlankWidth::Cols80;
   NewScreen(p.con);
-  ClearRows(p.con, 3, 2, BlankWidth::Cols80);
-  s.Locate(3, 1);
+  ClearRows(p.con, kPhraseRow, 2, BlankWidth::Cols80);
+  s.Locate(kPhraseRow, 1);
   WriteIn(s, colors::kWhite, p.state.sourcePhrase);
   DrawAnagram(p);
-  s.Locate(9, 1);
+  s.Locate(kListCountRow, 1);
   WriteIn(s, colors::kYellow, "La lista contiene ");
   WriteNumberIn(s, colors::kWhite, p.list.Count());
   WriteIn(s, colors::kYellow, " anagrammi");
