@@ -12,6 +12,7 @@
 #include "app/ProgramFileFlows.h"
 #include "app/Screens.h"
 #include "core/Program.h"
+#include "kit/Kit.h"
 #include "platform/DiskFolder.h"
 #include "platform/NcursesTerminal.h"
 #include "platform/ShellText.h"
@@ -56,8 +57,10 @@ int main(int argc, char** argv) {
   // The goodbye line in its colours (blinking bright white on blue), or the
   // line of a fatal error, stays on the shell.
   if (!program.shellLine.empty()) {
-    const std::string line = program.exitStatus == 0 ? terminal->ForShell(program.shellLine, 31, 1)
-                                                     : terminal->ForShell(program.shellLine);
+    const std::string line =
+        program.exitStatus == 0
+            ? terminal->ForShell(program.shellLine, colors::kWhite + colors::kBlink, colors::kBlue)
+            : terminal->ForShell(program.shellLine);
     std::printf("%s\n", line.c_str());
   }
   return program.exitStatus;

@@ -9,6 +9,12 @@
 #include "kit/Kit.h"
 #include "kit/Version.h"
 
+namespace {
+
+constexpr int kMenuRow = 7;
+
+}  // namespace
+
 ScreenId MainMenu(Program& p) {
   Console& con = p.con;
   ProgramState& st = p.state;
@@ -24,8 +30,8 @@ ScreenId MainMenu(Program& p) {
     st.folderFull = st.fileCount == kMaxFiles;
     if (st.folderFull) FolderFullWarning(p);
     if (st.noFiles) NoFilesWarning(p);
-    const MenuAnswer answer =
-        ChooseMenuItem(con, {MenuItem::NewPhrase, MenuItem::LoadFile, MenuItem::EndProgram}, 7);
+    const MenuAnswer answer = ChooseMenuItem(
+        con, {MenuItem::NewPhrase, MenuItem::LoadFile, MenuItem::EndProgram}, kMenuRow);
     if (answer.HelpAsked()) {
       ShowHelpPage(con, HelpPageId::MainMenu);
       continue;

@@ -15,6 +15,14 @@
 
 namespace {
 
+// The phrase screen: the phrase from row 12, under a line ended on row 11;
+// its menu, or the message that the phrase is too long, from row 17.
+constexpr int kPhraseRow = 12;
+constexpr int kPhraseMenuRow = 17;
+constexpr int kTooLongRow = kPhraseMenuRow;
+// The loaded file screen's menu.
+constexpr int kLoadedMenuRow = 12;
+
 // "La frase da anagrammare ( 25 lettere) è:" and the end of the line.
 void WriteLetterCount(TextScreen& s, std::string_view phrase) {
   WriteIn(s, colors::kYellow, "La frase da anagrammare (");
@@ -34,12 +42,12 @@ ScreenId PhraseScreen(Program& p) {
     s.NewLine();
     WriteLetterCount(s, st.sourcePhrase);
     s.ShowCursor(false);
-    s.Locate(11, 1);
+    s.Locate(kPhraseRow - 1, 1);
     s.NewLine();
     s.SetColor(colors::kWhite, colors::kBlack);
     s.WriteLine(st.sourcePhrase);
     if (static_cast<int>(st.sourcePhrase.size()) > kMaxPhraseLength) {
-      ShowMessage(con, 17, "Troppo LUNGA (> 120 caratteri) ! Premi un tasto");
+      ShowMessage(con, kTooLongRow, "Troppo LUNGA (> 120 caratteri) ! Premi un tasto");
       KeyReader(con);
       return ScreenId::MainMenu;
     }
@@ -47,7 +55,7 @@ ScreenId PhraseScreen(Program& p) {
                                    MenuItem::EditPhrase};
     if (st.fileState == FileState::NotSaved && !st.folderFull)
       items.push_back(MenuItem::SavePhrase);
-    const MenuAnswer answer = ChooseMenuItem(con, items, 17);
+    const MenuAnswer answer = ChooseMenuItem(con, items, kPhraseMenuRow);
     if (answer.HelpAsked()) {
       ShowHelpPage(con, st.fileState == FileState::NotSaved ? HelpPageId::UnsavedPhrase
                                                             : HelpPageId::SavedPhrase);
@@ -119,7 +127,7 @@ ScreenId LoadedFileScreen(Program& p) {
       items.push_back(MenuItem::ExportList);
     }
     if (p.list.IsFull()) ShowFullListWarning(p, FullListKind::LoadedFile);
-    const MenuAnswer answer = ChooseMenuItem(con, items, 12);
+    const MenuAnswer answer = ChooseMenuItem(con, items, kLoadedMenuRow);
     if (answer.HelpAsked()) {
       ShowHelpPage(con, p.list.Count() == 0 ? HelpPageId::LoadedPhrase : HelpPageId::LoadedList);
       continue;

@@ -10,6 +10,10 @@ constexpr int kMaxPhraseLength = 120;  // characters of an accepted phrase
 // The two rows of the workbench's anagram line hold 160 cells; with the gap
 // mark the longest WorkLine still fits, and the cursor never leaves row 7.
 constexpr int kMaxWorkLineLength = 159;
+// The file name entry's message row: a refused name, or the "ATTENZIONE !!"
+// of a folder warning (the main menu shows those there too). The load flow
+// and the "file exists" error take it away.
+constexpr int kNameEntryMessageRow = 15;
 
 constexpr std::string_view kSpaceSymbol = "_";
 constexpr char kSpaceSymbolChar = '_';

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 #include "core/ErrorHandler.h"
 
+#include "core/Constants.h"
 #include "core/Program.h"
 #include "kit/Kit.h"
 #include "platform/ErrorNumbers.h"
@@ -36,8 +37,8 @@ std::string ErrorLine(int number) {
 }
 
 void ShowRowOneMessage(Console& con, std::string_view text) {
-  ClearRows(con, 1, 1, BlankWidth::Cols80);
-  ShowMessage(con, 1, text);
+  ClearRows(con, kMessageRow, 1, BlankWidth::Cols80);
+  ShowMessage(con, kMessageRow, text);
   KeyReader(con);
 }
 
@@ -48,7 +49,7 @@ void ErrorHandler(Program& p, int number) {
     return;
   }
   if (number == errors::kFileExists) {
-    ClearRows(con, 15, 1, BlankWidth::Cols80);
+    ClearRows(con, kNameEntryMessageRow, 1, BlankWidth::Cols80);
     ShowRowOneMessage(con, "Questo file ESISTE GIA' !! Premi un tasto");
     return;
   }

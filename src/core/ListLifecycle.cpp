@@ -85,6 +85,6 @@ void FileChangedElsewhere(Program& p) {
 void AddPendingToList(Program& p) {
   if (!lifecycle::AnagramAdded(p)) return;
   if (p.state.fileState == FileState::PhraseAndListSaved) return;
-  ShowMessage(p.con, 20, "   Lista aggiornata ! Premi un tasto   ");
+  ShowMessage(p.con, kListUpdatedRow, "   Lista aggiornata ! Premi un tasto   ");
   KeyReader(p.con);
 }

@@ -51,6 +51,9 @@ void FileChangedElsewhere(Program& p);
 
 }  // namespace lifecycle
 
+// The row under the result screen's menu where an update of the list is told.
+constexpr int kListUpdatedRow = 20;
+
 // "Crea lista anagrammi" and "Aggiungi alla lista", and the list half of
 // "Aggiungi alla lista e al file": the PendingAnagram's text becomes the last
 // entry and listState is ListChanged. Then, unless fileState is

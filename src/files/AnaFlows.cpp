@@ -17,6 +17,9 @@
 
 namespace {
 
+// The name entry's row under the answer where a save is told.
+constexpr int kSavedRow = 13;
+
 // The browser opened from a name entry, again after each help page. True
 // when it ended on a chosen file (load mode), whose name is in fileName.
 bool Browse(Program& p, HelpPageId helpPage) {
@@ -73,7 +76,7 @@ SaveOutcome SaveWithMessage(Program& p, std::string_view savedText) {
   if (outcome == SaveOutcome::Saved) {
     constexpr std::string_view kKey = ". Premi un tasto";
     const std::size_t room = TextScreen::kCols - savedText.size() - kKey.size();
-    ShowMessage(p.con, 13,
+    ShowMessage(p.con, kSavedRow,
                 std::string(savedText) + NameInRoom(p.state.fileName, room) + std::string(kKey));
     KeyReader(p.con);
   }
@@ -111,7 +114,7 @@ ScreenId LoadAnaFile(Program& p) {
     if (st.noFiles) return ScreenId::MainMenu;
     st.browseMode = BrowseMode::Load;
     FileNameEntry(p);
-    ClearRows(p.con, 1, 1, BlankWidth::Cols80);
+    ClearRows(p.con, kMessageRow, 1, BlankWidth::Cols80);
     if (st.fileName.empty()) return ScreenId::MainMenu;
     if (IsBrowseRequest(st.fileName)) {
       if (!Browse(p, HelpPageId::BrowserLoad)) continue;
@@ -127,7 +130,7 @@ ScreenId LoadAnaFile(Program& p) {
       ReportFileError(p, err);
     }
     if (err) {
-      ClearRows(p.con, 15, 1, BlankWidth::Cols80);
+      ClearRows(p.con, kNameEntryMessageRow, 1, BlankWidth::Cols80);
       continue;
     }
     p.list.Clear();
@@ -165,7 +168,7 @@ void AppendToListAndFile(Program& p) {
   constexpr std::string_view kBefore = "Lista e file ";
   constexpr std::string_view kAfter = " aggiornati ! Premi un tasto.";
   const std::size_t room = TextScreen::kCols - kBefore.size() - kAfter.size();
-  ShowMessage(p.con, 20,
+  ShowMessage(p.con, kListUpdatedRow,
               std::string(kBefore) + NameInRoom(st.fileName, room) + std::string(kAfter));
   KeyReader(p.con);
 }

@@ -10,6 +10,9 @@
 
 namespace {
 
+constexpr int kAnswerRow = 10;
+constexpr int kWarningTextRow = 17;  // a folder warning's lines, under its "ATTENZIONE !!"
+
 // An answer fits on its row after the prompt, so the blanked row always
 // takes the whole of the last answer away.
 constexpr std::size_t kMaxAnswer = TextScreen::kCols - 2;
@@ -50,8 +53,8 @@ void DrawEntryScreen(Program& p) {
 // yellow from row 17.
 void WriteFolderWarning(Program& p, std::initializer_list<std::string_view> lines) {
   TextScreen& s = p.con.screen;
-  ShowMessage(p.con, 15, "          ATTENZIONE !!          ");
-  s.Locate(17, 1);
+  ShowMessage(p.con, kNameEntryMessageRow, "          ATTENZIONE !!          ");
+  s.Locate(kWarningTextRow, 1);
   s.ShowCursor(false);
   s.SetColor(colors::kYellow, colors::kBlack);
   for (const std::string_view line : lines) s.WriteLine(line);
@@ -65,7 +68,7 @@ void FileNameEntry(Program& p) {
   DrawEntryScreen(p);
   st.fileName.clear();
   for (;;) {
-    st.fileName = ReadNameAnswer(con, 10);
+    st.fileName = ReadNameAnswer(con, kAnswerRow);
     const std::string& answer = st.fileName;
     const bool browse = IsBrowseRequest(answer);
     if (browse || answer.empty() || (st.browseMode == BrowseMode::Save && st.folderFull)) {
@@ -77,7 +80,7 @@ void FileNameEntry(Program& p) {
     }
     const std::string_view refusal = NameRefusal(answer);
     if (refusal.empty()) return;
-    ShowMessage(con, 15, refusal);
+    ShowMessage(con, kNameEntryMessageRow, refusal);
   }
 }
 

@@ -16,6 +16,19 @@
 
 namespace {
 
+constexpr int kPathRow = kTopRow;
+constexpr int kFirstGridRow = 2;  // grid row 1, under the path
+// The key help ends on row 24; it has a line more to load a file.
+constexpr int kLoadKeyHelpRow = 20;
+constexpr int kSaveKeyHelpRow = 21;
+// A delete or rename prompt blanks rows 19-24 and writes its lines from
+// row 20; the new name is typed on row 23, and a refused one is told on
+// row 24.
+constexpr int kPromptAreaRow = 19;
+constexpr int kPromptRow = 20;
+constexpr int kNewNameRow = 23;
+constexpr int kRefusalRow = 24;
+
 // One opening of the grid: the names are taken from the folder's listing,
 // never read back from the screen, so a long name or one with blanks is
 // still acted on whole.
@@ -51,9 +64,9 @@ std::string PathLine(const std::string& path) {
 void DrawKeyHelp(Program& p) {
   TextScreen& s = p.con.screen;
   const bool load = p.state.browseMode == BrowseMode::Load;
-  ClearRows(p.con, 24, 1, BlankWidth::Cols80);
+  ClearRows(p.con, kRefusalRow, 1, BlankWidth::Cols80);
   s.ShowCursor(false);
-  s.Locate(load ? 20 : 21, 1);
+  s.Locate(load ? kLoadKeyHelpRow : kSaveKeyHelpRow, 1);
   s.SetColor(colors::kYellow, colors::kBlack);
   s.WriteLine("Usa i tasti-cursore \x11 \x10 \x18 \x19 per spostare la selezione, poi:");
   if (load) s.WriteLine("---> Premi [INVIO] per caricare il file");
@@ -65,13 +78,13 @@ void DrawKeyHelp(Program& p) {
 
 void DrawHighlight(Program& p, const Grid& g) {
   TextScreen& s = p.con.screen;
-  ClearRows(p.con, g.selRow + 1, 1, BlankWidth::Cols78);
-  ClearRows(p.con, g.prevRow + 1, 1, BlankWidth::Cols78);
-  s.Locate(g.prevRow + 1, 1);
+  ClearRows(p.con, g.selRow + kFirstGridRow - 1, 1, BlankWidth::ShortOfRowEnd);
+  ClearRows(p.con, g.prevRow + kFirstGridRow - 1, 1, BlankWidth::ShortOfRowEnd);
+  s.Locate(g.prevRow + kFirstGridRow - 1, 1);
   WriteIn(s, colors::kWhite, g.rows[static_cast<std::size_t>(g.prevRow - 1)]);
   const std::string& row = g.rows[static_cast<std::size_t>(g.selRow - 1)];
   const std::size_t cellStart = static_cast<std::size_t>((g.selCol - 1) * kCellWidth);
-  s.Locate(g.selRow + 1, 1);
+  s.Locate(g.selRow + kFirstGridRow - 1, 1);
   s.Write(row.substr(0, cellStart));
   s.SetColor(colors::kRed, colors::kGrey);
   s.Write(row.substr(cellStart, kCellWidth));
@@ -117,10 +130,10 @@ GridBuilt BuildGrid(Program& p, ListingOrder order, Grid& g) {
   g.lastRow = (count + kGridCols - 1) / kGridCols;
   g.lastRowNames = count - (g.lastRow - 1) * kGridCols;
   s.SetColor(colors::kWhite, colors::kBlack);
-  s.Locate(1, 1);
+  s.Locate(kPathRow, 1);
   s.Write(PathLine(p.folder.Path()));
   for (std::size_t r = 0; r < g.rows.size(); ++r) {
-    s.Locate(static_cast<int>(r) + 2, 1);
+    s.Locate(static_cast<int>(r) + kFirstGridRow, 1);
     s.Write(g.rows[r]);
   }
   DrawKeyHelp(p);
@@ -149,15 +162,15 @@ void DeleteConfirm(Program& p, const std::string& name) {
   Console& con = p.con;
   TextScreen& s = con.screen;
   ProgramState& st = p.state;
-  ClearRows(con, 19, 6, BlankWidth::Cols78);
-  s.Locate(20, 1);
+  ClearRows(con, kPromptAreaRow, kRefusalRow - kPromptAreaRow + 1, BlankWidth::ShortOfRowEnd);
+  s.Locate(kPromptRow, 1);
   constexpr std::string_view kBefore = "IL FILE ";
   constexpr std::string_view kAfter = " STA PER ESSERE CANCELLATO DAL DISCO !";
   WriteIn(s, colors::kYellow + colors::kBlink, kBefore);
   WriteIn(s, colors::kWhite + colors::kBlink,
           NameInRoom(name, TextScreen::kCols - kBefore.size() - kAfter.size()));
   WriteIn(s, colors::kYellow + colors::kBlink, kAfter);
-  s.Locate(21, 1);
+  s.Locate(kPromptRow + 1, 1);
   WriteIn(s, colors::kYellow, "Premi [INVIO] per conferma, o [ESC] per annullare.");
   s.SetColor(colors::kWhite, colors::kBlack);
   s.Beep();
@@ -182,27 +195,27 @@ int RenameFile(Folder& folder, const std::string& from, const std::string& to) {
 void RenamePrompt(Program& p, const std::string& name) {
   Console& con = p.con;
   TextScreen& s = con.screen;
-  ClearRows(con, 19, 6, BlankWidth::Cols78);
-  s.Locate(20, 1);
+  ClearRows(con, kPromptAreaRow, kRefusalRow - kPromptAreaRow + 1, BlankWidth::ShortOfRowEnd);
+  s.Locate(kPromptRow, 1);
   constexpr std::string_view kAsk = "Inserisci un nuovo nome per il file ";
   WriteIn(s, colors::kYellow, kAsk);
   WriteIn(s, colors::kWhite, NameInRoom(name, TextScreen::kCols - kAsk.size()));
-  s.Locate(21, 1);
+  s.Locate(kPromptRow + 1, 1);
   WriteIn(s, colors::kYellow, " (<= 8 caratteri, e SENZA estensione .ANA !)");
-  s.Locate(22, 1);
+  s.Locate(kPromptRow + 2, 1);
   s.Write("oppure premi solo [INVIO] per tornare al menu precedente");
   for (;;) {
-    const std::string answer = ReadNameAnswer(con, 23);
+    const std::string answer = ReadNameAnswer(con, kNewNameRow);
     if (answer.empty()) return;
     if (const std::string_view refusal = NameRefusal(answer); !refusal.empty()) {
-      ShowMessage(con, 24, refusal);
+      ShowMessage(con, kRefusalRow, refusal);
       continue;
     }
     const int err = RenameFile(p.folder, name, answer + ".ana");
     if (err == 0) return;
     // A taken name, or one the file system refuses: say so and ask again.
     ReportFileError(p, err);
-    ClearRows(con, 24, 1, BlankWidth::Cols80);
+    ClearRows(con, kRefusalRow, 1, BlankWidth::Cols80);
   }
 }
 

@@ -14,6 +14,10 @@ constexpr std::string_view kBanner =
 // Free names tried after the time-of-day one: "-2" to "-99".
 constexpr int kLastSuffix = 99;
 
+constexpr int kTitleRow = kTopRow;
+constexpr int kNameNoticeRow = 20;  // the file is named after the time of day
+constexpr int kSavedRow = 22;
+
 std::string JoinLines(const std::vector<std::string>& lines) {
   std::string bytes;
   for (const std::string& line : lines) bytes += line + "\r\n";
@@ -65,14 +69,14 @@ std::vector<std::string> ExportLines(const std::vector<std::string>& slots, std:
 void ExportListAsText(Program& p) {
   Console& con = p.con;
   TextScreen& s = con.screen;
-  ClearRows(con, 1, 1, BlankWidth::Cols80);
+  ClearRows(con, kTitleRow, 1, BlankWidth::Cols80);
   s.ShowCursor(false);
-  s.Locate(1, 1);
+  s.Locate(kTitleRow, 1);
   s.SetColor(colors::kWhite + colors::kBlink, colors::kBlue);
   s.Write("ESPORTA LA LISTA COME FILE DI TESTO! ");
   s.SetColor(colors::kWhite, colors::kBlack);
-  ClearRows(con, 24, 1, BlankWidth::Cols80);
-  ShowMessage(con, 20, " IL NOME DEL FILE CORRISPONDERA' ALL'ORA CORRENTE  ");
+  ClearRows(con, TextScreen::kScrollRows, 1, BlankWidth::Cols80);
+  ShowMessage(con, kNameNoticeRow, " IL NOME DEL FILE CORRISPONDERA' ALL'ORA CORRENTE  ");
   std::string name = ExportFileName(p.clock.TimeOfDay());
   const std::string bytes =
       JoinLines(ExportLines(p.list.Slots(), p.clock.Date(), p.clock.TimeOfDay()));
@@ -80,6 +84,6 @@ void ExportListAsText(Program& p) {
     ShowFileError(p, err);
     return;
   }
-  ShowMessage(con, 22, "  Lista salvata nel file " + name + " ! Premi un tasto   ");
+  ShowMessage(con, kSavedRow, "  Lista salvata nel file " + name + " ! Premi un tasto   ");
   KeyReader(con);
 }

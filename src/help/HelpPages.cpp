@@ -10,6 +10,7 @@
 namespace {
 
 constexpr std::string_view kFooterText = "Premi un tasto per tornare al programma !";
+constexpr int kFooterCol = 2;  // the footer leaves column 1 grey
 
 // Writes the runs of a page by the writing rule. A line is ended only when
 // more text follows, so the last line of a page that fills row 24 never
@@ -44,7 +45,7 @@ class PageWriter {
 // Row 25, columns 2 to 79, blinking red on cyan; columns 1 and 80 stay grey.
 void WriteFooter(TextScreen& s) {
   s.ShowCursor(false);
-  s.Locate(25, 2);
+  s.Locate(kStatusRow, kFooterCol);
   s.SetColor(colors::kRed + colors::kBlink, colors::kCyan);
   s.Write(std::string(18, ' ') + std::string(kFooterText) + std::string(19, ' '));
 }

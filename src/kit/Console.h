@@ -10,8 +10,10 @@
 #include "platform/Terminal.h"
 #include "screen/TextScreen.h"
 
-// The widths a row is blanked with (BlankLine).
-enum class BlankWidth { Cols40, Cols80, Cols78 };
+// The widths a row is blanked with (BlankLine). ShortOfRowEnd is 78
+// columns: the workbench's key-help box and the folder browser's grid and
+// prompt rows are blanked without the last two columns of the row.
+enum class BlankWidth { Cols40, Cols80, ShortOfRowEnd };
 
 class Console {
  public:

@@ -15,7 +15,7 @@ std::string_view BlankLine(BlankWidth width) {
       return kBlanks40;
     case BlankWidth::Cols80:
       return kBlanks80;
-    case BlankWidth::Cols78:
+    case BlankWidth::ShortOfRowEnd:
       return kBlanks78;
   }
   return kBlanks80;
@@ -34,17 +34,17 @@ void ClearRows(Console& con, int firstRow, int count, BlankWidth width) {
 void NewScreen(Console& con) {
   con.screen.Clear();
   RedrawStatusLine(con);
-  ClearRows(con, 1, TextScreen::kScrollRows, BlankWidth::Cols80);
-  con.screen.Locate(1, 1);
+  ClearRows(con, kTopRow, TextScreen::kScrollRows, BlankWidth::Cols80);
+  con.screen.Locate(kTopRow, 1);
 }
 
 void RedrawStatusLine(Console& con) {
   TextScreen& s = con.screen;
   s.SetColor(colors::kWhite, colors::kBlack);
   s.ShowCursor(false);
-  s.Locate(25, 1);
+  s.Locate(kStatusRow, 1);
   s.Write(BlankLine(con.clearWidth));
-  s.Locate(25, 1);
+  s.Locate(kStatusRow, 1);
   s.SetColor(colors::kRed, colors::kGrey);
   s.Write(PadTo(std::string("PERMUTAPAROLE V ") + kProgramVersion, 39));
   s.SetColor(colors::kBlue + colors::kBlink, colors::kGrey);
@@ -53,7 +53,7 @@ void RedrawStatusLine(Console& con) {
 }
 
 void InvalidKeyNotice(Console& con) {
-  ShowMessage(con, 25, "       Tasto non valido !!!      ");
+  ShowMessage(con, kStatusRow, "       Tasto non valido !!!      ");
   con.statusLineCovered = true;
 }
 

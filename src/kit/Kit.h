@@ -14,6 +14,13 @@ constexpr int kBlack = 0, kBlue = 1, kGreen = 2, kCyan = 3, kRed = 4, kMagenta =
               kLightRed = 12, kLightMagenta = 13, kYellow = 14, kWhite = 15, kBlink = 16;
 }  // namespace colors
 
+// The rows every screen shares: rows kTopRow to TextScreen::kScrollRows
+// scroll as one area, messages stand on the top one, and the status line
+// holds the row below them.
+constexpr int kTopRow = 1;
+constexpr int kMessageRow = kTopRow;
+constexpr int kStatusRow = TextScreen::kRows;
+
 // A line of blanks of the given width.
 std::string_view BlankLine(BlankWidth width);
 

@@ -29,7 +29,7 @@ std::string ReadLine(Console& con, std::size_t maxLength) {
       s.Write(" ");
       // In column 1 the cursor stands after column 80 of the row above, as
       // typing left it, so that Enter ends the line on the same row.
-      if (col == 1 && row > 1) {
+      if (col == 1 && row > kTopRow) {
         s.LocateAtRowEnd(row - 1);
       } else {
         s.Locate(row, col);

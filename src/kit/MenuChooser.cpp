@@ -5,11 +5,14 @@
 
 namespace {
 
+// The hint stands this many rows above the first item.
+constexpr int kHintRowsAbove = 2;
+
 void DrawMenu(Console& con, const std::vector<std::string_view>& labels, int firstRow,
               int selection) {
   TextScreen& s = con.screen;
   s.ShowCursor(false);
-  s.Locate(firstRow - 2, 1);
+  s.Locate(firstRow - kHintRowsAbove, 1);
   s.SetColor(colors::kYellow, colors::kBlack);
   s.WriteLine("Sposta con i cursori \x19 \x18 e scegli con INVIO");
   s.ShowCursor(false);

@@ -14,8 +14,11 @@
 namespace {
 
 constexpr int kPageSize = 8;
+constexpr int kPageTitleRow = 5;  // the count and the numbers of the page
 constexpr int kFirstEntryRow = 7;
 constexpr int kLastEntryRow = 22;
+constexpr int kMoveKeysRow = 23;
+constexpr int kActionKeysRow = 24;
 
 struct Viewer {
   int pageFirst = 1;
@@ -83,8 +86,8 @@ void DrawEntry(TextScreen& s, const std::string& entry, bool highlighted, bool d
 void DrawPage(Program& p, const Viewer& v) {
   TextScreen& s = p.screen();
   const int pageLast = PageLast(v, p);
-  ClearRows(p.con, 5, kLastEntryRow - 5 + 1, BlankWidth::Cols80);
-  s.Locate(5, 1);
+  ClearRows(p.con, kPageTitleRow, kLastEntryRow - kPageTitleRow + 1, BlankWidth::Cols80);
+  s.Locate(kPageTitleRow, 1);
   WriteIn(s, colors::kYellow, "Anagrammi trovati (completi o parziali):");
   WriteNumberIn(s, colors::kWhite, p.list.Count());
   WriteIn(s, colors::kYellow, ". Lista dal n.");
@@ -109,10 +112,10 @@ void DrawFrame(Program& p, const Viewer& v) {
   s.SetColor(colors::kWhite, colors::kBlack);
   s.WriteLine(p.list.Phrase());
   if (v.doubleSpaced) s.NewLine();
-  s.Locate(23, 1);
+  s.Locate(kMoveKeysRow, 1);
   WriteIn(s, colors::kYellow,
           "[PAGE \x18/\x19] Scorri la lista -  [CURSOR \x18/\x19] Seleziona la frase");
-  s.Locate(24, 1);
+  s.Locate(kActionKeysRow, 1);
   s.Write("[CANC] Elimina la frase-  [INVIO] Carica anagramma parziale-  [ESC] Interrompi");
   DrawPage(p, v);
 }

@@ -13,6 +13,9 @@
 
 namespace {
 
+constexpr int kPhraseRow = 3;  // and 4
+constexpr int kAnagramRow = 6;
+constexpr int kListCountRow = 9;
 constexpr int kMenuFirstRow = 12;
 
 // The text the anagram goes into the list with: the line's words, and for
@@ -27,16 +30,16 @@ void DrawAnagram(Program& p) {
   TextScreen& s = p.screen();
   const PendingAnagram& a = p.pending;
   s.ShowCursor(false);
-  s.Locate(6, 1);
+  s.Locate(kAnagramRow, 1);
   s.SetColor(colors::kYellow, colors::kBlack);
   if (a.isPartial) {
     s.Write(a.workText);
     s.Write(" + ");
     WriteIn(s, colors::kRed, a.residueText);
-    ShowMessage(p.con, 1, "       Anagramma PARZIALE !!       ");
+    ShowMessage(p.con, kMessageRow, "       Anagramma PARZIALE !!       ");
   } else {
     s.Write(a.text);
-    ShowMessage(p.con, 1, "       Anagramma completato !!       ");
+    ShowMessage(p.con, kMessageRow, "       Anagramma completato !!       ");
   }
 }
 
@@ -44,11 +47,11 @@ void DrawResultScreen(Program& p) {
   TextScreen& s = p.screen();
   p.con.clearWidth = BlankWidth::Cols80;
   NewScreen(p.con);
-  ClearRows(p.con, 3, 2, BlankWidth::Cols80);
-  s.Locate(3, 1);
+  ClearRows(p.con, kPhraseRow, 2, BlankWidth::Cols80);
+  s.Locate(kPhraseRow, 1);
   WriteIn(s, colors::kWhite, p.state.sourcePhrase);
   DrawAnagram(p);
-  s.Locate(9, 1);
+  s.Locate(kListCountRow, 1);
   WriteIn(s, colors::kYellow, "La lista contiene ");
   WriteNumberIn(s, colors::kWhite, p.list.Count());
   WriteIn(s, colors::kYellow, " anagrammi");

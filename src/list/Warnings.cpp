@@ -16,17 +16,24 @@ namespace {
 constexpr std::string_view kSamePhraseAgain =
     "Ripartendo con l'anagramma della STESSA frase, verr\x85";
 
+// Each warning's "ATTENZIONE !!" and the first row of its text.
+constexpr int kUnsavedTextRow = 3;  // under the message line
+constexpr int kUnsavedListFullRow = 15;
+constexpr int kUnsavedListFullTextRow = 17;
+constexpr int kFileFullRow = 18;
+constexpr int kFileFullTextRow = 20;
+
 void DrawUnsavedWorkWarning(Program& p, UnsavedSubject subject) {
   TextScreen& s = p.screen();
   NewScreen(p.con);
-  ShowMessage(p.con, 1, "            ATTENZIONE !!          ");
+  ShowMessage(p.con, kMessageRow, "            ATTENZIONE !!          ");
   s.SetColor(colors::kYellow, colors::kBlack);
-  s.Locate(3, 1);
+  s.Locate(kUnsavedTextRow, 1);
   s.Write(subject == UnsavedSubject::List ? "Ricorda che questa lista NON \x8A stata salvata"
                                           : "Ricorda che questa frase NON \x8A stata salvata");
-  s.Locate(4, 1);
+  s.Locate(kUnsavedTextRow + 1, 1);
   s.Write("in un file ! Premi [INVIO] per salvarla adesso,");
-  s.Locate(5, 1);
+  s.Locate(kUnsavedTextRow + 2, 1);
   s.Write("oppure premi [ESC] per NON salvarla e proseguire");
   s.SetColor(colors::kWhite, colors::kBlack);
 }
@@ -42,18 +49,18 @@ void WriteName(Program& p, std::string_view before, std::string_view after) {
 // file alone).
 void ShowFileFullWarning(Program& p, std::string_view subject, std::string_view verb) {
   TextScreen& s = p.screen();
-  ShowMessage(p.con, 18, "      ATTENZIONE !!      ");
+  ShowMessage(p.con, kFileFullRow, "      ATTENZIONE !!      ");
   const std::string rest = std::string(verb) + " 100 anagrammi (numero massimo) !";
-  s.Locate(20, 1);
+  s.Locate(kFileFullTextRow, 1);
   WriteIn(s, colors::kYellow, subject);
   WriteName(p, subject, rest);
   WriteIn(s, colors::kYellow, rest);
-  s.Locate(21, 1);
+  s.Locate(kFileFullTextRow + 1, 1);
   WriteIn(s, colors::kYellow, kSamePhraseAgain);
   WriteIn(s, colors::kYellow, " creata una NUOVA lista,");
   constexpr std::string_view kNotIn = "che non potr\x85 essere salvata in ";
   constexpr std::string_view kNewFile = ", ma in un NUOVO file!";
-  s.Locate(22, 1);
+  s.Locate(kFileFullTextRow + 2, 1);
   WriteIn(s, colors::kYellow, kNotIn);
   WriteName(p, kNotIn, kNewFile);
   WriteIn(s, colors::kYellow, kNewFile);
@@ -84,12 +91,12 @@ void ShowFullListWarning(Program& p, FullListKind kind) {
   TextScreen& s = p.screen();
   switch (kind) {
     case FullListKind::UnsavedList:
-      ShowMessage(p.con, 15, "      ATTENZIONE !!      ");
-      s.Locate(17, 1);
+      ShowMessage(p.con, kUnsavedListFullRow, "      ATTENZIONE !!      ");
+      s.Locate(kUnsavedListFullTextRow, 1);
       WriteIn(s, colors::kYellow, "La lista contiene 100 anagrammi (numero massimo)");
-      s.Locate(18, 1);
+      s.Locate(kUnsavedListFullTextRow + 1, 1);
       WriteIn(s, colors::kYellow, "ed \x8A necessario salvarla in un file !");
-      s.Locate(19, 1);
+      s.Locate(kUnsavedListFullTextRow + 2, 1);
       WriteIn(s, colors::kYellow, kSamePhraseAgain);
       WriteIn(s, colors::kYellow, " ");
       WriteIn(s, colors::kYellow, "creata una NUOVA lista.");

@@ -11,6 +11,7 @@ namespace {
 // cursor and the phrase from row 12 on; a typed line that ran on past
 // row 9 would leave the cursor where the count line meets the phrase.
 constexpr int kLastRowBeforeCountLine = 10;
+constexpr int kInputRow = 7;
 
 }  // namespace
 
@@ -26,7 +27,7 @@ ScreenId NewPhraseScreen(Program& p) {
   s.WriteLine("(i caratteri NON alfabetici e gli spazi in eccesso verranno eliminati).");
   s.WriteLine("Per ripartire dall'inizio, premi solo [INVIO] ! ");
   s.SetColor(colors::kWhite, colors::kBlack);
-  s.Locate(7, 1);
+  s.Locate(kInputRow, 1);
   s.SetCursorShape(CursorShape::Underline);
   s.ShowCursor(true);
 

@@ -15,6 +15,7 @@ namespace {
 
 constexpr int kPhraseRow = 6;
 constexpr int kPhraseRows = 2;  // rows 6 and 7
+constexpr int kKeyHelpRow = 15;
 // Every cursor position, up to the length plus one, must stand on rows 6
 // and 7: so the working copy grows to one character less than they hold.
 constexpr int kMaxLength = kPhraseRows * TextScreen::kCols - 1;
@@ -35,7 +36,7 @@ void DrawFrame(Console& con) {
   s.SetColor(colors::kWhite + colors::kBlink, colors::kBlue);
   s.WriteLine("      MODIFICA LA FRASE !     ");
   s.ShowCursor(false);
-  s.Locate(15, 1);
+  s.Locate(kKeyHelpRow, 1);
   s.SetColor(colors::kYellow, colors::kBlack);
   s.WriteLine("---- Usa i tasti-cursore per spostarti lungo la frase");
   s.WriteLine("---- [HOME] --> inizio frase; [END] --> fine frase");
@@ -53,7 +54,7 @@ void DrawPhrase(Console& con, const EditLine& line) {
   // two rows; blank whatever rows it takes so that no leftovers stay.
   const int rows =
       std::max(kPhraseRows, (line.Length() + TextScreen::kCols - 1) / TextScreen::kCols);
-  ClearRows(con, kPhraseRow, std::min(rows, 15 - kPhraseRow), BlankWidth::Cols80);
+  ClearRows(con, kPhraseRow, std::min(rows, kKeyHelpRow - kPhraseRow), BlankWidth::Cols80);
   s.ShowCursor(false);
   s.Locate(kPhraseRow, 1);
   s.SetColor(colors::kWhite, colors::kBlack);

@@ -16,6 +16,12 @@ namespace {
 
 constexpr int kBlanked40 = 40;
 
+constexpr int kSourcePhraseRow = kTopRow;  // and 2, when shown
+constexpr int kResidueRow = 3;
+constexpr int kConsonantsRow = 4;  // under the vowels of the split residue
+constexpr int kWorkLineRow = 6;    // and 7
+constexpr int kKeyHelpRow = 10;    // the box's title; its keys from row 11 to row 24
+
 using Rows = std::span<const std::string_view>;
 
 // The arrows are code page 850: 0x18 up, 0x19 down, 0x11 left, 0x10 right.
@@ -71,7 +77,7 @@ void DrawWorkbench(Program& p) {
   NewScreen(p.con);
   p.bench.drawnLength = 0;
   s.SetColor(colors::kWhite, colors::kBlack);
-  s.Locate(3, 1);
+  s.Locate(kResidueRow, 1);
   s.Write(p.bench.residue);
   DrawKeyHelp(p);
 }
@@ -84,13 +90,13 @@ void DrawWorkLine(Program& p) {
   const BlankWidth width = p.con.clearWidth == BlankWidth::Cols40 && b.drawnLength <= kBlanked40
                                ? BlankWidth::Cols40
                                : BlankWidth::Cols80;
-  ClearRows(p.con, 6, 2, width);
+  ClearRows(p.con, kWorkLineRow, 2, width);
   const auto split = static_cast<std::size_t>(b.cursorIndex);
   // One piece, so that the line runs on from column 80 of row 6 to row 7.
   std::string shown = b.workLine.substr(0, split);
   shown += kGapMarks[static_cast<std::size_t>(b.mode)];
   shown += b.workLine.substr(split);
-  s.Locate(6, 1);
+  s.Locate(kWorkLineRow, 1);
   s.SetColor(colors::kYellow, colors::kBlack);
   s.Write(shown);
   b.drawnLength = static_cast<int>(shown.size());
@@ -101,9 +107,9 @@ void PlaceCursor(Program& p) {
   const WorkbenchState& b = p.bench;
   const int col = b.cursorIndex + 1;
   if (col > TextScreen::kCols) {
-    s.Locate(7, col - TextScreen::kCols);
+    s.Locate(kWorkLineRow + 1, col - TextScreen::kCols);
   } else {
-    s.Locate(6, col);
+    s.Locate(kWorkLineRow, col);
   }
   s.SetCursorShape(b.mode == WorkbenchMode::SwapMoveMode ? CursorShape::Block
                                                          : CursorShape::LowerHalf);
@@ -114,12 +120,13 @@ void DrawKeyHelp(Program& p) {
   TextScreen& s = p.screen();
   const KeyHelpBox& box =
       p.bench.mode == WorkbenchMode::SwapMoveMode ? kSwapMoveBox : kInsertDeleteBox;
-  ClearRows(p.con, 10, 15, BlankWidth::Cols78);
-  s.Locate(10, 1);
+  ClearRows(p.con, kKeyHelpRow, TextScreen::kScrollRows - kKeyHelpRow + 1,
+            BlankWidth::ShortOfRowEnd);
+  s.Locate(kKeyHelpRow, 1);
   s.SetColor(box.titleFg, colors::kGrey);
   s.Write(box.title);
   s.SetColor(box.textFg, colors::kBlack);
-  int row = 11;
+  int row = kKeyHelpRow + 1;
   for (const Rows part : box.parts) {
     for (const std::string_view text : part) {
       // Each row by position, without ending the line: row 24 must not scroll.
@@ -134,20 +141,20 @@ void DrawKeyHelp(Program& p) {
 void RedrawResidue(Program& p, bool sorted) {
   TextScreen& s = p.screen();
   const WorkbenchState& b = p.bench;
-  ClearRows(p.con, 3, 2, BlankWidth::Cols80);
+  ClearRows(p.con, kResidueRow, 2, BlankWidth::Cols80);
   if (b.splitVowels) {
     const VowelSplit split = SplitVowels(b.residue);
-    s.Locate(3, 1);
+    s.Locate(kResidueRow, 1);
     s.SetColor(sorted ? colors::kLightGreen : colors::kLightRed, colors::kBlack);
     // Without colours the vowels, and a freshly sorted residue, are bold.
     s.SetEmphasis(true);
     s.Write(split.vowels);
-    s.Locate(4, 1);
+    s.Locate(kConsonantsRow, 1);
     s.SetColor(sorted ? colors::kLightGreen : colors::kWhite, colors::kBlack);
     s.SetEmphasis(sorted);
     s.Write(split.consonants);
   } else {
-    s.Locate(3, 1);
+    s.Locate(kResidueRow, 1);
     s.SetColor(sorted ? colors::kLightGreen : colors::kWhite, colors::kBlack);
     s.SetEmphasis(sorted);
     s.Write(b.residue);
@@ -162,9 +169,9 @@ void ToggleSourcePhrase(Program& p) {
     // The colours in force: yellow left by the anagram line, or white when
     // the status line was just brought back.
     s.ShowCursor(false);
-    s.Locate(1, 1);
+    s.Locate(kSourcePhraseRow, 1);
     s.Write(p.state.sourcePhrase);
   } else {
-    ClearRows(p.con, 1, 2, BlankWidth::Cols80);
+    ClearRows(p.con, kSourcePhraseRow, 2, BlankWidth::Cols80);
   }
 }
