@@ -10,11 +10,14 @@
 #include "help/HelpPages.h"
 #include "kit/Kit.h"
 #include "platform/KeyCodes.h"
+#include "screen/Cp850Text.h"
+
+using namespace cp850::literals;
 
 namespace {
 
 constexpr std::string_view kSamePhraseAgain =
-    "Ripartendo con l'anagramma della STESSA frase, verr\x85";
+    "Ripartendo con l'anagramma della STESSA frase, verrà"_cp850;
 
 void DrawUnsavedWorkWarning(Program& p) {
   TextScreen& s = p.screen();
@@ -23,8 +26,8 @@ void DrawUnsavedWorkWarning(Program& p) {
   s.SetColor(colors::kYellow, colors::kBlack);
   s.Locate(3, 1);
   s.Write(p.state.unsavedSubject == UnsavedSubject::List
-              ? "Ricorda che questa lista NON \x8A stata salvata"
-              : "Ricorda che questa frase NON \x8A stata salvata");
+              ? "Ricorda che questa lista NON è stata salvata"_cp850
+              : "Ricorda che questa frase NON è stata salvata"_cp850);
   s.Locate(4, 1);
   s.Write("in un file ! Premi [INVIO] per salvarla adesso,");
   s.Locate(5, 1);
@@ -52,7 +55,7 @@ void ShowFileFullWarning(Program& p, std::string_view subject, std::string_view 
   s.Locate(21, 1);
   WriteIn(s, colors::kYellow, kSamePhraseAgain);
   WriteIn(s, colors::kYellow, " creata una NUOVA lista,");
-  constexpr std::string_view kNotIn = "che non potr\x85 essere salvata in ";
+  constexpr std::string_view kNotIn = "che non potrà essere salvata in "_cp850;
   constexpr std::string_view kNewFile = ", ma in un NUOVO file!";
   s.Locate(22, 1);
   WriteIn(s, colors::kYellow, kNotIn);
@@ -89,7 +92,7 @@ void ShowFullListWarning(Program& p, FullListKind kind) {
       s.Locate(17, 1);
       WriteIn(s, colors::kYellow, "La lista contiene 100 anagrammi (numero massimo)");
       s.Locate(18, 1);
-      WriteIn(s, colors::kYellow, "ed \x8A necessario salvarla in un file !");
+      WriteIn(s, colors::kYellow, "ed è necessario salvarla in un file !"_cp850);
       s.Locate(19, 1);
       WriteIn(s, colors::kYellow, kSamePhraseAgain);
       WriteIn(s, colors::kYellow, " ");
