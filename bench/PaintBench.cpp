@@ -14,9 +14,12 @@
 #include "platform/Clock.h"
 #include "platform/DiskFolder.h"
 #include "platform/KeyCodes.h"
+#include "screen/Cp850Text.h"
 #include "screen/TextScreen.h"
 #include "support/FixedClock.h"
 #include "support/PaintingScriptedTerminal.h"
+
+using namespace cp850::literals;
 
 namespace {
 
@@ -27,7 +30,7 @@ TextScreen BusyScreen() {
     s.Locate(row, 1);
     for (int piece = 0; piece < 8; ++piece) {
       s.SetColor((row + piece) % 32, (row * 3 + piece) % 8);
-      s.Write(row % 2 ? "ANAGRAMMA " : "citt\x85 \x8A  ");
+      s.Write(row % 2 ? "ANAGRAMMA " : "città è  "_cp850);
     }
   }
   return s;
