@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "core/TextOps.h"
+#include "kit/Kit.h"
 #include "platform/KeyCodes.h"
 #include "support/HelpPageCheck.h"
 #include "support/ProgramHarness.h"
@@ -165,7 +166,7 @@ TEST(Paste, TheMenuAnswersTheNextKeyAsUsual) {
   h.Keys({keys::Paste(Page()), keys::kDown, keys::Paste("\n\n"), keys::kDown});
   ASSERT_TRUE(h.Run());
   EXPECT_EQ(h.Row(9), "   Fine programma !!");
-  EXPECT_EQ(h.Bg(9, 4), 7);
+  EXPECT_EQ(h.Bg(9, 4), colors::kGrey);
 }
 
 }  // namespace
