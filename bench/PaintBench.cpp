@@ -11,6 +11,7 @@
 #include "app/ProgramFileFlows.h"
 #include "app/Screens.h"
 #include "core/Program.h"
+#include "kit/Kit.h"
 #include "platform/Clock.h"
 #include "platform/DiskFolder.h"
 #include "platform/KeyCodes.h"
@@ -76,7 +77,7 @@ void BM_OneChangedRow(benchmark::State& state) {
   long long bytes = 0;
   bool flip = false;
   for (auto _ : state) {
-    screen.SetColor(15, 0);
+    screen.SetColor(colors::kWhite, colors::kBlack);
     screen.Locate(12, 1);
     screen.Write(flip ? "UNO DUE TRE QUATTRO CINQUE SEI SETTE OT"
                       : "otto sette sei cinque quattro tre due un");
