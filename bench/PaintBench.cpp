@@ -11,12 +11,16 @@
 #include "app/ProgramFileFlows.h"
 #include "app/Screens.h"
 #include "core/Program.h"
+#include "kit/Kit.h"
 #include "platform/Clock.h"
 #include "platform/DiskFolder.h"
 #include "platform/Key.h"
+#include "screen/Cp850Text.h"
 #include "screen/TextScreen.h"
 #include "support/FixedClock.h"
 #include "support/PaintingScriptedTerminal.h"
+
+using namespace cp850::literals;
 
 namespace {
 
@@ -27,7 +31,7 @@ TextScreen BusyScreen() {
     s.Locate(row, 1);
     for (int piece = 0; piece < 8; ++piece) {
       s.SetColor((row + piece) % 32, (row * 3 + piece) % 8);
-      s.Write(row % 2 ? "ANAGRAMMA " : "citt\x85 \x8A  ");
+      s.Write(row % 2 ? "ANAGRAMMA " : "città è  "_cp850);
     }
   }
   return s;
@@ -73,7 +77,7 @@ void BM_OneChangedRow(benchmark::State& state) {
   long long bytes = 0;
   bool flip = false;
   for (auto _ : state) {
-    screen.SetColor(15, 0);
+    screen.SetColor(colors::kWhite, colors::kBlack);
     screen.Locate(12, 1);
     screen.Write(flip ? "UNO DUE TRE QUATTRO CINQUE SEI SETTE OT"
                       : "otto sette sei cinque quattro tre due un");

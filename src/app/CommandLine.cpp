@@ -2,11 +2,15 @@
 #include "app/CommandLine.h"
 
 #include "kit/Version.h"
+#include "screen/Cp850Text.h"
+
+using namespace cp850::literals;
 
 namespace {
 
-// Code page 850: \x8A e grave, \x8D i grave.
-constexpr char kUsage[] =
+// The usage is code page 850, as all the program's texts: main() writes it
+// in the shell's charset.
+constexpr std::string_view kUsage =
     "Uso: permutaparole [OPZIONE]\n"
     "\n"
     "Compone a mano gli anagrammi di una frase, a schermo intero nel terminale\n"
@@ -14,7 +18,7 @@ constexpr char kUsage[] =
     "anagramma lettera per lettera sul banco di lavoro; gli anagrammi si\n"
     "raccolgono in una lista, che si salva in un file .ANA o si esporta come testo.\n"
     "\n"
-    "Il programma lavora nella cartella corrente: \x8A l\x8D che legge e scrive i file\n"
+    "Il programma lavora nella cartella corrente: è lì che legge e scrive i file\n"_cp850
     ".ANA e le esportazioni HHMMSS.txt.\n"
     "\n"
     "Opzioni:\n"

@@ -8,6 +8,7 @@
 #include <string>
 
 #include "files/AnaFlows.h"
+#include "kit/Kit.h"
 #include "list/Warnings.h"
 #include "platform/Key.h"
 #include "support/ProgramHarness.h"
@@ -144,7 +145,8 @@ TEST(LongFileNames, EveryMessageKeepsItsSentenceOnItsRow) {
       EXPECT_EQ(h.Row(r.row), r.text) << c.what << ", row " << r.row;
     }
     if (c.nameRow) {
-      EXPECT_EQ(h.Fg(c.nameRow, c.nameCol) % 16, 15) << c.what;
+      // White, blinking or not.
+      EXPECT_EQ(h.Fg(c.nameRow, c.nameCol) & ~colors::kBlink, colors::kWhite) << c.what;
     }
   }
 }

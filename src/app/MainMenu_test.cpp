@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 #include <gtest/gtest.h>
 
+#include "kit/Kit.h"
 #include "platform/Key.h"
 #include "support/ProgramHarness.h"
 #include "support/ScreenTexts.h"
@@ -12,18 +13,18 @@ TEST(MainMenu, StartUpScreen) {
   h.dir.Write("a.ana", "\"A\"\r\n");
   ASSERT_TRUE(h.Run());
   EXPECT_EQ(h.Row(1), kMainMenuBanner);
-  EXPECT_EQ(h.Fg(1, 1), 31);
-  EXPECT_EQ(h.Bg(1, 1), 1);
+  EXPECT_EQ(h.Fg(1, 1), colors::kWhite + colors::kBlink);
+  EXPECT_EQ(h.Bg(1, 1), colors::kBlue);
   EXPECT_EQ(h.Row(5), "Sposta con i cursori ↓ ↑ e scegli con INVIO");
   EXPECT_EQ(h.Row(7), "   Nuova frase da anagrammare");
   EXPECT_EQ(h.Row(8), "   Carica un file (*.ANA) dal disco");
   EXPECT_EQ(h.Row(9), "   Fine programma !!");
-  EXPECT_EQ(h.Fg(7, 39), 4);
-  EXPECT_EQ(h.Bg(7, 39), 7);
-  EXPECT_EQ(h.Bg(7, 40), 0);
-  EXPECT_EQ(h.Fg(8, 1), 15);
+  EXPECT_EQ(h.Fg(7, 39), colors::kRed);
+  EXPECT_EQ(h.Bg(7, 39), colors::kGrey);
+  EXPECT_EQ(h.Bg(7, 40), colors::kBlack);
+  EXPECT_EQ(h.Fg(8, 1), colors::kWhite);
   EXPECT_EQ(h.Row(25), kStatusLine);
-  EXPECT_EQ(h.Fg(25, 40), 17);
+  EXPECT_EQ(h.Fg(25, 40), colors::kBlue + colors::kBlink);
   EXPECT_EQ(h.Row(15), "");
   EXPECT_EQ(h.state().fileCount, 1);
 }
@@ -73,14 +74,14 @@ TEST(MainMenu, LoadWithoutFilesShowsTheMenuAgain) {
   ASSERT_TRUE(h.Run());
   EXPECT_EQ(h.Row(1), kMainMenuBanner);
   EXPECT_EQ(h.Row(17), "La cartella NON contiene alcun file di anagrammi (*.ANA) !");
-  EXPECT_EQ(h.Bg(7, 1), 7);  // item 1 selected again
+  EXPECT_EQ(h.Bg(7, 1), colors::kGrey);  // item 1 selected again
 }
 
 TEST(MainMenu, F1ShowsPageOneThenTheMenuWithItemOne) {
   ProgramHarness h;
   h.Keys({keys::kDown, keys::kF1});
   ASSERT_TRUE(h.Run());
-  EXPECT_EQ(h.Bg(1, 1), 7);  // the help page covers the screen
+  EXPECT_EQ(h.Bg(1, 1), colors::kGrey);  // the help page covers the screen
 
   // A key closes the page; the menu comes back with item 1 selected, not
   // the item that was highlighted when F1 was pressed.
@@ -88,8 +89,8 @@ TEST(MainMenu, F1ShowsPageOneThenTheMenuWithItemOne) {
   back.Keys({keys::kDown, keys::kF1, Key::Char('x')});
   ASSERT_TRUE(back.Run());
   EXPECT_EQ(back.Row(1), kMainMenuBanner);
-  EXPECT_EQ(back.Bg(7, 1), 7);
-  EXPECT_EQ(back.Bg(8, 1), 0);
+  EXPECT_EQ(back.Bg(7, 1), colors::kGrey);
+  EXPECT_EQ(back.Bg(8, 1), colors::kBlack);
 }
 
 TEST(MainMenu, ComingBackDropsTheListAndTheFileState) {

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "core/TextOps.h"
+#include "kit/Kit.h"
 #include "platform/Key.h"
 #include "support/HelpPageCheck.h"
 #include "support/ProgramHarness.h"
@@ -167,7 +168,7 @@ TEST(Paste, TheMenuAnswersTheNextKeyAsUsual) {
   h.Keys({Key::Paste(Page()), keys::kDown, Key::Paste("\n\n"), keys::kDown});
   ASSERT_TRUE(h.Run());
   EXPECT_EQ(h.Row(9), "   Fine programma !!");
-  EXPECT_EQ(h.Bg(9, 4), 7);
+  EXPECT_EQ(h.Bg(9, 4), colors::kGrey);
 }
 
 }  // namespace

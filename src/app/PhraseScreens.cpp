@@ -12,6 +12,9 @@
 #include "kit/Kit.h"
 #include "list/ListViewer.h"
 #include "list/Warnings.h"
+#include "screen/Cp850Text.h"
+
+using namespace cp850::literals;
 
 namespace {
 
@@ -27,7 +30,7 @@ constexpr int kLoadedMenuRow = 12;
 void WriteLetterCount(TextScreen& s, std::string_view phrase) {
   WriteIn(s, colors::kYellow, "La frase da anagrammare (");
   WriteNumberIn(s, colors::kWhite, static_cast<long long>(StripSpaces(phrase).size()));
-  WriteIn(s, colors::kYellow, "lettere) \x8A:");
+  WriteIn(s, colors::kYellow, "lettere) è:"_cp850);
   s.NewLine();
 }
 
@@ -113,7 +116,7 @@ ScreenId LoadedFileScreen(Program& p) {
     s.NewLine();
     st.sourcePhrase = p.list.Phrase();
     if (st.listState == ListState::NoList) {
-      WriteIn(s, colors::kYellow, "Non \x8A stato registrato alcun anagramma !");
+      WriteIn(s, colors::kYellow, "Non è stato registrato alcun anagramma !"_cp850);
     } else {
       WriteIn(s, colors::kYellow, " Il file contiene");
       WriteNumberIn(s, colors::kWhite, p.list.Count());

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 #include <gtest/gtest.h>
 
+#include "kit/Kit.h"
 #include "platform/Key.h"
 #include "support/ProgramHarness.h"
 #include "support/ScreenTexts.h"
@@ -19,11 +20,11 @@ TEST(PhraseScreen, CountLineOnRow9AndPhraseOnRow12) {
   ShowPhrase(h, "ROMA E CITTA");
   ASSERT_TRUE(h.RunFrom(ScreenId::PhraseScreen));
   EXPECT_EQ(h.Row(9), "La frase da anagrammare ( 10 lettere) è:");
-  EXPECT_EQ(h.Fg(9, 1), 14);
-  EXPECT_EQ(h.Fg(9, 27), 15);
-  EXPECT_EQ(h.Fg(9, 30), 14);
+  EXPECT_EQ(h.Fg(9, 1), colors::kYellow);
+  EXPECT_EQ(h.Fg(9, 27), colors::kWhite);
+  EXPECT_EQ(h.Fg(9, 30), colors::kYellow);
   EXPECT_EQ(h.Row(12), "ROMA E CITTA");
-  EXPECT_EQ(h.Fg(12, 1), 15);
+  EXPECT_EQ(h.Fg(12, 1), colors::kWhite);
   EXPECT_EQ(h.list().Phrase(), "ROMA E CITTA");
   EXPECT_EQ(h.Row(15), "Sposta con i cursori ↓ ↑ e scegli con INVIO");
   EXPECT_EQ(h.Row(17), "   Anagramma la frase");
@@ -87,7 +88,7 @@ TEST(PhraseScreen, APhraseOfUpTo120CharactersIsAccepted) {
       continue;
     }
     EXPECT_EQ(h.Row(17), "Troppo LUNGA (> 120 caratteri) ! Premi un tasto");
-    EXPECT_EQ(h.Fg(17, 1), 26);
+    EXPECT_EQ(h.Fg(17, 1), colors::kLightGreen + colors::kBlink);
     h.Keys({Key::Char('x')});
     ASSERT_TRUE(h.RunFrom(ScreenId::PhraseScreen));
     EXPECT_EQ(h.Row(7), "   Nuova frase da anagrammare");
@@ -101,7 +102,7 @@ TEST(PhraseScreen, AfterHelpTheCountLineIsOnRow2) {
   ASSERT_TRUE(h.RunFrom(ScreenId::PhraseScreen));
   EXPECT_EQ(h.Row(2), "La frase da anagrammare ( 4 lettere) è:");
   EXPECT_EQ(h.Row(12), "CASA");
-  EXPECT_EQ(h.Bg(17, 1), 7);
+  EXPECT_EQ(h.Bg(17, 1), colors::kGrey);
 }
 
 TEST(PhraseScreen, AnagrammingAFullListDropsItFirst) {
@@ -184,8 +185,8 @@ TEST(LoadedFileScreen, WithoutAnagrams) {
   Loaded(h, "CIAO MONDO", 0);
   ASSERT_TRUE(h.RunFrom(ScreenId::LoadedFileScreen));
   EXPECT_EQ(h.Row(1), "E' stato caricato il file PROVA.ANA");
-  EXPECT_EQ(h.Fg(1, 1), 14);
-  EXPECT_EQ(h.Fg(1, 27), 15);
+  EXPECT_EQ(h.Fg(1, 1), colors::kYellow);
+  EXPECT_EQ(h.Fg(1, 27), colors::kWhite);
   EXPECT_EQ(h.Row(3), "La frase da anagrammare ( 9 lettere) è:");
   EXPECT_EQ(h.Row(5), "CIAO MONDO");
   EXPECT_EQ(h.Row(8), "Non è stato registrato alcun anagramma !");
@@ -214,7 +215,7 @@ TEST(LoadedFileScreen, WithAnagramsAndALongPhrase) {
   EXPECT_EQ(h.Row(5), phrase.substr(0, 80));
   EXPECT_EQ(h.Row(6), phrase.substr(80));
   EXPECT_EQ(h.Row(9), " Il file contiene 12 anagrammi");
-  EXPECT_EQ(h.Fg(9, 19), 15);
+  EXPECT_EQ(h.Fg(9, 19), colors::kWhite);
   // The menu keeps its rows; only the phrase and the count line move down.
   EXPECT_EQ(h.Row(12), "   Anagramma la frase");
   EXPECT_EQ(h.Row(15), "   Visualizza la lista");
@@ -255,7 +256,7 @@ TEST(LoadedFileScreen, ViewerAndExportComeBackToTheScreen) {
     ASSERT_TRUE(h.RunFrom(ScreenId::LoadedFileScreen)) << c.what;
     EXPECT_EQ(h.Row(1), "E' stato caricato il file PROVA.ANA") << c.what;
     EXPECT_EQ(h.Row(8), " Il file contiene 2 anagrammi") << c.what;
-    EXPECT_EQ(h.Bg(12, 1), 7) << c.what;  // item 1 selected again
+    EXPECT_EQ(h.Bg(12, 1), colors::kGrey) << c.what;  // item 1 selected again
     EXPECT_EQ(h.list().Count(), 2) << c.what;
     EXPECT_FALSE(h.state().resumePartial) << c.what;
   }

@@ -5,6 +5,8 @@
 #include <array>
 #include <string_view>
 
+#include "screen/Cp850Text.h"
+
 constexpr int kMaxFiles = 90;          // .ANA files a folder may hold
 constexpr int kMaxPhraseLength = 120;  // characters of an accepted phrase
 // The two rows of the workbench's anagram line hold 160 cells; with the gap
@@ -20,11 +22,10 @@ constexpr char kSpaceSymbolChar = '_';
 // The gap mark of each WorkbenchMode: none in swap/move mode, a blank in
 // insert/delete mode.
 constexpr std::array<std::string_view, 2> kGapMarks = {"", " "};
-// The double quote followed by .+*<>|?=\/ and then, in code page 850,
-// ç (135), £ (156), then ,;: and § (245).
-constexpr std::string_view kForbiddenNameChars = "\".+*<>|?=\\/\x87\x9C,;:\xF5";
-// àèéìòù in code page 850, and the plain vowels that replace them.
-constexpr std::string_view kAccentedVowels = "\x85\x8A\x82\x8D\x95\x97";
+// The characters a file name may not hold.
+constexpr std::string_view kForbiddenNameChars = cp850::kText<"\".+*<>|?=\\/ç£,;:§">;
+// The accented vowels, and the plain vowels that replace them.
+constexpr std::string_view kAccentedVowels = cp850::kText<"àèéìòù">;
 constexpr std::string_view kPlainVowels = "aeeiou";
 constexpr std::string_view kVowels = "AEIOU";
 

@@ -5,13 +5,16 @@
 #include "core/Program.h"
 #include "kit/Kit.h"
 #include "platform/ErrorNumbers.h"
+#include "screen/Cp850Text.h"
+
+using namespace cp850::literals;
 
 std::string_view ErrorReason(int number) {
   switch (number) {
     case errors::kFileNotFound:
       return "file non trovato";
     case errors::kFileExists:
-      return "il file esiste gi\x85";
+      return "il file esiste già"_cp850;
     case errors::kDeviceIo:
       return "errore di lettura o scrittura";
     case errors::kDiskFull:

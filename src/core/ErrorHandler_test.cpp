@@ -5,6 +5,7 @@
 
 #include "app/Screens.h"
 #include "core/Program.h"
+#include "kit/Kit.h"
 #include "platform/ErrorNumbers.h"
 #include "support/FixedClock.h"
 #include "support/ScriptedTerminal.h"
@@ -58,7 +59,7 @@ TEST(ErrorHandler, RecoverableErrorsAreShownOnRowOneAndWaitForAKey) {
     f.p.con.screen.Write("old message");
     ErrorHandler(f.p, c.number);
     EXPECT_EQ(f.terminal.Shown().RowTrimmed(1), c.message) << c.number;
-    EXPECT_EQ(f.terminal.Shown().At(1, 1).fg, 26) << c.number;
+    EXPECT_EQ(f.terminal.Shown().At(1, 1).fg, colors::kLightGreen + colors::kBlink) << c.number;
     EXPECT_EQ(f.terminal.Shown().RowTrimmed(15), c.row15) << c.number;
     EXPECT_EQ(f.terminal.Reads(), 1) << c.number;
   }
@@ -79,13 +80,13 @@ TEST(ErrorHandler, OtherErrorsEndTheProgramWithTheirLine) {
   for (const auto& c : cases) {
     Fixture f;
     f.folder.number = c.number;
-    f.p.con.screen.SetColor(14, 0);
+    f.p.con.screen.SetColor(colors::kYellow, colors::kBlack);
     RunProgram(f.p);  // the start-up count fails
     EXPECT_EQ(f.p.exitStatus, 1) << c.line;
     EXPECT_EQ(f.p.shellLine, c.line);
     EXPECT_EQ(f.p.con.screen.RowTrimmed(1), c.line);
-    EXPECT_EQ(f.p.con.screen.At(1, 1).fg, 14) << c.line;  // in the colours set before
-    EXPECT_EQ(f.p.con.screen.CursorRow(), 2) << c.line;   // the line was ended
+    EXPECT_EQ(f.p.con.screen.At(1, 1).fg, colors::kYellow) << c.line;  // in the colours set before
+    EXPECT_EQ(f.p.con.screen.CursorRow(), 2) << c.line;                // the line was ended
     EXPECT_EQ(f.terminal.Reads(), 0) << c.line;
   }
 }

@@ -14,6 +14,9 @@
 #include "help/HelpPages.h"
 #include "kit/Kit.h"
 #include "platform/ErrorNumbers.h"
+#include "screen/Cp850Text.h"
+
+using namespace cp850::literals;
 
 namespace {
 
@@ -84,8 +87,8 @@ SaveOutcome SaveWithMessage(Program& p, std::string_view savedText) {
   return outcome;
 }
 
-constexpr std::string_view kPhraseSaved = "  La frase \x8A salvata in ";
-constexpr std::string_view kListSaved = "  La lista \x8A salvata in ";
+constexpr std::string_view kPhraseSaved = "  La frase è salvata in "_cp850;
+constexpr std::string_view kListSaved = "  La lista è salvata in "_cp850;
 
 // The list's file gets slots in place of what it held. True when it did;
 // otherwise the failure was shown, and a file that another program changed

@@ -4,13 +4,17 @@
 #include "core/ErrorHandler.h"
 #include "core/Program.h"
 #include "platform/ErrorNumbers.h"
+#include "screen/Cp850Text.h"
+
+using namespace cp850::literals;
 
 void ShowFileError(Program& p, int number) {
   ShowRowOneMessage(p.con, ErrorLine(number) + " Premi un tasto");
 }
 
 void ShowFileChanged(Program& p) {
-  ShowRowOneMessage(p.con, "Il file \x8A stato modificato da un altro programma !! Premi un tasto");
+  ShowRowOneMessage(p.con,
+                    "Il file è stato modificato da un altro programma !! Premi un tasto"_cp850);
 }
 
 void ReportFileError(Program& p, int number) {

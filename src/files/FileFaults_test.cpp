@@ -13,6 +13,7 @@
 
 #include "files/AnaFlows.h"
 #include "files/TextExport.h"
+#include "kit/Kit.h"
 #include "platform/Key.h"
 #include "support/ProgramHarness.h"
 
@@ -149,9 +150,10 @@ TEST(FileFaults, TheErrorLineSaysWhatHappened) {
         std::find_if(rig.terminal.shown.begin(), rig.terminal.shown.end(),
                      [&](const TextScreen& s) { return s.RowTrimmed(1) == c.message; });
     ASSERT_NE(shown, rig.terminal.shown.end()) << c.message;
-    EXPECT_EQ(shown->At(1, 1).fg, 26) << c.message;  // the message line's colours
-    EXPECT_EQ(shown->At(1, 1).bg, 4) << c.message;
-    EXPECT_EQ(shown->At(2, 1).bg, 0) << c.message;  // nothing ran on to row 2
+    EXPECT_EQ(shown->At(1, 1).fg, colors::kLightGreen + colors::kBlink)
+        << c.message;  // the message line's colours
+    EXPECT_EQ(shown->At(1, 1).bg, colors::kRed) << c.message;
+    EXPECT_EQ(shown->At(2, 1).bg, colors::kBlack) << c.message;  // nothing ran on to row 2
   }
 }
 

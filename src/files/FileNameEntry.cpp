@@ -7,6 +7,9 @@
 #include "core/Program.h"
 #include "kit/Kit.h"
 #include "kit/LineInput.h"
+#include "screen/Cp850Text.h"
+
+using namespace cp850::literals;
 
 namespace {
 
@@ -30,7 +33,7 @@ void DrawEntryScreen(Program& p) {
   s.NewLine();
   s.Write("Inserisci il nome del file ( <= 8 lettere, e senza");
   s.WriteLine(" estensione .ANA !)");
-  s.WriteLine("  Per visualizzare i files *.ANA gi\x85 presenti nella cartella");
+  s.WriteLine("  Per visualizzare i files *.ANA già presenti nella cartella"_cp850);
   s.Write("(attualmente sono");
   WriteNumberIn(s, colors::kWhite, p.state.fileCount);
   WriteIn(s, colors::kYellow, ") inserisci :");
@@ -41,7 +44,7 @@ void DrawEntryScreen(Program& p) {
   s.NewLine();
   s.Write("--due segni $ (");
   WriteIn(s, colors::kWhite, "$$");
-  WriteIn(s, colors::kYellow, ") se li vuoi in ordine CRONOLOGICO (dal pi\x97 recente)");
+  WriteIn(s, colors::kYellow, ") se li vuoi in ordine CRONOLOGICO (dal più recente)"_cp850);
   s.NewLine();
   s.Write("  Per annullare l'operazione e tornare al menu precedente,");
   s.WriteLine(" premi solo [INVIO].");
@@ -98,7 +101,7 @@ NameCheck CheckFileName(std::string_view name) {
 std::string_view NameRefusal(std::string_view name) {
   switch (CheckFileName(name)) {
     case NameCheck::TooLong:
-      return "    Il nome \x8A troppo lungo (> 8) !!    ";
+      return "    Il nome è troppo lungo (> 8) !!    "_cp850;
     case NameCheck::BadChar:
       return "     Il nome contiene caratteri non consentiti !     ";
     case NameCheck::Ok:

@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include "kit/Kit.h"
 #include "platform/Key.h"
 #include "support/ProgramHarness.h"
 
@@ -73,12 +74,12 @@ TEST_F(NameEntryTest, LoadScreenRowsAndColours) {
       {15, ""},
   };
   for (const auto& r : rows) EXPECT_EQ(rig.Row(r.row), r.text) << "row " << r.row;
-  EXPECT_EQ(rig.Fg(1, 1), 31);
-  EXPECT_EQ(rig.Bg(1, 1), 1);
-  EXPECT_EQ(rig.Fg(6, 1), 14);
-  EXPECT_EQ(rig.Fg(6, 19), 15);  // the count
-  EXPECT_EQ(rig.Fg(7, 15), 15);  // the "$"
-  EXPECT_EQ(rig.Fg(7, 16), 14);
+  EXPECT_EQ(rig.Fg(1, 1), colors::kWhite + colors::kBlink);
+  EXPECT_EQ(rig.Bg(1, 1), colors::kBlue);
+  EXPECT_EQ(rig.Fg(6, 1), colors::kYellow);
+  EXPECT_EQ(rig.Fg(6, 19), colors::kWhite);  // the count
+  EXPECT_EQ(rig.Fg(7, 15), colors::kWhite);  // the "$"
+  EXPECT_EQ(rig.Fg(7, 16), colors::kYellow);
   const TextScreen& s = rig.program.con.screen;
   EXPECT_TRUE(s.CursorVisible());
   EXPECT_EQ(s.GetCursorShape(), CursorShape::Underline);
@@ -98,7 +99,7 @@ TEST_F(NameEntryTest, RefusedNamesAreReportedOnRow15AndAskedAgain) {
   rig.Type("abcdefghi").Keys({keys::kEnter});
   EXPECT_FALSE(Run());
   EXPECT_EQ(rig.Row(15), "    Il nome è troppo lungo (> 8) !!");
-  EXPECT_EQ(rig.Fg(15, 5), 26);
+  EXPECT_EQ(rig.Fg(15, 5), colors::kLightGreen + colors::kBlink);
   EXPECT_EQ(rig.Row(10), "?");
   rig.Type("a.b").Keys({keys::kEnter});
   EXPECT_FALSE(Run());

@@ -13,6 +13,9 @@
 #include "kit/Kit.h"
 #include "platform/ErrorNumbers.h"
 #include "platform/Key.h"
+#include "screen/Cp850Text.h"
+
+using namespace cp850::literals;
 
 namespace {
 
@@ -68,7 +71,7 @@ void DrawKeyHelp(Program& p) {
   s.ShowCursor(false);
   s.Locate(load ? kLoadKeyHelpRow : kSaveKeyHelpRow, 1);
   s.SetColor(colors::kYellow, colors::kBlack);
-  s.WriteLine("Usa i tasti-cursore \x11 \x10 \x18 \x19 per spostare la selezione, poi:");
+  s.WriteLine("Usa i tasti-cursore ◄ ► ↑ ↓ per spostare la selezione, poi:"_cp850);
   if (load) s.WriteLine("---> Premi [INVIO] per caricare il file");
   s.WriteLine("---> Premi [CANC] per cancellare il file dal disco");
   s.WriteLine("---> Premi [HOME] per rinominare il file");

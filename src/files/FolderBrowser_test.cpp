@@ -6,6 +6,7 @@
 #include <filesystem>
 
 #include "files/AnaFlows.h"
+#include "kit/Kit.h"
 #include "platform/Key.h"
 #include "support/ProgramHarness.h"
 #include "support/ScreenTexts.h"
@@ -36,7 +37,7 @@ struct BrowserRig {
     int cells = 0;
     for (int row = 2; row <= 19; ++row) {
       for (int col = 1; col <= 80; ++col) {
-        if (rig.Bg(row, col) != 7) continue;
+        if (rig.Bg(row, col) != colors::kGrey) continue;
         ++cells;
         if (found.first == 0) found = {row - 1, (col - 1) / 16 + 1};
       }
@@ -54,15 +55,15 @@ TEST_F(BrowserTest, TheGridAndTheKeyHelpInLoadMode) {
   EXPECT_EQ(rig.Row(2), "A.ANA           B.ANA           C.ANA           D.ANA           E.ANA");
   EXPECT_EQ(rig.Row(3), "F.ANA           G.ANA");
   EXPECT_EQ(rig.Row(4), "");
-  EXPECT_EQ(rig.Fg(2, 1), 4);
-  EXPECT_EQ(rig.Fg(2, 17), 15);
+  EXPECT_EQ(rig.Fg(2, 1), colors::kRed);
+  EXPECT_EQ(rig.Fg(2, 17), colors::kWhite);
   EXPECT_EQ(Highlight(), std::make_pair(1, 1));
   EXPECT_EQ(rig.Row(20), "Usa i tasti-cursore ◄ ► ↑ ↓ per spostare la selezione, poi:");
   EXPECT_EQ(rig.Row(21), "---> Premi [INVIO] per caricare il file");
   EXPECT_EQ(rig.Row(22), "---> Premi [CANC] per cancellare il file dal disco");
   EXPECT_EQ(rig.Row(23), "---> Premi [HOME] per rinominare il file");
   EXPECT_EQ(rig.Row(24), "      oppure premi [ESC] per tornare al menu precedente.");
-  EXPECT_EQ(rig.Fg(24, 7), 14);
+  EXPECT_EQ(rig.Fg(24, 7), colors::kYellow);
   EXPECT_FALSE(rig.program.con.screen.CursorVisible());
 }
 
@@ -181,8 +182,8 @@ TEST_F(BrowserTest, DeleteAsksAndRebuildsTheGrid) {
   rig.Keys({keys::kRight, keys::kDel});
   EXPECT_FALSE(Browse(BrowseMode::Load));
   EXPECT_EQ(rig.Row(20), "IL FILE B.ANA STA PER ESSERE CANCELLATO DAL DISCO !");
-  EXPECT_EQ(rig.Fg(20, 1), 30);
-  EXPECT_EQ(rig.Fg(20, 9), 31);
+  EXPECT_EQ(rig.Fg(20, 1), colors::kYellow + colors::kBlink);
+  EXPECT_EQ(rig.Fg(20, 9), colors::kWhite + colors::kBlink);
   EXPECT_EQ(rig.Row(21), "Premi [INVIO] per conferma, o [ESC] per annullare.");
   EXPECT_EQ(rig.Row(22), "");
   // Other keys wait; Esc keeps the file.
@@ -225,7 +226,7 @@ TEST_F(BrowserTest, RenameRefusesTakenAndBadNamesThenRenames) {
   rig.Keys({keys::kHome});
   EXPECT_FALSE(Browse(BrowseMode::Load));
   EXPECT_EQ(rig.Row(20), "Inserisci un nuovo nome per il file A.ANA");
-  EXPECT_EQ(rig.Fg(20, 37), 15);
+  EXPECT_EQ(rig.Fg(20, 37), colors::kWhite);
   EXPECT_EQ(rig.Row(21), " (<= 8 caratteri, e SENZA estensione .ANA !)");
   EXPECT_EQ(rig.Row(22), "oppure premi solo [INVIO] per tornare al menu precedente");
   EXPECT_EQ(rig.Row(23), "?");

@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include "kit/Kit.h"
 #include "platform/Key.h"
 #include "support/ProgramHarness.h"
 
@@ -55,11 +56,11 @@ TEST_F(ExportTest, WritesTheFileAndNamesIt) {
       "09:05:03\r\n====== PERMUTAPAROLE 1.3.4 - anagrammi composti a mano =======\r\n");
   const TextScreen& shown = rig.terminal.shown.back();
   EXPECT_EQ(shown.RowTrimmed(1), "ESPORTA LA LISTA COME FILE DI TESTO!");
-  EXPECT_EQ(shown.At(1, 1).fg, 31);
-  EXPECT_EQ(shown.At(1, 1).bg, 1);
+  EXPECT_EQ(shown.At(1, 1).fg, colors::kWhite + colors::kBlink);
+  EXPECT_EQ(shown.At(1, 1).bg, colors::kBlue);
   EXPECT_EQ(shown.RowTrimmed(20), " IL NOME DEL FILE CORRISPONDERA' ALL'ORA CORRENTE");
   EXPECT_EQ(shown.RowTrimmed(22), "  Lista salvata nel file 090503.txt ! Premi un tasto");
-  EXPECT_EQ(shown.At(22, 3).fg, 26);
+  EXPECT_EQ(shown.At(22, 3).fg, colors::kLightGreen + colors::kBlink);
   EXPECT_EQ(rig.dir.Names(), (std::vector<std::string>{"090503.txt", "prova.ana"}));
   EXPECT_EQ(rig.program.list.Count(), 2);
   EXPECT_EQ(rig.state().fileState, FileState::NotSaved);

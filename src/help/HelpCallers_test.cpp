@@ -184,8 +184,8 @@ TEST(HelpFromResultScreen, F1ShowsPage6ThenTheMessageItsBeepAndItem1Again) {
       ASSERT_TRUE(h.RunFrom(ScreenId::ResultScreen));
       EXPECT_EQ(h.terminal.Reads(), 4);  // the menu twice, the page, the menu again
       EXPECT_TRUE(SameScreen(h.terminal.Shown(), fresh.terminal.Shown()));
-      EXPECT_EQ(h.Bg(12, 1), 7);
-      EXPECT_EQ(h.Bg(13, 1), 0);
+      EXPECT_EQ(h.Bg(12, 1), colors::kGrey);
+      EXPECT_EQ(h.Bg(13, 1), colors::kBlack);
       EXPECT_EQ(h.screen().BeepCount(), 2 * beepsOnEntry);
       EXPECT_EQ(h.list().Count(), c.entries);  // the closing key chose nothing
     }
@@ -220,8 +220,8 @@ TEST(HelpFromListViewer, F1ShowsPage7ThenTheSamePageWithItsFirstEntryHighlighted
     h.Keys(toPage2).Keys({keys::kDown, keys::kDown, keys::kF1, key});
     ASSERT_TRUE(h.RunFrom(ScreenId::LoadedFileScreen));
     EXPECT_TRUE(SameScreen(h.terminal.Shown(), fresh.terminal.Shown()));
-    EXPECT_EQ(h.Bg(7, 1), 7);  // entry 9, the first of the page
-    EXPECT_EQ(h.Bg(11, 1), 0);
+    EXPECT_EQ(h.Bg(7, 1), colors::kGrey);  // entry 9, the first of the page
+    EXPECT_EQ(h.Bg(11, 1), colors::kBlack);
     // The closing key deleted nothing and took nothing back.
     EXPECT_EQ(h.list().Count(), 20);
     EXPECT_FALSE(h.state().resumePartial);
@@ -276,8 +276,8 @@ TEST(HelpFromFolderBrowser, F1ShowsPage10Or11AndTheBrowserComesBackOnItsFirstNam
       ASSERT_GE(opened, 0);
       EXPECT_TRUE(SameScreen(shown.back(), shown[static_cast<std::size_t>(opened)]));
       EXPECT_EQ(rig.Row(2), "A.ANA           B.ANA           C.ANA");
-      EXPECT_EQ(rig.Bg(2, 1), 7);
-      EXPECT_EQ(rig.Bg(2, 17), 0);
+      EXPECT_EQ(rig.Bg(2, 1), colors::kGrey);
+      EXPECT_EQ(rig.Bg(2, 17), colors::kBlack);
       // The closing key loaded, deleted and renamed nothing.
       EXPECT_EQ(rig.dir.Names(), (std::vector<std::string>{"a.ana", "b.ana", "c.ana"}));
       EXPECT_EQ(rig.state().fileName, "$");

@@ -2,12 +2,14 @@
 #include "help/HelpPageTable.h"
 
 #include "kit/Kit.h"
+#include "screen/Cp850Text.h"
 
-// Code page 850 in the texts: \x85 a grave, \x8A e grave, \x82 e acute,
-// \x8D i grave, \x95 o grave, \x97 u grave, \xAE and \xAF the angle quotes,
-// \x18 \x19 the arrows up and down, \x11 \x10 the triangles left and right.
+// The texts are written as the pages show them; the compiler turns those
+// with accents, arrows or triangles into code page 850 (screen/Cp850Text.h).
 
 namespace {
+
+using namespace cp850::literals;
 
 // Plain text, key and option names, and the mode name INSERT/CANC.
 constexpr HelpRun K(std::string_view text) {
@@ -35,16 +37,16 @@ constexpr HelpRun kMainMenu[] = {
     K("\n"),
     R("   Nuova frase da anagrammare "),
     K("chiede la frase "),
-    K("e la prepara cos\x8D:\n"),
-    K("   - le vocali accentate (\x85\x8A\x82\x8D\x95\x97) "),
+    K("e la prepara così:\n"_cp850),
+    K("   - le vocali accentate (àèéìòù) "_cp850),
     K("diventano vocali semplici;\n"),
     K("   - i caratteri che non sono lettere "),
     K("vengono tolti "),
     K("(gli spazi restano);\n"),
     K("   - le lettere diventano maiuscole;\n"),
-    K("   - pi\x97 spazi di seguito "),
+    K("   - più spazi di seguito "_cp850),
     K("si riducono a uno solo.\n"),
-    K("   La frase \x8A accettata "),
+    K("   La frase è accettata "_cp850),
     K("solo fino a 120 caratteri, "),
     K("spazi compresi.\n"),
     K("\n"),
@@ -58,10 +60,10 @@ constexpr HelpRun kMainMenu[] = {
     K("compresi quelli parziali.\n"),
     K("\n"),
     R("   Fine programma !! "),
-    K("\x8A l'unico modo "),
+    K("è l'unico modo "_cp850),
     K("per uscire dal programma.\n"),
     K("\n"),
-    K("In caso di necessit\x85 "),
+    K("In caso di necessità "_cp850),
     K("puoi interrompere il programma "),
     K("in ogni momento "),
     K("premendo insieme"),
@@ -86,7 +88,7 @@ constexpr HelpRun kPhraseOptions[] = {
     K("porta subito "),
     K("al banco di lavoro, "),
     K("con la frase "),
-    K("cos\x8D come \x8A mostrata.\n"),
+    K("così come è mostrata.\n"_cp850),
     K("\n"),
     R("  2) Riparti dall'inizio "),
     K("abbandona la frase "),
@@ -121,14 +123,14 @@ constexpr HelpRun kSavePhrase[] = {
     K("(il massimo) "),
     K("il salvataggio viene disattivato, "),
     K("come avverte un messaggio, "),
-    K("e questa voce non compare pi\x97; "),
+    K("e questa voce non compare più; "_cp850),
     K("torna quando cancelli "),
     K("qualche file "),
     K("(con [CANC] nell'elenco dei file, "),
     K("che si apre con $ al posto del nome), "),
     K("oppure quando riavvii il programma "),
     K("dopo averne spostato qualcuno altrove. "),
-    K("Se i file sono pi\x97 di 90 "),
+    K("Se i file sono più di 90 "_cp850),
     K("(messi nella cartella da altri programmi) "),
     K("il salvataggio resta attivo."),
 };
@@ -136,7 +138,7 @@ constexpr HelpRun kSavePhrase[] = {
 constexpr HelpRun kSavedPhraseIntro[] = {
     K("\n"),
     K("Questa schermata mostra "),
-    K("una frase gi\x85 salvata in un file.\n"),
+    K("una frase già salvata in un file.\n"_cp850),
 };
 
 constexpr HelpRun kSavedPhraseNote[] = {
@@ -149,9 +151,9 @@ constexpr HelpRun kSavedPhraseNote[] = {
     K("di 90 file, "),
     K("ogni altro salvataggio "),
     K("resta disattivato "),
-    K("finch\x82 non cancelli "),
+    K("finché non cancelli "_cp850),
     K("qualche file, "),
-    K("oppure finch\x82 non riavvii il programma "),
+    K("oppure finché non riavvii il programma "_cp850),
     K("dopo averne spostato qualcuno altrove."),
 };
 
@@ -203,7 +205,7 @@ constexpr HelpRun kTitle6[] = {B("6                    ANAGRAMMA COMPLETATO, O P
 constexpr HelpRun kResultMenu[] = {
     K("\n"),
     K("Quando un anagramma "),
-    K("\x8A completato, "),
+    K("è completato, "_cp850),
     K("o viene interrotto "),
     K("lasciando un residuo "),
     K("(anagramma PARZIALE), "),
@@ -212,7 +214,7 @@ constexpr HelpRun kResultMenu[] = {
     K("a seconda che in memoria "),
     K("ci sia una lista "),
     K("e che la frase (e la lista) "),
-    K("sia gi\x85 in un file:\n"),
+    K("sia già in un file:\n"_cp850),
     K("\n"),
     R("  1) Riparti dall'inizio "),
     K("\n"),
@@ -255,7 +257,7 @@ constexpr HelpRun kResultMenu[] = {
     K("     "),
     K("salva la lista "),
     K("in un nuovo file, "),
-    K("oppure, se il file c'\x8A gi\x85, "),
+    K("oppure, se il file c'è già, "_cp850),
     K("aggiunge\n"),
     K("     "),
     K("l'anagramma "),
@@ -279,21 +281,21 @@ constexpr HelpRun kListViewer[] = {
     K("seguente "),
     K("e a quella precedente.\n"),
     K("\n"),
-    R("  [CURSOR \x18\x19]"),
+    R("  [CURSOR ↑↓]"_cp850),
     K(" sposta la selezione, "),
     K("mostrata in negativo.\n"),
     K("\n"),
     R("  [CANC]"),
     K(" cancella l'anagramma selezionato, "),
     K("senza chiedere conferma; "),
-    K("se la lista \x8A salvata in un file, "),
+    K("se la lista è salvata in un file, "_cp850),
     K("lo cancella subito "),
     K("anche dal file.\n"),
     K("\n"),
     R("  [INVIO]"),
     K(" riporta al banco di lavoro "),
     K("l'anagramma PARZIALE selezionato "),
-    K("(il suo residuo \x8A in "),
+    K("(il suo residuo è in "_cp850),
     R("rosso"),
     K("), "),
     K("per continuarlo "),
@@ -310,16 +312,16 @@ constexpr HelpRun kListViewer[] = {
 
 // --- Pages 8 and 9: the workbench -------------------------------------------
 
-constexpr HelpRun kTitle8[] = {B("8                ANAGRAMMA LA FRASE ! (Modalit\x85 "),
+constexpr HelpRun kTitle8[] = {B("8                ANAGRAMMA LA FRASE ! (Modalità "_cp850),
                                R("SCAMBIA/SPOSTA)")};
 constexpr HelpRun kTitle9[] = {
-    B("9                 ANAGRAMMA LA FRASE ! (Modalit\x85 INSERT/CANC)")};
+    B("9                 ANAGRAMMA LA FRASE ! (Modalità INSERT/CANC)"_cp850)};
 
 // The keys that work the same in both modes.
 constexpr HelpRun kWorkbenchCommon[] = {
     K("\n"),
     K("Il banco di lavoro "),
-    K("\x8A il cuore del programma: "),
+    K("è il cuore del programma: "_cp850),
     K("qui componi l'anagramma "),
     K("con le lettere del residuo.\n"),
     K("Passi dal modo "),
@@ -332,15 +334,15 @@ constexpr HelpRun kWorkbenchCommon[] = {
     K("\n"),
     K("\n"),
     K("Tasti validi in entrambi i modi:\n"),
-    R(" [PAGE \x18] "),
+    R(" [PAGE ↑] "_cp850),
     K("mostra o nasconde "),
     K("la frase iniziale;\n"),
-    R("  [PAGE \x19]"),
+    R("  [PAGE ↓]"_cp850),
     K(" divide il residuo "),
     K("in vocali e consonanti "),
     K("su due righe, "),
     K("e viceversa;\n"),
-    R("  [CURSOR \x11 \x10]  "),
+    R("  [CURSOR ◄ ►]  "_cp850),
     K("sposta il cursore;\n"),
     R("  [HOME]  "),
     K("e"),
@@ -363,12 +365,12 @@ constexpr HelpRun kWorkbenchCommon[] = {
     K("permette di salvare "),
     K("l'anagramma PARZIALE "),
     K("nella lista e in un file; "),
-    K("se la frase non \x8A in un file, "),
+    K("se la frase non è in un file, "_cp850),
     K("propone di salvarla;\n"),
-    R("  [CURSOR \x19]  "),
+    R("  [CURSOR ↓]  "_cp850),
     K("rimescola a caso il residuo "),
-    K("(pu\x95 suggerire parole);\n"),
-    R("  [CURSOR \x18]  "),
+    K("(può suggerire parole);\n"_cp850),
+    R("  [CURSOR ↑]  "_cp850),
     K("mette il residuo "),
     K("in ordine alfabetico.\n"),
 };
@@ -383,7 +385,7 @@ constexpr HelpRun kSwapMoveKeys[] = {
     K("una lettera presente nel residuo "),
     K("viene SCAMBIATA "),
     K("con quella sotto il cursore;\n"),
-    R("   [CTRL+ CURSOR \x11 \x10]  "),
+    R("   [CTRL+ CURSOR ◄ ►]  "_cp850),
     K("trascina la lettera "),
     K("sotto il cursore "),
     K("a sinistra o a destra "),
@@ -403,7 +405,7 @@ constexpr HelpRun kInsertDeleteKeys[] = {
     K("al posto del cursore;\n"),
     R("   [SPACE BAR]  "),
     K("inserisce uno spazio "),
-    K("(mostrato come \xAE_\xAF) "),
+    K("(mostrato come «_») "_cp850),
     K("al posto del cursore;\n"),
     R("   [BACKSPACE]/[CANC]  "),
     K("cancellano il carattere "),
@@ -421,7 +423,7 @@ constexpr HelpRun kBrowserIntro[] = {
     K("tutti i file .ANA della cartella, "),
     K("in ordine alfabetico "),
     K("o di data. "),
-    K("Il file scelto \x8A evidenziato "),
+    K("Il file scelto è evidenziato "_cp850),
     K("in negativo: "),
     K("lo cambi "),
     K("con i quattro tasti cursore.\n"),
@@ -460,8 +462,8 @@ constexpr HelpRun kBrowserEntries[] = {
     K("il nuovo nome "),
     K("si scrive "),
     K("senza l'estensione .ANA "),
-    K("ed \x8A rifiutato "),
-    K("se esiste gi\x85 "),
+    K("ed è rifiutato "_cp850),
+    K("se esiste già "_cp850),
     K("un file con quel nome;\n"),
     K("\n"),
     R("  [ESC]  "),
@@ -470,7 +472,7 @@ constexpr HelpRun kBrowserEntries[] = {
     K("del nome del file.\n"),
     K("\n"),
     K("\n"),
-    R("  Questa routine \x8A DISABILITATA se nella cartella NON vi sono files *.ANA !"),
+    R("  Questa routine è DISABILITATA se nella cartella NON vi sono files *.ANA !"_cp850),
 };
 
 // --- Page 12: the unsaved-work warning --------------------------------------
@@ -519,10 +521,10 @@ constexpr HelpRun kPhraseEditor[] = {
     K("invece che "),
     K("da una frase tutta nuova.\n"),
     K("\n"),
-    K("La frase \x8A mostrata "),
+    K("La frase è mostrata "_cp850),
     K("con un cursore lampeggiante, "),
     K("che si sposta con:\n"),
-    R("  [CURSOR \x11 \x10]  "),
+    R("  [CURSOR ◄ ►]  "_cp850),
     K("a sinistra e a destra;\n"),
     R("  [HOME]  "),
     K("all'inizio della frase;\n"),
@@ -547,7 +549,7 @@ constexpr HelpRun kPhraseEditor[] = {
     R("[INVIO]"),
     K(" conferma la modifica "),
     K("(la nuova frase "),
-    K("\x8A pronta da anagrammare), "),
+    K("è pronta da anagrammare), "_cp850),
     K("mentre "),
     R("[ESC]"),
     K(" annulla "),
@@ -558,7 +560,7 @@ constexpr HelpRun kPhraseEditor[] = {
     K("la lista degli anagrammi in memoria "),
     K("viene abbandonata, "),
     K("e la nuova frase "),
-    K("non \x8A ancora salvata "),
+    K("non è ancora salvata "_cp850),
     K("in alcun file."),
 };
 
@@ -573,7 +575,7 @@ constexpr HelpRun kWordPanel[] = {
     K("accanto ai tasti del banco, "),
     K("l'elenco delle parole italiane "),
     K("che puoi comporre con il residuo, "),
-    K("le pi\x97 utili prima: "),
+    K("le più utili prima: "_cp850),
     K("lunghe, con le lettere difficili "),
     K("(Q, Z, H...), "),
     K("che lasciano vocali e consonanti "),
@@ -585,7 +587,7 @@ constexpr HelpRun kWordPanel[] = {
     K("restano quelle che cominciano "),
     K("con le lettere scritte dopo l'ultimo spazio; "),
     K("con il cursore dentro una parola "),
-    K("non c'\x8A elenco. "),
+    K("non c'è elenco. "_cp850),
     K("Le righe con = "),
     K("usano tutto il residuo "),
     K("(fino a 40 lettere); "),
@@ -615,7 +617,7 @@ constexpr HelpRun kWordPanel[] = {
     R("PAROLE.TXT"),
     K(" della cartella corrente, "),
     K("riletto quando cambia.\n"),
-    K("Il dizionario \x8A quello del pacchetto "),
+    K("Il dizionario è quello del pacchetto "_cp850),
     R("witalian"),
     K("; "),
     K("se manca: "),

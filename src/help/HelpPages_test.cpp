@@ -139,12 +139,14 @@ TEST(HelpPages, EveryPageShowsItsTitleOnRow1InBlue) {
     SCOPED_TRACE("page " + std::to_string(c.page));
     const TextScreen s = PageShown(c.page);
     EXPECT_EQ(s.RowTrimmed(1), c.title);
-    for (int col = 1; col <= 80; ++col) EXPECT_EQ(s.At(1, col).bg, 7) << "column " << col;
+    for (int col = 1; col <= 80; ++col)
+      EXPECT_EQ(s.At(1, col).bg, colors::kGrey) << "column " << col;
     const std::size_t redFrom =
         c.titleRedPart.empty() ? c.title.size() : c.title.find(c.titleRedPart);
     for (std::size_t i = 0; i < c.title.size(); ++i) {
       if (c.title[i] == ' ' && i < redFrom) continue;
-      EXPECT_EQ(s.At(1, static_cast<int>(i) + 1).fg, i < redFrom ? 1 : 4) << "column " << i + 1;
+      EXPECT_EQ(s.At(1, static_cast<int>(i) + 1).fg, i < redFrom ? colors::kBlue : colors::kRed)
+          << "column " << i + 1;
     }
     EXPECT_TRUE(ShowsHelpPage(s, c.page));
   }
@@ -156,16 +158,19 @@ TEST(HelpPages, QuotedRunsAreRedInsertCancBlueAndTheRestBlackOnGrey) {
     const TextScreen s = PageShown(c.page);
     std::vector<bool> red(25 * 80, false), blue(25 * 80, false);
     for (const std::string& run : c.red) {
-      EXPECT_GE(MarkRuns(s, run, 4, red), 1) << "not in red: \"" << cp850::ToUtf8(run) << "\"";
+      EXPECT_GE(MarkRuns(s, run, colors::kRed, red), 1)
+          << "not in red: \"" << cp850::ToUtf8(run) << "\"";
     }
-    MarkRuns(s, "INSERT/CANC", 1, blue);
+    MarkRuns(s, "INSERT/CANC", colors::kBlue, blue);
     std::vector<bool> ignored(25 * 80, false);
-    EXPECT_EQ(MarkRuns(s, "INSERT/CANC", 0, ignored) + MarkRuns(s, "INSERT/CANC", 4, ignored), 0)
+    EXPECT_EQ(MarkRuns(s, "INSERT/CANC", colors::kBlack, ignored) +
+                  MarkRuns(s, "INSERT/CANC", colors::kRed, ignored),
+              0)
         << "INSERT/CANC not in blue";
     for (int row = 2; row <= 24; ++row) {
       for (int col = 1; col <= 80; ++col) {
         const TextScreen::Cell& cell = s.At(row, col);
-        ASSERT_EQ(cell.bg, 7) << "row " << row << ", column " << col;
+        ASSERT_EQ(cell.bg, colors::kGrey) << "row " << row << ", column " << col;
         if (cell.ch == ' ') continue;
         // Below the blank only the arrows and triangles are text.
         if (cell.ch < 32) {
@@ -174,7 +179,7 @@ TEST(HelpPages, QuotedRunsAreRedInsertCancBlueAndTheRestBlackOnGrey) {
               << "control byte " << int{cell.ch} << " at row " << row << ", column " << col;
         }
         const std::size_t at = (row - 1) * 80 + col - 1;
-        const int expected = red[at] ? 4 : blue[at] ? 1 : 0;
+        const int expected = red[at] ? colors::kRed : blue[at] ? colors::kBlue : colors::kBlack;
         EXPECT_EQ(cell.fg, expected)
             << "row " << row << ", column " << col << ": " << cp850::ToUtf8(s.RowTrimmed(row));
       }
@@ -194,8 +199,8 @@ TEST(HelpPages, BodyStaysWithinRows2To24AndRow25HoldsOnlyTheFooter) {
     EXPECT_TRUE(ShowsHelpFooter(s)) << cp850::ToUtf8(s.RowText(25));
     EXPECT_EQ(s.At(25, 1).ch, ' ');
     EXPECT_EQ(s.At(25, 80).ch, ' ');
-    EXPECT_EQ(s.At(25, 1).bg, 7);
-    EXPECT_EQ(s.At(25, 80).bg, 7);
+    EXPECT_EQ(s.At(25, 1).bg, colors::kGrey);
+    EXPECT_EQ(s.At(25, 80).bg, colors::kGrey);
     EXPECT_FALSE(s.CursorVisible());
   }
 }

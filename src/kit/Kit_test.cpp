@@ -22,17 +22,17 @@ class KitTest : public ::testing::Test {
 };
 
 TEST_F(KitTest, NewScreenLeavesOnlyTheStatusLine) {
-  s.SetColor(0, 7);
+  s.SetColor(colors::kBlack, colors::kGrey);
   s.Write("old");
   NewScreen(con);
   for (int row = 1; row <= 24; ++row) EXPECT_EQ(s.RowTrimmed(row), "") << row;
   EXPECT_EQ(s.RowTrimmed(25), kStatusLine);
-  EXPECT_EQ(s.At(25, 1).fg, 4);
-  EXPECT_EQ(s.At(25, 39).bg, 7);
-  EXPECT_EQ(s.At(25, 40).fg, 17);
-  EXPECT_EQ(s.At(25, 48).bg, 7);
-  EXPECT_EQ(s.At(25, 49).bg, 0);
-  EXPECT_EQ(s.At(1, 1).bg, 0);
+  EXPECT_EQ(s.At(25, 1).fg, colors::kRed);
+  EXPECT_EQ(s.At(25, 39).bg, colors::kGrey);
+  EXPECT_EQ(s.At(25, 40).fg, colors::kBlue + colors::kBlink);
+  EXPECT_EQ(s.At(25, 48).bg, colors::kGrey);
+  EXPECT_EQ(s.At(25, 49).bg, colors::kBlack);
+  EXPECT_EQ(s.At(1, 1).bg, colors::kBlack);
   EXPECT_EQ(s.CursorRow(), 1);
   EXPECT_EQ(s.CursorCol(), 1);
   EXPECT_EQ(s.Foreground(), 15);
@@ -43,8 +43,8 @@ TEST_F(KitTest, MessageLineBlinksOnRedWithABeep) {
   const long long before = s.BeepCount();
   ShowMessage(con, 20, "   Lista aggiornata ! Premi un tasto   ");
   EXPECT_EQ(s.RowTrimmed(20), "   Lista aggiornata ! Premi un tasto");
-  EXPECT_EQ(s.At(20, 4).fg, 26);
-  EXPECT_EQ(s.At(20, 4).bg, 4);
+  EXPECT_EQ(s.At(20, 4).fg, colors::kLightGreen + colors::kBlink);
+  EXPECT_EQ(s.At(20, 4).bg, colors::kRed);
   EXPECT_EQ(s.BeepCount(), before + 1);
   EXPECT_EQ(s.Foreground(), 15);
 }
@@ -104,13 +104,13 @@ TEST_F(KitTest, MenuItemsAre39ColumnsWithTheBarOnTheSelection) {
   } catch (const KeysExhausted&) {
   }
   EXPECT_EQ(s.RowTrimmed(10), "Sposta con i cursori \x19 \x18 e scegli con INVIO");
-  EXPECT_EQ(s.At(10, 1).fg, 14);
+  EXPECT_EQ(s.At(10, 1).fg, colors::kYellow);
   EXPECT_EQ(s.RowTrimmed(12), "   " + label36);
-  EXPECT_EQ(s.At(12, 39).bg, 0);
+  EXPECT_EQ(s.At(12, 39).bg, colors::kBlack);
   EXPECT_EQ(s.RowTrimmed(13), "   Corta");
-  for (int col = 1; col <= 39; ++col) EXPECT_EQ(s.At(13, col).bg, 7) << col;
-  EXPECT_EQ(s.At(13, 1).fg, 4);
-  EXPECT_EQ(s.At(13, 40).bg, 0);
+  for (int col = 1; col <= 39; ++col) EXPECT_EQ(s.At(13, col).bg, colors::kGrey) << col;
+  EXPECT_EQ(s.At(13, 1).fg, colors::kRed);
+  EXPECT_EQ(s.At(13, 40).bg, colors::kBlack);
 }
 
 TEST_F(KitTest, MenuIgnoresOtherKeysWithoutDrawing) {

@@ -2,6 +2,9 @@
 #include "kit/MenuChooser.h"
 
 #include "kit/Kit.h"
+#include "screen/Cp850Text.h"
+
+using namespace cp850::literals;
 
 namespace {
 
@@ -14,7 +17,7 @@ void DrawMenu(Console& con, const std::vector<std::string_view>& labels, int fir
   s.ShowCursor(false);
   s.Locate(firstRow - kHintRowsAbove, 1);
   s.SetColor(colors::kYellow, colors::kBlack);
-  s.WriteLine("Sposta con i cursori \x19 \x18 e scegli con INVIO");
+  s.WriteLine("Sposta con i cursori ↓ ↑ e scegli con INVIO"_cp850);
   s.ShowCursor(false);
   s.Locate(firstRow, 1);
   for (int i = 1; i <= static_cast<int>(labels.size()); ++i) {

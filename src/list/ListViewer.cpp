@@ -10,6 +10,9 @@
 #include "help/HelpPages.h"
 #include "kit/Kit.h"
 #include "platform/Key.h"
+#include "screen/Cp850Text.h"
+
+using namespace cp850::literals;
 
 namespace {
 
@@ -114,7 +117,7 @@ void DrawFrame(Program& p, const Viewer& v) {
   if (v.doubleSpaced) s.NewLine();
   s.Locate(kMoveKeysRow, 1);
   WriteIn(s, colors::kYellow,
-          "[PAGE \x18/\x19] Scorri la lista -  [CURSOR \x18/\x19] Seleziona la frase");
+          "[PAGE ↑/↓] Scorri la lista -  [CURSOR ↑/↓] Seleziona la frase"_cp850);
   s.Locate(kActionKeysRow, 1);
   s.Write("[CANC] Elimina la frase-  [INVIO] Carica anagramma parziale-  [ESC] Interrompi");
   DrawPage(p, v);

@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include "kit/Kit.h"
 #include "platform/Key.h"
 #include "support/FakeFileFlows.h"
 #include "support/ProgramHarness.h"
@@ -38,7 +39,7 @@ struct ViewerTest {
     }
     return true;
   }
-  bool Highlighted(int row) const { return h.Bg(row, 1) == 7; }
+  bool Highlighted(int row) const { return h.Bg(row, 1) == colors::kGrey; }
   long long Beeps() { return h.screen().BeepCount(); }
 };
 
@@ -51,24 +52,24 @@ TEST(ListViewer, EightEntriesAreOnePageAndPagingOnlyBeeps) {
   EXPECT_FALSE(t.Run({keys::kPgDn, keys::kPgUp}));
   auto& h = t.h;
   EXPECT_EQ(h.Row(1), "Frase iniziale:");
-  EXPECT_EQ(h.Fg(1, 1), 14);
+  EXPECT_EQ(h.Fg(1, 1), colors::kYellow);
   EXPECT_EQ(h.Row(2), "");
   EXPECT_EQ(h.Row(3), "ROMA E CITTA");
-  EXPECT_EQ(h.Fg(3, 1), 15);
+  EXPECT_EQ(h.Fg(3, 1), colors::kWhite);
   EXPECT_EQ(h.Row(5), Header(8, 1, 8));
-  EXPECT_EQ(h.Fg(5, 1), 14);
-  EXPECT_EQ(h.Fg(5, 42), 15);
+  EXPECT_EQ(h.Fg(5, 1), colors::kYellow);
+  EXPECT_EQ(h.Fg(5, 42), colors::kWhite);
   for (int i = 1; i <= 8; ++i) {
     EXPECT_EQ(h.Row(5 + 2 * i), "ANAGRAMMA " + std::to_string(i));
     EXPECT_EQ(h.Row(6 + 2 * i), "");
   }
   EXPECT_TRUE(t.Highlighted(7));
-  EXPECT_EQ(h.Fg(7, 1), 1);
+  EXPECT_EQ(h.Fg(7, 1), colors::kBlue);
   EXPECT_FALSE(t.Highlighted(9));
-  EXPECT_EQ(h.Fg(9, 1), 15);
+  EXPECT_EQ(h.Fg(9, 1), colors::kWhite);
   EXPECT_EQ(h.Row(23), kHelp23);
   EXPECT_EQ(h.Row(24), kHelp24);
-  EXPECT_EQ(h.Fg(24, 1), 14);
+  EXPECT_EQ(h.Fg(24, 1), colors::kYellow);
   EXPECT_FALSE(h.screen().CursorVisible());
   EXPECT_EQ(t.Beeps(), 2);
 }
@@ -241,7 +242,7 @@ TEST(ListViewer, AFullDiskLeavesListAndFileAlike) {
             (std::vector<std::string>{"ROMA", "AMOR", "MO + RA", "RAMO"}));
   EXPECT_EQ(rig.Row(1), "Frase iniziale:");
   EXPECT_EQ(rig.Row(9), "MO + RA");
-  EXPECT_EQ(rig.Bg(9, 1), 7);
+  EXPECT_EQ(rig.Bg(9, 1), colors::kGrey);
 
   // Once the disk takes it, the same Del goes through.
   rig.folder.fault = Fault::None;
@@ -285,14 +286,14 @@ TEST(ListViewer, PartialEntriesShowTheirResidueInRed) {
   EXPECT_FALSE(t.h.state().resumePartial);  // cleared on opening
   auto& h = t.h;
   EXPECT_EQ(h.Row(7), "AB + CD");
-  EXPECT_EQ(h.Fg(7, 1), 1);
-  EXPECT_EQ(h.Fg(7, 4), 1);
-  EXPECT_EQ(h.Fg(7, 6), 4);
-  EXPECT_EQ(h.Bg(7, 6), 7);
+  EXPECT_EQ(h.Fg(7, 1), colors::kBlue);
+  EXPECT_EQ(h.Fg(7, 4), colors::kBlue);
+  EXPECT_EQ(h.Fg(7, 6), colors::kRed);
+  EXPECT_EQ(h.Bg(7, 6), colors::kGrey);
   EXPECT_EQ(h.Row(9), "EF + GH");
-  EXPECT_EQ(h.Fg(9, 1), 15);
-  EXPECT_EQ(h.Fg(9, 6), 4);
-  EXPECT_EQ(h.Bg(9, 6), 0);
+  EXPECT_EQ(h.Fg(9, 1), colors::kWhite);
+  EXPECT_EQ(h.Fg(9, 6), colors::kRed);
+  EXPECT_EQ(h.Bg(9, 6), colors::kBlack);
 }
 
 TEST(ListViewer, OtherKeysBeepAndEscLeaves) {
@@ -361,7 +362,7 @@ TEST(ListViewer, LongEntriesStayWithinRowsSevenToTwentyTwo) {
     for (int i = 1; i <= 8; ++i) {
       EXPECT_EQ(h.screen().At(7 + 2 * (i - 1), 1).ch, c.entry[0]) << "entry " << i;
     }
-    EXPECT_EQ(h.Bg(21, 1), 7);
+    EXPECT_EQ(h.Bg(21, 1), colors::kGrey);
     EXPECT_EQ(h.Row(22).substr(0, 1), c.entry.size() > 80 ? std::string(1, c.entry[80]) : "");
   }
 }

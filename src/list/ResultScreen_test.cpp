@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include "kit/Kit.h"
 #include "list/ResultActions.h"
 #include "list/Warnings.h"
 #include "platform/Key.h"
@@ -37,21 +38,21 @@ TEST(ResultScreen, ShowsACompleteAnagramWithoutItsTrailingSpaceMark) {
   h.program.con.clearWidth = BlankWidth::Cols40;
   ASSERT_TRUE(h.RunFrom(ScreenId::ResultScreen));
   EXPECT_EQ(h.Row(1), "       Anagramma completato !!");
-  EXPECT_EQ(h.Fg(1, 8), 26);
-  EXPECT_EQ(h.Bg(1, 8), 4);
+  EXPECT_EQ(h.Fg(1, 8), colors::kLightGreen + colors::kBlink);
+  EXPECT_EQ(h.Bg(1, 8), colors::kRed);
   EXPECT_EQ(h.Row(3), "ROMA E CITTA");
-  EXPECT_EQ(h.Fg(3, 1), 15);
+  EXPECT_EQ(h.Fg(3, 1), colors::kWhite);
   EXPECT_EQ(h.Row(6), "CITTA E ROMA");
-  EXPECT_EQ(h.Fg(6, 1), 14);
+  EXPECT_EQ(h.Fg(6, 1), colors::kYellow);
   EXPECT_EQ(h.program.pending.text, "CITTA E ROMA");
   // The count stands between two double spaces, in white.
   EXPECT_EQ(h.Row(9), "La lista contiene  5  anagrammi");
-  EXPECT_EQ(h.Fg(9, 18), 14);
-  EXPECT_EQ(h.Fg(9, 20), 15);
-  EXPECT_EQ(h.Fg(9, 23), 14);
+  EXPECT_EQ(h.Fg(9, 18), colors::kYellow);
+  EXPECT_EQ(h.Fg(9, 20), colors::kWhite);
+  EXPECT_EQ(h.Fg(9, 23), colors::kYellow);
   EXPECT_EQ(h.Row(10), "Sposta con i cursori ↓ ↑ e scegli con INVIO");
   EXPECT_EQ(h.Row(12), "   Aggiungi alla lista");
-  EXPECT_EQ(h.Bg(12, 1), 7);
+  EXPECT_EQ(h.Bg(12, 1), colors::kGrey);
   EXPECT_EQ(h.screen().BeepCount(), 1);
   EXPECT_FALSE(h.screen().CursorVisible());
   EXPECT_EQ(h.program.con.clearWidth, BlankWidth::Cols80);
@@ -77,10 +78,10 @@ TEST(ResultScreen, ShowsAPartialAnagramWithItsResidueInRed) {
   ASSERT_TRUE(h.RunFrom(ScreenId::ResultScreen));
   EXPECT_EQ(h.Row(1), "       Anagramma PARZIALE !!");
   EXPECT_EQ(h.Row(6), "CASA + BE");
-  EXPECT_EQ(h.Fg(6, 4), 14);
-  EXPECT_EQ(h.Fg(6, 6), 14);  // the "+"
-  EXPECT_EQ(h.Fg(6, 8), 4);
-  EXPECT_EQ(h.Fg(6, 9), 4);
+  EXPECT_EQ(h.Fg(6, 4), colors::kYellow);
+  EXPECT_EQ(h.Fg(6, 6), colors::kYellow);  // the "+"
+  EXPECT_EQ(h.Fg(6, 8), colors::kRed);
+  EXPECT_EQ(h.Fg(6, 9), colors::kRed);
   EXPECT_EQ(h.program.pending.text, "CASA + BE");
   EXPECT_EQ(h.Row(9), "La lista contiene  0  anagrammi");
   EXPECT_EQ(h.Row(12), "   Crea lista anagrammi");
@@ -98,7 +99,7 @@ TEST(ResultScreen, LongTextsFollowTheWritingRule) {
   // " + " does not fit after 78 characters: it starts row 7.
   EXPECT_EQ(h.Row(6), std::string(78, 'W'));
   EXPECT_EQ(h.Row(7), " + RES");
-  EXPECT_EQ(h.Fg(7, 4), 4);
+  EXPECT_EQ(h.Fg(7, 4), colors::kRed);
 
   ProgramHarness g;
   Prepare(g, ListState::NoList, FileState::NotSaved, 0);
@@ -116,7 +117,7 @@ TEST(ResultScreen, CreateListConfirmsAndComesBackWithoutAdding) {
   h.Keys({keys::kEnter});
   ASSERT_TRUE(h.RunFrom(ScreenId::ResultScreen));
   EXPECT_EQ(h.Row(20), "   Lista aggiornata ! Premi un tasto");
-  EXPECT_EQ(h.Fg(20, 4), 26);
+  EXPECT_EQ(h.Fg(20, 4), colors::kLightGreen + colors::kBlink);
   EXPECT_EQ(h.screen().BeepCount(), 2);
 
   ProgramHarness g;
@@ -163,13 +164,13 @@ TEST(ResultScreen, FullListWithoutFileOffersOnlySaveViewAndExport) {
   EXPECT_EQ(h.Row(13), "   Visualizza la lista");
   EXPECT_EQ(h.Row(14), "   Esporta la lista in un file di testo");
   EXPECT_EQ(h.Row(15), "      ATTENZIONE !!");
-  EXPECT_EQ(h.Fg(15, 7), 26);
+  EXPECT_EQ(h.Fg(15, 7), colors::kLightGreen + colors::kBlink);
   EXPECT_EQ(h.Row(16), "");
   EXPECT_EQ(h.Row(17), "La lista contiene 100 anagrammi (numero massimo)");
   EXPECT_EQ(h.Row(18), "ed è necessario salvarla in un file !");
   EXPECT_EQ(h.Row(19),
             "Ripartendo con l'anagramma della STESSA frase, verrà creata una NUOVA lista.");
-  EXPECT_EQ(h.Fg(19, 1), 14);
+  EXPECT_EQ(h.Fg(19, 1), colors::kYellow);
   EXPECT_EQ(h.screen().BeepCount(), 2);
 }
 
@@ -181,14 +182,14 @@ TEST(ResultScreen, FullListAndFileWarnWithTheFileName) {
   EXPECT_EQ(h.Row(16), "   Modifica la frase iniziale");
   EXPECT_EQ(h.Row(18), "      ATTENZIONE !!");
   EXPECT_EQ(h.Row(20), "La lista e il file PROVA.ANA contengono 100 anagrammi (numero massimo) !");
-  EXPECT_EQ(h.Fg(20, 1), 14);
-  EXPECT_EQ(h.Fg(20, 20), 15);
-  EXPECT_EQ(h.Fg(20, 28), 15);
-  EXPECT_EQ(h.Fg(20, 29), 14);
+  EXPECT_EQ(h.Fg(20, 1), colors::kYellow);
+  EXPECT_EQ(h.Fg(20, 20), colors::kWhite);
+  EXPECT_EQ(h.Fg(20, 28), colors::kWhite);
+  EXPECT_EQ(h.Fg(20, 29), colors::kYellow);
   EXPECT_EQ(h.Row(21),
             "Ripartendo con l'anagramma della STESSA frase, verrà creata una NUOVA lista,");
   EXPECT_EQ(h.Row(22), "che non potrà essere salvata in PROVA.ANA, ma in un NUOVO file!");
-  EXPECT_EQ(h.Fg(22, 33), 15);
+  EXPECT_EQ(h.Fg(22, 33), colors::kWhite);
 }
 
 TEST(ResultScreen, LoadedFileWarningNamesTheFile) {
@@ -197,7 +198,7 @@ TEST(ResultScreen, LoadedFileWarningNamesTheFile) {
   ShowFullListWarning(h.program, FullListKind::LoadedFile);
   EXPECT_EQ(h.Row(18), "      ATTENZIONE !!");
   EXPECT_EQ(h.Row(20), "Il file PROVA.ANA contiene 100 anagrammi (numero massimo) !");
-  EXPECT_EQ(h.Fg(20, 9), 15);
+  EXPECT_EQ(h.Fg(20, 9), colors::kWhite);
   EXPECT_EQ(h.Row(21),
             "Ripartendo con l'anagramma della STESSA frase, verrà creata una NUOVA lista,");
   EXPECT_EQ(h.Row(22), "che non potrà essere salvata in PROVA.ANA, ma in un NUOVO file!");
@@ -219,8 +220,8 @@ TEST(ResultScreen, F1RedrawsEverythingWithItemOnePreset) {
   EXPECT_EQ(h.Row(1), "       Anagramma completato !!");
   EXPECT_EQ(h.Row(3), "ROMA E CITTA");
   EXPECT_EQ(h.Row(6), "CITTA E ROMA");
-  EXPECT_EQ(h.Bg(12, 1), 7);
-  EXPECT_EQ(h.Bg(13, 1), 0);
+  EXPECT_EQ(h.Bg(12, 1), colors::kGrey);
+  EXPECT_EQ(h.Bg(13, 1), colors::kBlack);
   EXPECT_EQ(h.screen().BeepCount(), 2);
 
   // Enter right after the help page chooses item 1, "Crea lista anagrammi".
@@ -246,11 +247,11 @@ TEST(ResultScreen, UnsavedWarningIgnoresOtherKeysAndComesBackAfterHelp) {
           keys::kDel});
   ASSERT_TRUE(h.RunFrom(ScreenId::ResultScreen));
   EXPECT_EQ(h.Row(1), "            ATTENZIONE !!");
-  EXPECT_EQ(h.Fg(1, 13), 26);
+  EXPECT_EQ(h.Fg(1, 13), colors::kLightGreen + colors::kBlink);
   EXPECT_EQ(h.Row(3), "Ricorda che questa frase NON è stata salvata");
   EXPECT_EQ(h.Row(4), "in un file ! Premi [INVIO] per salvarla adesso,");
   EXPECT_EQ(h.Row(5), "oppure premi [ESC] per NON salvarla e proseguire");
-  EXPECT_EQ(h.Fg(3, 1), 14);
+  EXPECT_EQ(h.Fg(3, 1), colors::kYellow);
   EXPECT_EQ(h.screen().BeepCount(), 2);  // the result message and the warning's
   EXPECT_EQ(h.Row(12), "");
 

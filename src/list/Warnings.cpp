@@ -10,11 +10,14 @@
 #include "help/HelpPages.h"
 #include "kit/Kit.h"
 #include "platform/Key.h"
+#include "screen/Cp850Text.h"
+
+using namespace cp850::literals;
 
 namespace {
 
 constexpr std::string_view kSamePhraseAgain =
-    "Ripartendo con l'anagramma della STESSA frase, verr\x85";
+    "Ripartendo con l'anagramma della STESSA frase, verrà"_cp850;
 
 // Each warning's "ATTENZIONE !!" and the first row of its text.
 constexpr int kUnsavedTextRow = 3;  // under the message line
@@ -29,8 +32,8 @@ void DrawUnsavedWorkWarning(Program& p, UnsavedSubject subject) {
   ShowMessage(p.con, kMessageRow, "            ATTENZIONE !!          ");
   s.SetColor(colors::kYellow, colors::kBlack);
   s.Locate(kUnsavedTextRow, 1);
-  s.Write(subject == UnsavedSubject::List ? "Ricorda che questa lista NON \x8A stata salvata"
-                                          : "Ricorda che questa frase NON \x8A stata salvata");
+  s.Write(subject == UnsavedSubject::List ? "Ricorda che questa lista NON è stata salvata"_cp850
+                                          : "Ricorda che questa frase NON è stata salvata"_cp850);
   s.Locate(kUnsavedTextRow + 1, 1);
   s.Write("in un file ! Premi [INVIO] per salvarla adesso,");
   s.Locate(kUnsavedTextRow + 2, 1);
@@ -58,7 +61,7 @@ void ShowFileFullWarning(Program& p, std::string_view subject, std::string_view 
   s.Locate(kFileFullTextRow + 1, 1);
   WriteIn(s, colors::kYellow, kSamePhraseAgain);
   WriteIn(s, colors::kYellow, " creata una NUOVA lista,");
-  constexpr std::string_view kNotIn = "che non potr\x85 essere salvata in ";
+  constexpr std::string_view kNotIn = "che non potrà essere salvata in "_cp850;
   constexpr std::string_view kNewFile = ", ma in un NUOVO file!";
   s.Locate(kFileFullTextRow + 2, 1);
   WriteIn(s, colors::kYellow, kNotIn);
@@ -95,7 +98,7 @@ void ShowFullListWarning(Program& p, FullListKind kind) {
       s.Locate(kUnsavedListFullTextRow, 1);
       WriteIn(s, colors::kYellow, "La lista contiene 100 anagrammi (numero massimo)");
       s.Locate(kUnsavedListFullTextRow + 1, 1);
-      WriteIn(s, colors::kYellow, "ed \x8A necessario salvarla in un file !");
+      WriteIn(s, colors::kYellow, "ed è necessario salvarla in un file !"_cp850);
       s.Locate(kUnsavedListFullTextRow + 2, 1);
       WriteIn(s, colors::kYellow, kSamePhraseAgain);
       WriteIn(s, colors::kYellow, " ");

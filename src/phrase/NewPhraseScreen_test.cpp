@@ -5,6 +5,7 @@
 
 #include <string>
 
+#include "kit/Kit.h"
 #include "platform/Key.h"
 #include "support/ProgramHarness.h"
 #include "support/ScreenTexts.h"
@@ -21,18 +22,18 @@ TEST(NewPhraseScreen, EntryScreen) {
   h.Keys({keys::kEnter});
   ASSERT_TRUE(h.Run());
   EXPECT_EQ(h.Row(1), "          NUOVA FRASE DA ANAGRAMMARE !");
-  EXPECT_EQ(h.Fg(1, 1), 31);
-  EXPECT_EQ(h.Bg(1, 48), 1);
-  EXPECT_EQ(h.Bg(1, 49), 0);
+  EXPECT_EQ(h.Fg(1, 1), colors::kWhite + colors::kBlink);
+  EXPECT_EQ(h.Bg(1, 48), colors::kBlue);
+  EXPECT_EQ(h.Bg(1, 49), colors::kBlack);
   EXPECT_EQ(h.Row(2), "");
   EXPECT_EQ(h.Row(3), "Inserisci la parola o frase da anagrammare");
   EXPECT_EQ(h.Row(4), "(i caratteri NON alfabetici e gli spazi in eccesso verranno eliminati).");
   const std::string restartHint = "Per ripartire dall'inizio, premi solo [INVIO] ! ";
   EXPECT_EQ(h.screen().RowText(5).substr(0, restartHint.size()), restartHint);
-  EXPECT_EQ(h.Fg(3, 1), 14);
-  EXPECT_EQ(h.Fg(5, 48), 14);
+  EXPECT_EQ(h.Fg(3, 1), colors::kYellow);
+  EXPECT_EQ(h.Fg(5, 48), colors::kYellow);
   EXPECT_EQ(h.Row(7), "?");
-  EXPECT_EQ(h.Fg(7, 1), 15);
+  EXPECT_EQ(h.Fg(7, 1), colors::kWhite);
   EXPECT_EQ(h.Row(25), kStatusLine);
   // The typed text starts in column 3, under a thin underline cursor.
   EXPECT_EQ(h.screen().CursorRow(), 7);
@@ -99,8 +100,8 @@ TEST(NewPhraseScreen, LengthLimitAppliesToTheNormalizedPhrase) {
       EXPECT_EQ(h.Row(17), "   Anagramma la frase");
     } else {
       EXPECT_EQ(h.Row(17), "Troppo LUNGA (> 120 caratteri) ! Premi un tasto");
-      EXPECT_EQ(h.Fg(17, 1), 26);
-      EXPECT_EQ(h.Bg(17, 1), 4);
+      EXPECT_EQ(h.Fg(17, 1), colors::kLightGreen + colors::kBlink);
+      EXPECT_EQ(h.Bg(17, 1), colors::kRed);
     }
   }
 }

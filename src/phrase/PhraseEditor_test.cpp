@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "kit/Kit.h"
 #include "platform/Key.h"
 #include "support/ProgramHarness.h"
 #include "support/ScreenTexts.h"
@@ -37,11 +38,11 @@ TEST(PhraseEditor, Frame) {
   h.program.con.clearWidth = BlankWidth::Cols40;
   ASSERT_TRUE(h.RunFrom(ScreenId::PhraseEditor));
   EXPECT_EQ(h.Row(1), "      MODIFICA LA FRASE !");
-  EXPECT_EQ(h.Fg(1, 1), 31);
-  EXPECT_EQ(h.Bg(1, 30), 1);
-  EXPECT_EQ(h.Bg(1, 31), 0);
+  EXPECT_EQ(h.Fg(1, 1), colors::kWhite + colors::kBlink);
+  EXPECT_EQ(h.Bg(1, 30), colors::kBlue);
+  EXPECT_EQ(h.Bg(1, 31), colors::kBlack);
   EXPECT_EQ(h.Row(6), "CIAO MONDO");
-  EXPECT_EQ(h.Fg(6, 1), 15);
+  EXPECT_EQ(h.Fg(6, 1), colors::kWhite);
   EXPECT_EQ(h.Row(7), "");
   const std::vector<std::string> help = {
       "---- Usa i tasti-cursore per spostarti lungo la frase",
@@ -54,8 +55,8 @@ TEST(PhraseEditor, Frame) {
       "o [ESC] per annullarla e tornare al menu precedente",
   };
   for (int i = 0; i < 8; ++i) EXPECT_EQ(h.Row(15 + i), help[static_cast<std::size_t>(i)]);
-  EXPECT_EQ(h.Fg(15, 1), 14);
-  EXPECT_EQ(h.Fg(22, 1), 14);
+  EXPECT_EQ(h.Fg(15, 1), colors::kYellow);
+  EXPECT_EQ(h.Fg(22, 1), colors::kYellow);
   // The editor blanks its status and message lines over the whole row.
   EXPECT_EQ(h.program.con.clearWidth, BlankWidth::Cols80);
   EXPECT_EQ(h.Row(25), kStatusLine);

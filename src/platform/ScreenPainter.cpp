@@ -9,6 +9,10 @@
 #include <string>
 #include <vector>
 
+#include "screen/Cp850Text.h"
+
+using namespace cp850::literals;
+
 namespace {
 
 // Splits the text into lines of at most width characters at blanks.
@@ -212,7 +216,8 @@ void ScreenPainter::PaintTooSmall() {
   penKnown_ = true;
   const std::string message[] = {
       "Finestra troppo piccola: servono almeno 80 colonne e 25 righe.",
-      "Ora \x8A di " + std::to_string(cols_) + " colonne e " + std::to_string(rows_) + " righe.",
+      std::string("Ora è di "_cp850) + std::to_string(cols_) + " colonne e " +
+          std::to_string(rows_) + " righe.",
       "Allarga la finestra per continuare; in tmux la barra di stato occupa una riga."};
   const int width = std::clamp(cols_, 1, TextScreen::kCols);
   int row = 0;

@@ -9,6 +9,7 @@
 #include <stdexcept>
 #include <string>
 
+#include "kit/Kit.h"
 #include "screen/TextScreen.h"
 #include "support/PaintingScriptedTerminal.h"
 #include "support/VtScreen.h"
@@ -28,14 +29,14 @@ bool Has(const std::string& bytes, const std::string& part) {
 
 TextScreen MenuLikeScreen() {
   TextScreen s;
-  s.SetColor(31, 1);
+  s.SetColor(colors::kWhite + colors::kBlink, colors::kBlue);
   s.WriteLine("        P E R M U T A P A R O L E  V 1.3.5          ");
-  s.SetColor(14, 0);
+  s.SetColor(colors::kYellow, colors::kBlack);
   s.Locate(5, 1);
   s.WriteLine("Sposta con i cursori \x19 \x18 e scegli con INVIO");
-  s.SetColor(4, 7);
+  s.SetColor(colors::kRed, colors::kGrey);
   s.WriteLine("   Nuova frase da anagrammare          ");
-  s.SetColor(15, 0);
+  s.SetColor(colors::kWhite, colors::kBlack);
   return s;
 }
 
@@ -121,7 +122,7 @@ TEST(ScreenPainter, EightColourTerminalsUseBoldForBrightColours) {
   PaintingScriptedTerminal term("linux");
   EXPECT_EQ(term.Painter().Colors(), 8);
   TextScreen s;
-  s.SetColor(14, 0);
+  s.SetColor(colors::kYellow, colors::kBlack);
   s.Write("GIALLO");
   const std::string bytes = Paint(term, s);
   EXPECT_TRUE(Has(bytes, "GIALLO"));
@@ -143,8 +144,8 @@ std::string WantedLook(const TextScreen::Cell& c, int colors, bool blank) {
   const int fg = c.fg & 15, bg = c.bg & 7;
   std::string look;
   if (colors == 0) {
-    look = "rev=" + std::to_string(bg != 0 && bg != 1);
-    if (!blank) look += " bold=" + std::to_string(bg == 1 || c.emphasis);
+    look = "rev=" + std::to_string(bg != colors::kBlack && bg != colors::kBlue);
+    if (!blank) look += " bold=" + std::to_string(bg == colors::kBlue || c.emphasis);
   } else {
     look = "bg=" + std::to_string(kAnsi[bg]);
     if (!blank) {
@@ -152,7 +153,7 @@ std::string WantedLook(const TextScreen::Cell& c, int colors, bool blank) {
       if (colors == 8) look += " bold=" + std::to_string((fg & 8) != 0);
     }
   }
-  if (!blank) look += " blink=" + std::to_string((c.fg & 16) != 0);
+  if (!blank) look += " blink=" + std::to_string((c.fg & colors::kBlink) != 0);
   return look;
 }
 
@@ -181,12 +182,12 @@ void RandomChange(TextScreen& s, unsigned& seed) {
   static const std::string kAlphabet = "ABCDEFGHIJ   ____\x8A\x85\x10\x11\x18\x19\xC4\xB3\x01";
   switch (next(8)) {
     case 0:  // a row blanked, as ClearRows does
-      s.SetColor(15, 0);
+      s.SetColor(colors::kWhite, colors::kBlack);
       s.Locate(static_cast<int>(next(25)) + 1, 1);
       s.Write(std::string(next(2) ? 80 : 40, ' '));
       break;
     case 1:
-      s.SetColor(15, 0);
+      s.SetColor(colors::kWhite, colors::kBlack);
       s.Clear();
       break;
     case 2:  // a line ended on row 24 scrolls rows 1-24

@@ -3,6 +3,8 @@
 
 #include <gtest/gtest.h>
 
+#include "kit/Kit.h"
+
 namespace {
 
 TEST(TextScreenWritingRule, PieceThatDoesNotFitStartsOnNextRow) {
@@ -100,11 +102,11 @@ TEST(TextScreenScrolling, Row25NeverScrolls) {
 
 TEST(TextScreenColours, CellsTakeTheCurrentColours) {
   TextScreen s;
-  s.SetColor(31, 1);
+  s.SetColor(colors::kWhite + colors::kBlink, colors::kBlue);
   s.Write("T");
-  EXPECT_EQ(s.At(1, 1).fg, 31);
-  EXPECT_EQ(s.At(1, 1).bg, 1);
-  EXPECT_EQ(s.At(1, 2).fg, 15);
+  EXPECT_EQ(s.At(1, 1).fg, colors::kWhite + colors::kBlink);
+  EXPECT_EQ(s.At(1, 1).bg, colors::kBlue);
+  EXPECT_EQ(s.At(1, 2).fg, colors::kWhite);
 }
 
 }  // namespace

@@ -22,31 +22,13 @@ Utf8Decoder::Step Utf8Decoder::Feed(unsigned char byte) {
     pending_.clear();
     return Step::Char;
   }
-  if (byte < 0x80) {
-    codePoint_ = byte;
-    return Step::Char;
-  }
-  // The lead byte fixes the length and the range of the second byte
-  // (Unicode's table of well-formed sequences).
-  low_ = 0x80;
-  high_ = 0xbf;
-  if (byte >= 0xc2 && byte <= 0xdf) {
-    missing_ = 1;
-    codePoint_ = byte & 0x1fu;
-  } else if (byte >= 0xe0 && byte <= 0xef) {
-    missing_ = 2;
-    codePoint_ = byte & 0x0fu;
-    if (byte == 0xe0) low_ = 0xa0;   // overlong below U+0800
-    if (byte == 0xed) high_ = 0x9f;  // surrogates
-  } else if (byte >= 0xf0 && byte <= 0xf4) {
-    missing_ = 3;
-    codePoint_ = byte & 0x07u;
-    if (byte == 0xf0) low_ = 0x90;   // overlong below U+10000
-    if (byte == 0xf4) high_ = 0x8f;  // above U+10FFFF
-  } else {
-    // A continuation byte without a lead, C0/C1 (overlong ASCII), F5-FF.
-    return Reject(std::string(1, c), Step::Invalid);
-  }
+  const Utf8Lead lead = ReadUtf8Lead(byte);
+  if (lead.missing < 0) return Reject(std::string(1, c), Step::Invalid);
+  codePoint_ = lead.bits;
+  if (lead.missing == 0) return Step::Char;
+  missing_ = lead.missing;
+  low_ = lead.low;
+  high_ = lead.high;
   pending_.assign(1, c);
   return Step::More;
 }

@@ -8,6 +8,35 @@
 #include <string>
 #include <string_view>
 
+// What the first byte of a character says: how many continuation bytes
+// follow, the bits it gives the character, and the range the second byte
+// must lie in (Unicode's table of well-formed sequences). The decoder
+// below and the compile-time texts of Cp850Text.h both read bytes by it.
+struct Utf8Lead {
+  int missing = -1;  // continuation bytes to come; -1 when the byte cannot begin a character
+  char32_t bits = 0;
+  unsigned char low = 0x80, high = 0xbf;
+};
+
+constexpr Utf8Lead ReadUtf8Lead(unsigned char byte) {
+  if (byte < 0x80) return {0, byte};
+  if (byte >= 0xc2 && byte <= 0xdf) return {1, byte & 0x1fu};
+  if (byte >= 0xe0 && byte <= 0xef) {
+    Utf8Lead lead{2, byte & 0x0fu};
+    if (byte == 0xe0) lead.low = 0xa0;   // overlong below U+0800
+    if (byte == 0xed) lead.high = 0x9f;  // surrogates
+    return lead;
+  }
+  if (byte >= 0xf0 && byte <= 0xf4) {
+    Utf8Lead lead{3, byte & 0x07u};
+    if (byte == 0xf0) lead.low = 0x90;   // overlong below U+10000
+    if (byte == 0xf4) lead.high = 0x8f;  // above U+10FFFF
+    return lead;
+  }
+  // A continuation byte without a lead, C0/C1 (overlong ASCII), F5-FF.
+  return {};
+}
+
 class Utf8Decoder {
  public:
   enum class Step {

@@ -5,6 +5,7 @@
 
 #include <string>
 
+#include "kit/Kit.h"
 #include "screen/Cp850.h"
 #include "workbench/WordPanel.h"
 
@@ -19,7 +20,7 @@ std::string PanelRow(const TextScreen& s, int row) {
 // drawing touches none of them.
 TextScreen Marked() {
   TextScreen s;
-  s.SetColor(2, 0);
+  s.SetColor(colors::kGreen, colors::kBlack);
   for (int row = 1; row <= 24; ++row) {
     s.Locate(row, 1);
     s.Write(std::string(45, '#'));
@@ -71,15 +72,15 @@ TEST(WordPanelDrawing, EntriesTitlePageCompletionsAndSignal) {
   // The title bar in the INSERT/CANC box's title colours; entries and the
   // page white; completions light green; the signal yellow.
   for (int col = 46; col <= 80; ++col) {
-    EXPECT_EQ(s.At(10, col).fg, 1);
-    EXPECT_EQ(s.At(10, col).bg, 7);
+    EXPECT_EQ(s.At(10, col).fg, colors::kBlue);
+    EXPECT_EQ(s.At(10, col).bg, colors::kGrey);
   }
-  EXPECT_EQ(s.At(11, 46).fg, 15);
-  EXPECT_EQ(s.At(11, 48).fg, 15);
-  EXPECT_EQ(s.At(11, 80).fg, 15);
-  EXPECT_EQ(s.At(21, 46).fg, 15);
-  EXPECT_EQ(s.At(22, 46).fg, 10);
-  EXPECT_EQ(s.At(24, 46).fg, 14);
+  EXPECT_EQ(s.At(11, 46).fg, colors::kWhite);
+  EXPECT_EQ(s.At(11, 48).fg, colors::kWhite);
+  EXPECT_EQ(s.At(11, 80).fg, colors::kWhite);
+  EXPECT_EQ(s.At(21, 46).fg, colors::kWhite);
+  EXPECT_EQ(s.At(22, 46).fg, colors::kLightGreen);
+  EXPECT_EQ(s.At(24, 46).fg, colors::kYellow);
   // Nothing outside the panel changed, and nothing scrolled.
   const TextScreen before = Marked();
   for (int row = 1; row <= 25; ++row) {
@@ -88,7 +89,8 @@ TEST(WordPanelDrawing, EntriesTitlePageCompletionsAndSignal) {
       ASSERT_EQ(s.At(row, col), before.At(row, col)) << "row " << row << ", column " << col;
     }
   }
-  for (int row = 10; row <= 24; ++row) EXPECT_EQ(s.At(row, 80).bg, row == 10 ? 7 : 0);
+  for (int row = 10; row <= 24; ++row)
+    EXPECT_EQ(s.At(row, 80).bg, row == 10 ? colors::kGrey : colors::kBlack);
 }
 
 TEST(WordPanelDrawing, SwapMoveTitleColoursAndTheTenthEntryIsZero) {
@@ -102,9 +104,9 @@ TEST(WordPanelDrawing, SwapMoveTitleColoursAndTheTenthEntryIsZero) {
   EXPECT_EQ(PanelRow(s, 20).substr(0, 4), "0 JE");
   EXPECT_EQ(PanelRow(s, 19).substr(0, 4), "9 IE");
   EXPECT_EQ(s.RowTrimmed(21), std::string(45, ' ') + "pag. 1/1");  // one page: no [TAB]
-  EXPECT_EQ(s.At(10, 46).fg, 4);
-  EXPECT_EQ(s.At(10, 46).bg, 7);
-  EXPECT_EQ(s.At(11, 48).fg, 15);  // the same in both modes
+  EXPECT_EQ(s.At(10, 46).fg, colors::kRed);
+  EXPECT_EQ(s.At(10, 46).bg, colors::kGrey);
+  EXPECT_EQ(s.At(11, 48).fg, colors::kWhite);  // the same in both modes
 }
 
 TEST(WordPanelDrawing, APrefixNamesTheWordBeingTypedAndHidesTheCompletions) {

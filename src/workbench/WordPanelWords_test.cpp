@@ -131,9 +131,9 @@ TEST(WordPanelWords, DigitsInSwapMoveModeAreInvalidWithTheListShown) {
   EXPECT_EQ(h.bench().workLine, "MA");
   EXPECT_EQ(h.bench().mode, WorkbenchMode::SwapMoveMode);
   EXPECT_EQ(h.PanelTitle(), "PAROLE POSSIBILI 6");
-  EXPECT_EQ(h.Fg(10, 46), 4);  // the SCAMBIA/SPOSTA title colours
-  EXPECT_EQ(h.Bg(10, 46), 7);
-  EXPECT_EQ(h.Fg(11, 48), 15);
+  EXPECT_EQ(h.Fg(10, 46), colors::kRed);  // the SCAMBIA/SPOSTA title colours
+  EXPECT_EQ(h.Bg(10, 46), colors::kGrey);
+  EXPECT_EQ(h.Fg(11, 48), colors::kWhite);
   EXPECT_FALSE(h.Words().empty());
 }
 

@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "kit/Kit.h"
 #include "platform/Key.h"
 #include "screen/Cp850.h"
 #include "support/HelpPageCheck.h"
@@ -99,8 +100,8 @@ TEST(WordPanel, OpensOnF2BesideTheKeyHelp) {
   RunWorkbench(h);
   const TextScreen& s = h.screen();
   EXPECT_EQ(s.RowText(10).substr(45, 16), "PAROLE POSSIBILI");
-  EXPECT_EQ(s.At(10, 46).fg, 1);
-  EXPECT_EQ(s.At(10, 80).bg, 7);
+  EXPECT_EQ(s.At(10, 46).fg, colors::kBlue);
+  EXPECT_EQ(s.At(10, 80).bg, colors::kGrey);
   // The key-help box is whole beside it.
   EXPECT_EQ(s.RowTrimmed(10).substr(0, 25), "Tasti in modo INSERT/CANC");
   EXPECT_EQ(s.RowText(24).substr(0, 35), "[INS]  passa al modo SCAMBIA/SPOSTA");

@@ -84,7 +84,8 @@ std::string Fault(Program& p) {
   }
   if (b.wordPanel.open) {
     if (!s.RowText(10).substr(45).starts_with("PAROLE ")) return "the open panel has no title";
-    if (s.At(10, 46).fg != (swap ? 4 : 1)) return "the panel's title is not in the mode's colours";
+    if (s.At(10, 46).fg != (swap ? colors::kRed : colors::kBlue))
+      return "the panel's title is not in the mode's colours";
   }
   return "";
 }

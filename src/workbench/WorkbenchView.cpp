@@ -9,8 +9,11 @@
 #include "core/Constants.h"
 #include "core/Program.h"
 #include "kit/Kit.h"
+#include "screen/Cp850Text.h"
 #include "workbench/Residue.h"
 #include "workbench/WordPanel.h"
+
+using namespace cp850::literals;
 
 namespace {
 
@@ -24,22 +27,24 @@ constexpr int kKeyHelpRow = 10;    // the box's title; its keys from row 11 to r
 
 using Rows = std::span<const std::string_view>;
 
-// The arrows are code page 850: 0x18 up, 0x19 down, 0x11 left, 0x10 right.
 // The rows both modes show, in two runs at the same places of both boxes.
 constexpr std::string_view kViewRows[] = {
-    "[PAGE \x18]  mostra/nascondi la frase iniziale",
-    "[PAGE \x19]  switch vocali+consonanti",
-    "[CURSOR\x11 \x10] sposta il cursore",
+    "[PAGE ↑]  mostra/nascondi la frase iniziale"_cp850,
+    "[PAGE ↓]  switch vocali+consonanti"_cp850,
+    "[CURSOR◄ ►] sposta il cursore"_cp850,
 };
 constexpr std::string_view kLineRows[] = {
-    "[HOME]      cursore a inizio riga",           "[END]       cursore a fine riga",
-    "[INVIO]     riparti con la STESSA frase",     "[CTRL+INVIO] modifica la frase",
-    "[ESC]       break (o anagramma parziale)",    "[CURSOR \x19]  rimescola il residuo",
-    "[CURSOR \x18]  residuo in ordine alfabetico",
+    "[HOME]      cursore a inizio riga",
+    "[END]       cursore a fine riga",
+    "[INVIO]     riparti con la STESSA frase",
+    "[CTRL+INVIO] modifica la frase",
+    "[ESC]       break (o anagramma parziale)",
+    "[CURSOR ↓]  rimescola il residuo"_cp850,
+    "[CURSOR ↑]  residuo in ordine alfabetico"_cp850,
 };
 
 constexpr std::string_view kSwapMoveLetters[] = {"", "LETTERE     scambia puntato con residuo"};
-constexpr std::string_view kSwapMoveCtrl[] = {"[CTRL]+\x11 \x10  sposta la lettera puntata"};
+constexpr std::string_view kSwapMoveCtrl[] = {"[CTRL]+◄ ►  sposta la lettera puntata"_cp850};
 constexpr std::string_view kSwapMoveIns[] = {"[INS]  passa al modo INSERT/CANC"};
 
 constexpr std::string_view kInsertDeleteLetters[] = {"LETTERE/[SPACE] inserisci lettera/spazio"};

@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include "kit/Kit.h"
 #include "platform/Key.h"
 #include "support/HelpPageCheck.h"
 #include "support/ProgramHarness.h"
@@ -52,7 +53,7 @@ TEST(Workbench, FreshWorkbench) {
   EXPECT_EQ(h.Row(1), "");
   EXPECT_EQ(h.Row(2), "");
   EXPECT_EQ(h.Row(3), "ROMA E CITTA");
-  EXPECT_EQ(h.Fg(3, 1), 15);
+  EXPECT_EQ(h.Fg(3, 1), colors::kWhite);
   EXPECT_EQ(h.Row(6), "");
   EXPECT_EQ(h.screen().CursorRow(), 6);
   EXPECT_EQ(h.screen().CursorCol(), 1);
@@ -65,10 +66,10 @@ TEST(Workbench, FreshWorkbench) {
       KeyBox("Tasti in modo INSERT/CANC", {"LETTERE/[SPACE] inserisci lettera/spazio"},
              {"[CANC]      cancella DOPO il cursore", "[BACKSPACE] cancella PRIMA del cursore"},
              "[INS]  passa al modo SCAMBIA/SPOSTA"));
-  EXPECT_EQ(h.Fg(10, 1), 1);
-  EXPECT_EQ(h.Bg(10, 1), 7);
-  EXPECT_EQ(h.Fg(11, 1), 11);
-  EXPECT_EQ(h.Fg(24, 1), 11);
+  EXPECT_EQ(h.Fg(10, 1), colors::kBlue);
+  EXPECT_EQ(h.Bg(10, 1), colors::kGrey);
+  EXPECT_EQ(h.Fg(11, 1), colors::kLightCyan);
+  EXPECT_EQ(h.Fg(24, 1), colors::kLightCyan);
 
   EXPECT_EQ(h.program.con.clearWidth, BlankWidth::Cols40);
   EXPECT_EQ(h.bench().targetLetters, 10);
@@ -88,7 +89,7 @@ TEST(Workbench, TypingMovesLettersFromTheResidue) {
   h.Type("ro");
   RunWorkbench(h);
   EXPECT_EQ(h.Row(6), "RO");
-  EXPECT_EQ(h.Fg(6, 1), 14);
+  EXPECT_EQ(h.Fg(6, 1), colors::kYellow);
   EXPECT_EQ(h.screen().CursorCol(), 3);
   EXPECT_EQ(h.program.screen().RowText(3).substr(0, 4), "  MA");
 }
@@ -105,10 +106,10 @@ TEST(Workbench, SwapMoveModeBoxAndBlockCursor) {
   EXPECT_EQ(BoxRows(h),
             KeyBox("Tasti in modo SCAMBIA/SPOSTA", {"", "LETTERE     scambia puntato con residuo"},
                    {"[CTRL]+◄ ►  sposta la lettera puntata"}, "[INS]  passa al modo INSERT/CANC"));
-  EXPECT_EQ(h.Fg(10, 1), 4);
-  EXPECT_EQ(h.Bg(10, 1), 7);
-  EXPECT_EQ(h.Fg(12, 1), 12);
-  EXPECT_EQ(h.Fg(24, 1), 12);
+  EXPECT_EQ(h.Fg(10, 1), colors::kRed);
+  EXPECT_EQ(h.Bg(10, 1), colors::kGrey);
+  EXPECT_EQ(h.Fg(12, 1), colors::kLightRed);
+  EXPECT_EQ(h.Fg(24, 1), colors::kLightRed);
 }
 
 TEST(Workbench, InvalidKeysShowTheNoticeAndChangeNothing) {
@@ -137,8 +138,8 @@ TEST(Workbench, InvalidKeysShowTheNoticeAndChangeNothing) {
     h.Keys(c.keys);
     RunWorkbench(h);
     EXPECT_TRUE(h.NoticeShown()) << c.name << " [" << h.Row(25) << "]";
-    EXPECT_EQ(h.Fg(25, 8), 26) << c.name;
-    EXPECT_EQ(h.Bg(25, 8), 4) << c.name;
+    EXPECT_EQ(h.Fg(25, 8), colors::kLightGreen + colors::kBlink) << c.name;
+    EXPECT_EQ(h.Bg(25, 8), colors::kRed) << c.name;
     EXPECT_EQ(h.screen().BeepCount(), 1) << c.name;
     EXPECT_TRUE(h.screen().CursorVisible()) << c.name;
     EXPECT_EQ(h.screen().CursorRow(), 6) << c.name;
@@ -396,7 +397,7 @@ TEST(Workbench, SourcePhraseOnRowsOneAndTwo) {
   h.Keys({keys::kPgUp});
   RunWorkbench(h);
   EXPECT_EQ(h.program.screen().RowText(1) + h.Row(2), phrase);
-  EXPECT_EQ(h.Fg(1, 1), 14);  // the yellow the anagram line left
+  EXPECT_EQ(h.Fg(1, 1), colors::kYellow);  // the yellow the anagram line left
 
   Bench again(phrase);
   again.Keys({keys::kPgUp, keys::kPgUp});
@@ -409,7 +410,7 @@ TEST(Workbench, SourcePhraseOnRowsOneAndTwo) {
   white.Keys({Key::Char('1'), keys::kPgUp});
   RunWorkbench(white);
   EXPECT_EQ(white.Row(1), "CANE");
-  EXPECT_EQ(white.Fg(1, 1), 15);
+  EXPECT_EQ(white.Fg(1, 1), colors::kWhite);
 }
 
 TEST(Workbench, SortedResidueIsGreenUntilItsNextRedraw) {
@@ -417,14 +418,14 @@ TEST(Workbench, SortedResidueIsGreenUntilItsNextRedraw) {
   h.Keys({Key::Char('i'), keys::kUp});
   RunWorkbench(h);
   EXPECT_EQ(h.Row(3), "ACO");
-  EXPECT_EQ(h.Fg(3, 1), 10);
+  EXPECT_EQ(h.Fg(3, 1), colors::kLightGreen);
   EXPECT_TRUE(h.bench().residueCompact);
 
   Bench next("CIAO");
   next.Keys({Key::Char('i'), keys::kUp, Key::Char('c')});
   RunWorkbench(next);
   EXPECT_EQ(next.program.screen().RowText(3).substr(0, 3), "A O");
-  EXPECT_EQ(next.Fg(3, 1), 15);
+  EXPECT_EQ(next.Fg(3, 1), colors::kWhite);
 
   // A letter given back after a sort is appended and the blanks vanish.
   Bench back("CIAO");
@@ -443,7 +444,7 @@ TEST(Workbench, ShuffleKeepsTheLettersAndDrawsOncePerLetter) {
   EXPECT_EQ(shown.size(), 9u);
   std::sort(shown.begin(), shown.end());
   EXPECT_EQ(shown, "AACEIMOTT");
-  EXPECT_EQ(h.Fg(3, 1), 15);
+  EXPECT_EQ(h.Fg(3, 1), colors::kWhite);
 }
 
 TEST(Workbench, SplitResidueVowelsOverConsonants) {
@@ -451,16 +452,16 @@ TEST(Workbench, SplitResidueVowelsOverConsonants) {
   h.Keys({keys::kPgDn});
   RunWorkbench(h);
   EXPECT_EQ(h.Row(3), "IAOOO");
-  EXPECT_EQ(h.Fg(3, 1), 12);
+  EXPECT_EQ(h.Fg(3, 1), colors::kLightRed);
   EXPECT_EQ(h.Row(4), "CMND");
-  EXPECT_EQ(h.Fg(4, 1), 15);
+  EXPECT_EQ(h.Fg(4, 1), colors::kWhite);
 
   Bench sorted("CIAO MONDO");
   sorted.Keys({keys::kPgDn, keys::kUp});
   RunWorkbench(sorted);
   EXPECT_EQ(sorted.Row(3), "AIOOO");
-  EXPECT_EQ(sorted.Fg(3, 1), 10);
-  EXPECT_EQ(sorted.Fg(4, 1), 10);
+  EXPECT_EQ(sorted.Fg(3, 1), colors::kLightGreen);
+  EXPECT_EQ(sorted.Fg(4, 1), colors::kLightGreen);
 
   Bench none("BCD");
   none.Keys({keys::kPgDn});

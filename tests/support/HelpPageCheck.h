@@ -13,6 +13,7 @@
 #include <string>
 
 #include "help/HelpPageTable.h"
+#include "kit/Kit.h"
 #include "screen/Cp850.h"
 #include "screen/TextScreen.h"
 
@@ -29,9 +30,10 @@ inline bool ShowsHelpFooter(const TextScreen& s) {
   const std::string footer =
       std::string(19, ' ') + "Premi un tasto per tornare al programma !" + std::string(20, ' ');
   if (s.RowText(25) != footer) return false;
-  if (s.At(25, 1).bg != 7 || s.At(25, 80).bg != 7) return false;
+  if (s.At(25, 1).bg != colors::kGrey || s.At(25, 80).bg != colors::kGrey) return false;
   for (int col = 2; col <= 79; ++col) {
-    if (s.At(25, col).fg != 20 || s.At(25, col).bg != 3) return false;
+    if (s.At(25, col).fg != colors::kRed + colors::kBlink || s.At(25, col).bg != colors::kCyan)
+      return false;
   }
   return true;
 }
