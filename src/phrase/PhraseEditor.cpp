@@ -67,35 +67,46 @@ void DrawPhrase(Console& con, const EditLine& line) {
 
 // Applies one editing key. Returns whether the phrase must be drawn again.
 bool ApplyKey(Console& con, EditLine& line, const Key& key) {
-  if (key == keys::kLeft) {
-    line.pos = std::max(1, line.pos - 1);
-  } else if (key == keys::kRight) {
-    line.pos = std::min(line.Length() + 1, line.pos + 1);
-  } else if (key == keys::kHome) {
-    line.pos = 1;
-  } else if (key == keys::kEnd) {
-    line.pos = std::max(1, line.Length());
-  } else if (key == keys::kBackspace) {
-    if (line.pos <= 1) return false;
-    line.text.erase(static_cast<std::size_t>(line.pos - 2), 1);
-    --line.pos;
-  } else if (key == keys::kDel) {
-    // Del does not work at the start of the line, nor after its end.
-    if (line.pos <= 1 || line.pos > line.Length()) return false;
-    const bool wasLast = line.pos == line.Length();
-    line.text.erase(static_cast<std::size_t>(line.pos - 1), 1);
-    if (wasLast) --line.pos;
-  } else {
-    if (!key.IsLetter() && !key.IsChar(' ')) return false;
-    const char c = ToUpperAscii(std::string(1, key.ch()))[0];
-    if (line.Length() >= kMaxLength) {
-      con.screen.Beep();
-      return false;
+  switch (key.name()) {
+    case KeyName::Left:
+      line.pos = std::max(1, line.pos - 1);
+      return true;
+    case KeyName::Right:
+      line.pos = std::min(line.Length() + 1, line.pos + 1);
+      return true;
+    case KeyName::Home:
+      line.pos = 1;
+      return true;
+    case KeyName::End:
+      line.pos = std::max(1, line.Length());
+      return true;
+    case KeyName::Backspace:
+      if (line.pos <= 1) return false;
+      line.text.erase(static_cast<std::size_t>(line.pos - 2), 1);
+      --line.pos;
+      return true;
+    case KeyName::Del: {
+      // Del does not work at the start of the line, nor after its end.
+      if (line.pos <= 1 || line.pos > line.Length()) return false;
+      const bool wasLast = line.pos == line.Length();
+      line.text.erase(static_cast<std::size_t>(line.pos - 1), 1);
+      if (wasLast) --line.pos;
+      return true;
     }
-    line.text.insert(static_cast<std::size_t>(line.pos - 1), 1, c);
-    ++line.pos;
+    case KeyName::Char: {
+      if (!key.IsLetter() && !key.IsChar(' ')) return false;
+      const char c = ToUpperAscii(std::string(1, key.ch()))[0];
+      if (line.Length() >= kMaxLength) {
+        con.screen.Beep();
+        return false;
+      }
+      line.text.insert(static_cast<std::size_t>(line.pos - 1), 1, c);
+      ++line.pos;
+      return true;
+    }
+    default:
+      return false;
   }
-  return true;
 }
 
 ScreenId Confirm(Program& p, const EditLine& line) {
@@ -124,16 +135,19 @@ ScreenId PhraseEditor(Program& p, ScreenId back) {
   DrawPhrase(con, line);
   for (;;) {
     const Key key = KeyReader(con, PasteUse::Letters);
-    if (key == keys::kF1) {
-      ShowHelpPage(con, HelpPageId::PhraseEditor);
-      DrawFrame(con);
-      DrawPhrase(con, line);
-    } else if (key == keys::kEnter) {
-      return Confirm(p, line);
-    } else if (key == keys::kEsc) {
-      return Cancel(p, back);
-    } else if (ApplyKey(con, line, key)) {
-      DrawPhrase(con, line);
+    switch (key.name()) {
+      case KeyName::F1:
+        ShowHelpPage(con, HelpPageId::PhraseEditor);
+        DrawFrame(con);
+        DrawPhrase(con, line);
+        break;
+      case KeyName::Enter:
+        return Confirm(p, line);
+      case KeyName::Esc:
+        return Cancel(p, back);
+      default:
+        if (ApplyKey(con, line, key)) DrawPhrase(con, line);
+        break;
     }
   }
 }
