@@ -1,22 +1,9 @@
 // SPDX-License-Identifier: MIT
 #include "files/FileErrors.h"
 
-#include "core/ErrorHandler.h"
 #include "core/Program.h"
-#include "platform/ErrorNumbers.h"
-
-void ShowFileError(Program& p, int number) {
-  ShowRowOneMessage(p.con, ErrorLine(number) + " Premi un tasto");
-}
+#include "kit/ErrorDisplay.h"
 
 void ShowFileChanged(Program& p) {
   ShowRowOneMessage(p.con, "Il file \x8A stato modificato da un altro programma !! Premi un tasto");
-}
-
-void ReportFileError(Program& p, int number) {
-  if (number == errors::kFileNotFound || number == errors::kFileExists) {
-    ErrorHandler(p, number);
-  } else {
-    ShowFileError(p, number);
-  }
 }
