@@ -13,8 +13,8 @@
 #include "app/Screens.h"
 #include "core/Program.h"
 #include "platform/DiskFolder.h"
-#include "platform/NcursesTerminal.h"
 #include "platform/ShellText.h"
+#include "platform/TtyTerminal.h"
 
 int main(int argc, char** argv) {
   // --help and --version answer before any terminal is opened.
@@ -32,7 +32,7 @@ int main(int argc, char** argv) {
     std::perror("PERMUTAPAROLE: cartella corrente");
     return 1;
   }
-  std::optional<NcursesTerminal> terminal;
+  std::optional<TtyTerminal> terminal;
   try {
     terminal.emplace();
   } catch (const std::exception& e) {

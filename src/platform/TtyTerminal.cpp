@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: MIT
-#include "platform/NcursesTerminal.h"
+#include "platform/TtyTerminal.h"
 
 #include <errno.h>
 #include <fcntl.h>
@@ -118,7 +118,7 @@ constexpr int kAnsiColor[8] = {0, 4, 2, 6, 1, 5, 3, 7};
 
 }  // namespace
 
-NcursesTerminal::NcursesTerminal() {
+TtyTerminal::TtyTerminal() {
   std::setlocale(LC_ALL, "");
   if (!isatty(STDIN_FILENO) || !isatty(STDOUT_FILENO)) {
     throw std::runtime_error("PERMUTAPAROLE va avviato in un terminale.");
@@ -152,7 +152,7 @@ NcursesTerminal::NcursesTerminal() {
 
 // Keys one by one without echo; Ctrl+C and Ctrl+Z keep their signals (not
 // a raw mode); Enter stays 13 and Ctrl+J 10.
-void NcursesTerminal::ProgramMode() {
+void TtyTerminal::ProgramMode() {
   if (!savedValid_) return;
   termios mode = saved_;
   mode.c_lflag &= static_cast<tcflag_t>(~(ICANON | ECHO));
@@ -162,11 +162,11 @@ void NcursesTerminal::ProgramMode() {
   tcsetattr(STDIN_FILENO, TCSADRAIN, &mode);
 }
 
-NcursesTerminal::~NcursesTerminal() {
+TtyTerminal::~TtyTerminal() {
   Restore();
 }
 
-void NcursesTerminal::FollowSize(const TextScreen& screen) {
+void TtyTerminal::FollowSize(const TextScreen& screen) {
   gResized = 0;
   int rows = 0, cols = 0;
   if (!TerminalSize(rows, cols)) return;
@@ -175,20 +175,20 @@ void NcursesTerminal::FollowSize(const TextScreen& screen) {
   DumpScreen(screen, *painter_);
 }
 
-void NcursesTerminal::SendModes() {
+void TtyTerminal::SendModes() {
   std::string modes = keypadNormal_;
   modes += kPasteOn;
   if (options_.otherKeys) modes += kOtherKeysOn;
   painter_->SendRaw(modes);
 }
 
-void NcursesTerminal::TakeBackModes() {
+void TtyTerminal::TakeBackModes() {
   std::string modes(kPasteOff);
   if (options_.otherKeys) modes += kOtherKeysOff;
   painter_->SendRaw(modes);
 }
 
-void NcursesTerminal::AskToGrow() {
+void TtyTerminal::AskToGrow() {
   if (!options_.sizeRequest || rowsAtStart_ == 0) return;
   if (rowsAtStart_ >= TextScreen::kRows && colsAtStart_ >= TextScreen::kCols) return;
   rowsAsked_ = std::max(rowsAtStart_, TextScreen::kRows);
@@ -196,7 +196,7 @@ void NcursesTerminal::AskToGrow() {
   painter_->SendRaw(SizeRequest(rowsAsked_, colsAsked_));
 }
 
-void NcursesTerminal::AskToShrinkBack() {
+void TtyTerminal::AskToShrinkBack() {
   if (rowsAsked_ == 0) return;
   // Only a window that still has the size asked for: one that the terminal
   // refused to grow, or that the user has sized since, stays as it is.
@@ -205,7 +205,7 @@ void NcursesTerminal::AskToShrinkBack() {
     painter_->SendRaw(SizeRequest(rowsAtStart_, colsAtStart_));
 }
 
-void NcursesTerminal::Suspend(const TextScreen& screen) {
+void TtyTerminal::Suspend(const TextScreen& screen) {
   gSuspend = 0;
   TakeBackModes();
   painter_->Suspend();
@@ -224,7 +224,7 @@ void NcursesTerminal::Suspend(const TextScreen& screen) {
   Resume(screen);
 }
 
-void NcursesTerminal::Resume(const TextScreen& screen) {
+void TtyTerminal::Resume(const TextScreen& screen) {
   gContinued = 0;
   ProgramMode();
   painter_->Resume();
@@ -232,7 +232,7 @@ void NcursesTerminal::Resume(const TextScreen& screen) {
   FollowSize(screen);
 }
 
-void NcursesTerminal::ReadInput() {
+void TtyTerminal::ReadInput() {
   unsigned char buffer[256];
   const ssize_t n = read(STDIN_FILENO, buffer, sizeof buffer);
   if (n > 0) {
@@ -249,7 +249,7 @@ void NcursesTerminal::ReadInput() {
   throw TerminalInterrupted{SIGHUP};
 }
 
-std::string NcursesTerminal::ReadKey(const TextScreen& screen) {
+std::string TtyTerminal::ReadKey(const TextScreen& screen) {
   if (closed_) throw TerminalInterrupted{SIGHUP};
   bool shown = false;
   for (;;) {
@@ -301,13 +301,13 @@ std::string NcursesTerminal::ReadKey(const TextScreen& screen) {
   }
 }
 
-void NcursesTerminal::Close(const TextScreen& finalScreen) {
+void TtyTerminal::Close(const TextScreen& finalScreen) {
   if (closed_) return;
   painter_->SoundPendingBeep(finalScreen);
   Restore();
 }
 
-void NcursesTerminal::Restore() {
+void TtyTerminal::Restore() {
   if (closed_) return;
   closed_ = true;
   TakeBackModes();
@@ -318,11 +318,11 @@ void NcursesTerminal::Restore() {
   std::fflush(stdout);
 }
 
-std::string NcursesTerminal::ForShell(std::string_view text) const {
+std::string TtyTerminal::ForShell(std::string_view text) const {
   return painter_->Glyphs(text);
 }
 
-std::string NcursesTerminal::ForShell(std::string_view text, int fg, int bg) const {
+std::string TtyTerminal::ForShell(std::string_view text, int fg, int bg) const {
   if (shellColors_ == 0) return ForShell(text);
   std::string sgr = "\x1b[0";
   if (fg & 16) sgr += ";5";
