@@ -113,9 +113,6 @@ void DumpScreen(const TextScreen& screen, const ScreenPainter& painter) {
   }
 }
 
-// ANSI colour numbers follow curses' order.
-constexpr int kAnsiColor[8] = {0, 4, 2, 6, 1, 5, 3, 7};
-
 }  // namespace
 
 TtyTerminal::TtyTerminal() {
@@ -132,9 +129,8 @@ TtyTerminal::TtyTerminal() {
   gContinued = 0;
   painter_ = std::make_unique<ScreenPainter>(nullptr, STDOUT_FILENO, utf8_, codeset);
   InstallSignals();
-  shellColors_ = painter_->Colors();
   options_ =
-      ChooseTerminalOptions([](const char* name) { return std::getenv(name); }, shellColors_);
+      ChooseTerminalOptions([](const char* name) { return std::getenv(name); }, painter_->Colors());
   KeyDecoder::Settings settings;
   settings.escapeTimeoutMs = options_.escapeTimeoutMs;
   settings.singleByte = ByteCharset::ForCodeset(codeset);
@@ -323,16 +319,5 @@ std::string TtyTerminal::ForShell(std::string_view text) const {
 }
 
 std::string TtyTerminal::ForShell(std::string_view text, int fg, int bg) const {
-  if (shellColors_ == 0) return ForShell(text);
-  std::string sgr = "\x1b[0";
-  if (fg & 16) sgr += ";5";
-  const int ansiFg = kAnsiColor[fg & 7];
-  if (fg & 8) {
-    sgr += shellColors_ >= 16 ? ";" + std::to_string(90 + ansiFg)
-                              : ";1;" + std::to_string(30 + ansiFg);
-  } else {
-    sgr += ";" + std::to_string(30 + ansiFg);
-  }
-  sgr += ";" + std::to_string(40 + kAnsiColor[bg & 7]) + "m";
-  return sgr + ForShell(text) + "\x1b[0m";
+  return painter_->ForShell(text, fg, bg);
 }

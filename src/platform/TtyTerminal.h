@@ -68,7 +68,6 @@ class TtyTerminal : public Terminal {
   std::string keypadNormal_;  // terminfo rmkx
   int rowsAtStart_ = 0, colsAtStart_ = 0;
   int rowsAsked_ = 0, colsAsked_ = 0;  // 0: no size was asked for
-  int shellColors_ = 0;
   termios saved_{};
   bool savedValid_ = false;
   std::unique_ptr<ScreenPainter> painter_;
