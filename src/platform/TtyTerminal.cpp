@@ -89,10 +89,12 @@ KeyDecoder::Millis Now() {
   return duration_cast<milliseconds>(steady_clock::now().time_since_epoch()).count();
 }
 
+#ifdef PP_SCREEN_DUMP_HOOK
 // For the end-to-end tests, which compare what the terminal shows with the
 // program's own screen: when PERMUTAPAROLE_SCREEN_DUMP names a file, every
 // paint writes the screen there, one cell a line: "row col fg bg glyph",
-// the glyph as painted.
+// the glyph as painted. Only a build with the tests has it (CMake defines
+// PP_SCREEN_DUMP_HOOK there); a release does nothing here.
 void DumpScreen(const TextScreen& screen, const ScreenPainter& painter) {
   static const char* const path = std::getenv("PERMUTAPAROLE_SCREEN_DUMP");
   if (path == nullptr || *path == '\0') return;
@@ -112,6 +114,9 @@ void DumpScreen(const TextScreen& screen, const ScreenPainter& painter) {
     std::rename(temp.c_str(), path);
   }
 }
+#else
+void DumpScreen(const TextScreen&, const ScreenPainter&) {}
+#endif
 
 }  // namespace
 
