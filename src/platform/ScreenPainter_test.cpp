@@ -9,6 +9,7 @@
 #include <stdexcept>
 #include <string>
 
+#include "kit/Version.h"
 #include "screen/TextScreen.h"
 #include "support/PaintingScriptedTerminal.h"
 #include "support/VtScreen.h"
@@ -29,7 +30,8 @@ bool Has(const std::string& bytes, const std::string& part) {
 TextScreen MenuLikeScreen() {
   TextScreen s;
   s.SetColor(31, 1);
-  s.WriteLine("        P E R M U T A P A R O L E  V 1.3.5          ");
+  s.WriteLine(std::string("        P E R M U T A P A R O L E  V ") + kProgramVersion +
+              "          ");
   s.SetColor(14, 0);
   s.Locate(5, 1);
   s.WriteLine("Sposta con i cursori \x19 \x18 e scegli con INVIO");
