@@ -4,7 +4,7 @@
 # and runs every test with ctest: unit, screen, end-to-end (in tmux) and
 # packaging (install, man page, desktop entry), the kill test; then the fuzz
 # targets for a short while each. Then checks quickly that a
-# build without tests needs no GoogleTest.
+# build without tests needs no GoogleTest and has no test hook.
 set -euo pipefail
 
 repo=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
@@ -36,3 +36,9 @@ cmake -S "$repo" -B "$repo/build/no-testing" -G Ninja -DCMAKE_BUILD_TYPE=Debug \
   -DCMAKE_DISABLE_FIND_PACKAGE_benchmark=ON --no-warn-unused-cli >/dev/null
 cmake --build "$repo/build/no-testing" -j "$(nproc)" >/dev/null
 "$repo/build/no-testing/permutaparole" --version
+# The screen dump of the end-to-end tests is a test hook: a build without
+# the tests does not have it.
+if grep -q PERMUTAPAROLE_SCREEN_DUMP "$repo/build/no-testing/permutaparole"; then
+  echo "La compilazione senza test contiene PERMUTAPAROLE_SCREEN_DUMP, un aggancio dei test." >&2
+  exit 1
+fi

@@ -14,8 +14,8 @@
 #include "core/Program.h"
 #include "kit/Kit.h"
 #include "platform/DiskFolder.h"
-#include "platform/NcursesTerminal.h"
 #include "platform/ShellText.h"
+#include "platform/TtyTerminal.h"
 
 int main(int argc, char** argv) {
   // --help and --version answer before any terminal is opened.
@@ -33,7 +33,7 @@ int main(int argc, char** argv) {
     std::perror("PERMUTAPAROLE: cartella corrente");
     return 1;
   }
-  std::optional<NcursesTerminal> terminal;
+  std::optional<TtyTerminal> terminal;
   try {
     terminal.emplace();
   } catch (const std::exception& e) {

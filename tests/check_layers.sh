@@ -1,15 +1,19 @@
 #!/usr/bin/env bash
 # SPDX-License-Identifier: MIT
 # Fails when a file of the program includes a folder above its own on the
-# ladder (README, "For contributors"), or any test code. Tests (*_test.cpp)
-# may include anything: they drive whole screens through tests/support.
+# ladder (README, "For contributors"), or one beside it on the same rung,
+# or any test code. Tests (*_test.cpp) may include anything: they drive
+# whole screens through tests/support.
 set -euo pipefail
 src=${1:?usage: check_layers.sh SRC_DIR}
 
-# Bottom first; a folder may include its own and the ones below it.
-ladder=(screen platform kit core help files list phrase words workbench app)
+# Bottom first, one rung a word; the folders of a rung stand side by side.
+# A folder may include its own and the folders of the rungs below it.
+ladder=(screen platform kit core help "files list phrase words" workbench app)
 declare -A rank
-for i in "${!ladder[@]}"; do rank[${ladder[$i]}]=$i; done
+for i in "${!ladder[@]}"; do
+  for folder in ${ladder[$i]}; do rank[$folder]=$i; done
+done
 rank[.]=${#ladder[@]}  # main.cpp sits on top of everything
 
 status=0
@@ -31,12 +35,23 @@ while IFS= read -r file; do
     elif [[ -z ${rank[$top]+x} ]]; then
       echo "$rel: includes '$target', which is not program code"
       status=1
+    elif [[ $top == "$folder" ]]; then
+      continue
     elif (( rank[$top] > rank[$folder] )); then
       echo "$rel: '$folder' may not include '$target' (above it on the ladder)"
+      status=1
+    elif (( rank[$top] == rank[$folder] )); then
+      echo "$rel: '$folder' may not include '$target' (beside it on the ladder)"
       status=1
     fi
   done < <(grep -E '^[[:space:]]*#[[:space:]]*include[[:space:]]*"' "$file" | sed -E 's/^[[:space:]]*#[[:space:]]*include[[:space:]]*/#include /')
 done < <(find "$src" -type f \( -name '*.cpp' -o -name '*.h' \) | sort)
 
-if (( status == 0 )); then echo "every include goes down the ladder: ${ladder[*]}"; fi
+if (( status == 0 )); then
+  rungs=()
+  for rung in "${ladder[@]}"; do
+    if [[ $rung == *' '* ]]; then rungs+=("[$rung]"); else rungs+=("$rung"); fi
+  done
+  echo "every include goes down the ladder: ${rungs[*]}"
+fi
 exit $status

@@ -6,6 +6,8 @@
 #include <string>
 #include <vector>
 
+#include "kit/Version.h"
+
 namespace {
 
 const char kHint[] = "Prova 'permutaparole --help' per maggiori informazioni.\n";
@@ -20,14 +22,16 @@ struct Case {
 
 TEST(CommandLine, EachArgumentGetsItsAnswer) {
   const std::string usageStart = "Uso: permutaparole [OPZIONE]\n";
+  const std::string versionLine = std::string("permutaparole ") + kProgramVersion + "\n";
+  const char* const version = versionLine.c_str();
   const Case cases[] = {
       {{}, true, 0, "", ""},
-      {{"--version"}, false, 0, "permutaparole 1.3.5\n", ""},
-      {{"-V"}, false, 0, "permutaparole 1.3.5\n", ""},
+      {{"--version"}, false, 0, version, ""},
+      {{"-V"}, false, 0, version, ""},
       {{"--help"}, false, 0, "Uso:", ""},
       {{"-h"}, false, 0, "Uso:", ""},
       // The first of two known options decides.
-      {{"--version", "--help"}, false, 0, "permutaparole 1.3.5\n", ""},
+      {{"--version", "--help"}, false, 0, version, ""},
       {{"-h", "-V"}, false, 0, "Uso:", ""},
       // Anything else is named on standard error, with the hint.
       {{"--verbose"}, false, 2, "", "permutaparole: argomento non riconosciuto: '--verbose'\n"},

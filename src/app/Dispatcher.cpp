@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: MIT
 #include "app/Screens.h"
-#include "core/ErrorHandler.h"
+#include "core/ErrorReport.h"
 #include "core/Program.h"
 #include "files/AnaFlows.h"
 #include "list/ResultScreen.h"

@@ -1,13 +1,13 @@
 // SPDX-License-Identifier: MIT
 #include "app/Screens.h"
-#include "core/ErrorHandler.h"
+#include "core/ErrorReport.h"
 #include "core/Program.h"
 #include "files/AnaNames.h"
 #include "kit/Kit.h"
 
 ScreenId StartUp(Program& p) {
   int count = 0;
-  if (const int err = CountAnaFiles(p.folder, count)) ErrorHandler(p, err);
+  if (const int err = CountAnaFiles(p.folder, count)) ReportError(p, err, ErrorContext::StartUp);
   p.state.fileCount = count;
   p.random.Seed(p.clock.SecondsSinceMidnight());
   p.con.screen.Clear();

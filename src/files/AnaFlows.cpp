@@ -2,7 +2,7 @@
 #include "files/AnaFlows.h"
 
 #include "core/Constants.h"
-#include "core/ErrorHandler.h"
+#include "core/ErrorReport.h"
 #include "core/ListLifecycle.h"
 #include "core/Program.h"
 #include "core/TextOps.h"
@@ -12,6 +12,7 @@
 #include "files/FolderBrowser.h"
 #include "files/FolderOps.h"
 #include "help/HelpPages.h"
+#include "kit/ErrorDisplay.h"
 #include "kit/Kit.h"
 #include "platform/ErrorNumbers.h"
 #include "screen/Cp850Text.h"
@@ -55,12 +56,10 @@ SaveOutcome SaveToAnaFile(Program& p) {
     st.fileName += ".ana";
     const std::vector<std::string> slots = p.list.Slots();
     const int err = WriteAnaFile(p.folder, st.fileName, slots);
-    if (err == errors::kFileExists) {
-      ErrorHandler(p, err);
-      continue;
-    }
     if (err) {
-      ShowFileError(p, err);
+      ReportError(p, err, ErrorContext::SaveAs);
+      // A taken name is asked again; any other failure ends the save.
+      if (err == errors::kFileExists) continue;
       st.fileName.clear();
       return SaveOutcome::Failed;
     }
@@ -102,7 +101,7 @@ bool WriteListFileAgain(Program& p, const std::vector<std::string>& slots) {
     return false;
   }
   if (err) {
-    ReportFileError(p, err);
+    ReportError(p, err, ErrorContext::NamedFile);
     return false;
   }
   st.fileContent = AnaFileBytes(slots);
@@ -130,7 +129,7 @@ ScreenId LoadAnaFile(Program& p) {
     if (err == kNotAnAnaFile) {
       ShowRowOneMessage(p.con, "File non valido !! Premi un tasto");
     } else if (err) {
-      ReportFileError(p, err);
+      ReportError(p, err, ErrorContext::NamedFile);
     }
     if (err) {
       ClearRows(p.con, kNameEntryMessageRow, 1, BlankWidth::Cols80);

@@ -4,10 +4,10 @@
 #include <algorithm>
 
 #include "core/Constants.h"
+#include "core/ErrorReport.h"
 #include "core/Program.h"
 #include "core/TextOps.h"
 #include "files/AnaNames.h"
-#include "files/FileErrors.h"
 #include "files/FileNameEntry.h"
 #include "files/FolderOps.h"
 #include "kit/Kit.h"
@@ -118,7 +118,7 @@ GridBuilt BuildGrid(Program& p, ListingOrder order, Grid& g) {
   NewScreen(p.con);
   g = Grid{};
   if (const int err = BrowserListing(p.folder, order, g.names)) {
-    ShowFileError(p, err);
+    ReportError(p, err, ErrorContext::BrowserListing);
     return GridBuilt::Failed;
   }
   if (g.names.empty()) return GridBuilt::Empty;
@@ -179,7 +179,7 @@ void DeleteConfirm(Program& p, const std::string& name) {
   s.Beep();
   if (!ConfirmedWithEnter(con)) return;
   if (const int err = p.folder.Remove(name)) {
-    ReportFileError(p, err);
+    ReportError(p, err, ErrorContext::NamedFile);
     return;
   }
   FilesLeft(st, std::max(0, st.fileCount - 1));
@@ -217,7 +217,7 @@ void RenamePrompt(Program& p, const std::string& name) {
     const int err = RenameFile(p.folder, name, answer + ".ana");
     if (err == 0) return;
     // A taken name, or one the file system refuses: say so and ask again.
-    ReportFileError(p, err);
+    ReportError(p, err, ErrorContext::NamedFile);
     ClearRows(con, kRefusalRow, 1, BlankWidth::Cols80);
   }
 }

@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <vector>
 
+#include "core/FolderLookup.h"
 #include "core/TextOps.h"
 #include "platform/ErrorNumbers.h"
 #include "platform/Folder.h"
@@ -37,13 +38,12 @@ std::vector<std::string> LikelySpellings(std::string_view name) {
   return once;
 }
 
-// The one listing, when no likely spelling is there.
-int FindByListing(Folder& folder, std::string_view name, std::string& found) {
-  std::vector<FolderEntry> entries;
-  const NameFilter sameName = [&](std::string_view n) { return SameFileName(n, name); };
-  if (const int err = folder.List(entries, sameName, EntryTimes::Without)) return err;
-  if (entries.empty()) return errors::kFileNotFound;
-  found = entries.front().name;
+// The one listing, when no likely spelling is there: found = the name as
+// the folder spells it.
+int ListedSpelling(Folder& folder, std::string_view name, std::string& found) {
+  FolderEntry entry;
+  if (const int err = FindByListing(folder, name, EntryTimes::Without, entry)) return err;
+  found = entry.name;
   return 0;
 }
 
@@ -73,7 +73,7 @@ bool IsLikelySpelling(std::string_view asked, std::string_view onDisk) {
 int FindFile(Folder& folder, std::string_view name, std::string& found) {
   const int err = LookUpLikelySpellings(folder, name, found);
   if (err != errors::kFileNotFound) return err;
-  return FindByListing(folder, name, found);
+  return ListedSpelling(folder, name, found);
 }
 
 int ReadAnySpelling(Folder& folder, std::string_view name, std::string& bytes, std::size_t limit) {
@@ -83,7 +83,7 @@ int ReadAnySpelling(Folder& folder, std::string_view name, std::string& bytes, s
     if (err != errors::kFileNotFound) return err;
   }
   std::string found;
-  if (const int err = FindByListing(folder, name, found)) return err;
+  if (const int err = ListedSpelling(folder, name, found)) return err;
   return folder.Read(found, bytes, limit);
 }
 

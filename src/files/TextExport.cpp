@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: MIT
 #include "files/TextExport.h"
 
+#include "core/ErrorReport.h"
 #include "core/Program.h"
-#include "files/FileErrors.h"
 #include "files/FolderOps.h"
 #include "kit/Kit.h"
 #include "platform/ErrorNumbers.h"
@@ -81,7 +81,7 @@ void ExportListAsText(Program& p) {
   const std::string bytes =
       JoinLines(ExportLines(p.list.Slots(), p.clock.Date(), p.clock.TimeOfDay()));
   if (const int err = WriteUnderFreeName(p.folder, name, bytes)) {
-    ShowFileError(p, err);
+    ReportError(p, err, ErrorContext::TextExport);
     return;
   }
   ShowMessage(con, kSavedRow, "  Lista salvata nel file " + name + " ! Premi un tasto   ");

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 #include "phrase/NewPhraseScreen.h"
 
+#include "core/NormalizePhrase.h"
 #include "core/Program.h"
 #include "kit/Kit.h"
 #include "kit/LineInput.h"

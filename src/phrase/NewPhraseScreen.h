@@ -1,10 +1,9 @@
 // SPDX-License-Identifier: MIT
-// Typing a new phrase, and the normalization that turns it into the phrase
-// to anagram: capital letters A-Z and single blanks.
+// Typing a new phrase; core/NormalizePhrase turns it into the phrase to
+// anagram: capital letters A-Z and single blanks.
 #pragma once
 
 #include "core/ScreenId.h"
-#include "phrase/NormalizePhrase.h"
 
 struct Program;
 

@@ -13,6 +13,7 @@
 
 #include "platform/ErrorNumbers.h"
 #include "platform/SystemFiles.h"
+#include "platform/WriteAll.h"
 #include "screen/Cp850.h"
 
 namespace {
@@ -42,18 +43,6 @@ class Fd {
  private:
   int fd_;
 };
-
-int WriteAll(int fd, std::string_view bytes) {
-  while (!bytes.empty()) {
-    const ssize_t n = ::write(fd, bytes.data(), bytes.size());
-    if (n < 0) {
-      if (errno == EINTR) continue;
-      return LastError();
-    }
-    bytes.remove_prefix(static_cast<std::size_t>(n));
-  }
-  return 0;
-}
 
 int SyncFd(int fd) {
   while (::fsync(fd) != 0) {
@@ -179,7 +168,7 @@ int DiskFolder::WriteTemp(std::string_view bytes, std::string& temp) {
       return LastError();
     }
     temp = name;
-    if (const int err = WriteAll(fd.get(), bytes)) return err;
+    if (const int err = WriteAll(fd.get(), bytes)) return errors::FromErrno(err);
     if (const int err = SyncFd(fd.get())) return err;
     return fd.Close();
   }

@@ -1,14 +1,12 @@
 // SPDX-License-Identifier: MIT
 #include "platform/ScreenPainter.h"
 
-#include <unistd.h>
-
 #include <algorithm>
-#include <cerrno>
 #include <cstdint>
 #include <string>
 #include <vector>
 
+#include "platform/WriteAll.h"
 #include "screen/Cp850Text.h"
 
 using namespace cp850::literals;
@@ -39,17 +37,6 @@ std::vector<std::string> Wrap(const std::string& text, int width) {
   }
   if (!line.empty()) wrapped.push_back(line);
   return wrapped;
-}
-
-void WriteAll(int fd, std::string_view bytes) {
-  while (!bytes.empty()) {
-    const ssize_t n = ::write(fd, bytes.data(), bytes.size());
-    if (n < 0) {
-      if (errno == EINTR) continue;
-      return;  // the terminal is gone: the key wait finds out
-    }
-    bytes.remove_prefix(static_cast<std::size_t>(n));
-  }
 }
 
 int Index(int row, int col) {
@@ -290,7 +277,7 @@ void ScreenPainter::Show(const TextScreen& screen) {
 }
 
 void ScreenPainter::Flush() {
-  if (!frame_.empty()) WriteAll(out_, frame_);
+  if (!frame_.empty()) SendRaw(frame_);
   frame_.clear();
 }
 
@@ -320,6 +307,7 @@ void ScreenPainter::Resize(int rows, int cols) {
 }
 
 void ScreenPainter::SendRaw(std::string_view bytes) {
+  // A failed write means the terminal is gone: the key wait finds out.
   WriteAll(out_, bytes);
 }
 

@@ -64,6 +64,10 @@ class ScreenPainter {
   int Colors() const { return term_.Colors(); }
   // Code page 850 text as this terminal shows it (the painter's glyphs).
   std::string Glyphs(std::string_view text) const { return term_.Glyphs(text); }
+  // ... and as the shell shows it in colours after the end (TerminalStrings::ForShell).
+  std::string ForShell(std::string_view text, int fg, int bg) const {
+    return term_.ForShell(text, fg, bg);
+  }
   // terminfo's rmkx: the keypad in its normal mode ("" when it has none).
   const std::string& KeypadNormal() const { return term_.rmkx; }
 

@@ -10,6 +10,7 @@
 #include <string>
 
 #include "kit/Kit.h"
+#include "kit/Version.h"
 #include "screen/TextScreen.h"
 #include "support/PaintingScriptedTerminal.h"
 #include "support/VtScreen.h"
@@ -30,7 +31,8 @@ bool Has(const std::string& bytes, const std::string& part) {
 TextScreen MenuLikeScreen() {
   TextScreen s;
   s.SetColor(colors::kWhite + colors::kBlink, colors::kBlue);
-  s.WriteLine("        P E R M U T A P A R O L E  V 1.3.5          ");
+  s.WriteLine(std::string("        P E R M U T A P A R O L E  V ") + kProgramVersion +
+              "          ");
   s.SetColor(colors::kYellow, colors::kBlack);
   s.Locate(5, 1);
   s.WriteLine("Sposta con i cursori \x19 \x18 e scegli con INVIO");

@@ -194,6 +194,21 @@ std::string TerminalStrings::Glyphs(std::string_view text) const {
   return out;
 }
 
+std::string TerminalStrings::ForShell(std::string_view text, int fg, int bg) const {
+  if (palette_ == Palette::None) return Glyphs(text);
+  std::string sgr = "\x1b[0";
+  if (fg & 16) sgr += ";5";
+  const int ansiFg = kAnsiColor[fg & 7];
+  if (fg & 8) {
+    sgr += palette_ == Palette::Sixteen ? ";" + std::to_string(90 + ansiFg)
+                                        : ";1;" + std::to_string(30 + ansiFg);
+  } else {
+    sgr += ";" + std::to_string(30 + ansiFg);
+  }
+  sgr += ";" + std::to_string(40 + kAnsiColor[bg & 7]) + "m";
+  return sgr + Glyphs(text) + "\x1b[0m";
+}
+
 const std::string& TerminalStrings::Cup(int row, int col) const {
   return cup_[static_cast<std::size_t>((row - 1) * TextScreen::kCols + (col - 1))];
 }

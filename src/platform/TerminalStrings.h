@@ -49,6 +49,12 @@ class TerminalStrings {
   // The bytes of a code page 850 character, and of a text.
   const std::string& Glyph(unsigned char ch) const { return glyph_[ch]; }
   std::string Glyphs(std::string_view text) const;
+  // A code page 850 line for the shell once the terminal is given back:
+  // its glyphs in fg on bg (the screen's numbers, blinking included) and
+  // the attributes reset after it, as plain ANSI SGR codes rather than
+  // this type's strings, so that the line reads the same wherever the
+  // shell's output goes next. Without colours, the glyphs alone.
+  std::string ForShell(std::string_view text, int fg, int bg) const;
   // Whether the character is painted as a blank.
   bool IsBlank(unsigned char ch) const { return blank_[ch]; }
   // The absolute move to row, col (1-based).

@@ -4,7 +4,7 @@
 #include <algorithm>
 #include <utility>
 
-#include "files/FolderOps.h"
+#include "core/FolderLookup.h"
 #include "platform/Folder.h"
 #include "platform/SystemFiles.h"
 #include "words/ResidueSignal.h"
@@ -43,13 +43,11 @@ void WordHelp::LoadSystemList() {
 }
 
 void WordHelp::RefreshUserWords(Folder& folder) {
-  std::vector<FolderEntry> files;
   std::string name;
   std::int64_t modified = 0;
-  const NameFilter userFile = [](std::string_view n) { return SameFileName(n, kUserWordFile); };
-  if (folder.List(files, userFile, EntryTimes::With) == 0 && !files.empty()) {
-    name = files.front().name;
-    modified = files.front().modified;
+  if (FolderEntry userFile; FindByListing(folder, kUserWordFile, EntryTimes::With, userFile) == 0) {
+    name = userFile.name;
+    modified = userFile.modified;
   }
   if (name == userFileName_ && modified == userFileModified_) return;
   userFileName_ = name;

@@ -2,8 +2,8 @@
 #include "words/WordList.h"
 
 #include "core/Constants.h"
+#include "core/NormalizePhrase.h"
 #include "core/TextOps.h"
-#include "phrase/NormalizePhrase.h"
 #include "screen/Cp850.h"
 #include "screen/Utf8.h"
 

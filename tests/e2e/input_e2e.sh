@@ -99,7 +99,7 @@ pp_tmux set-buffer -b enter $'\n'
 pp_tmux paste-buffer -p -b enter -t pp
 sleep 0.3
 pp_expect_style 8 4 "fg=31 bg=47"
-pp_expect_row 1 "        P E R M U T A P A R O L E  V 1.3.5"
+pp_expect_row 1 "$PP_BANNER"
 pp_keys Down Enter
 pp_wait_for "Grazie da Zelmo"
 sleep 0.2

@@ -26,11 +26,14 @@
 set -euo pipefail
 export LC_ALL=C.UTF-8  # the helpers below count characters, not bytes
 
-# Row 25 of every screen but the help pages, and row 1 of the main menu.
-PP_STATUS_LINE="PERMUTAPAROLE V 1.3.5                  (F1=HELP)"
-PP_BANNER="        P E R M U T A P A R O L E  V 1.3.5"
-
 PP_BIN=$(realpath "$1")
+# Row 25 of every screen but the help pages ("(F1=HELP)" from column 40),
+# and row 1 of the main menu, with the version the binary gives.
+PP_VERSION=$("$PP_BIN" --version </dev/null)
+PP_VERSION=${PP_VERSION#permutaparole }
+printf -v PP_STATUS_LINE '%-39s(F1=HELP)' "PERMUTAPAROLE V $PP_VERSION"
+PP_BANNER="        P E R M U T A P A R O L E  V $PP_VERSION"
+
 PP_TERM=${PP_TERM:-tmux-256color}
 PP_LANG=${PP_LANG:-C.UTF-8}
 PP_SOCK="pp-e2e-$$-$RANDOM"

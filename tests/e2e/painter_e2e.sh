@@ -8,6 +8,8 @@
 source "$(dirname "$0")/lib.sh" "$1"
 
 export PERMUTAPAROLE_SCREEN_DUMP="$PP_HOME/screen.dump"
+# Only a build with the tests writes it (PP_SCREEN_DUMP_HOOK).
+grep -q PERMUTAPAROLE_SCREEN_DUMP "$PP_BIN" || pp_fail "$PP_BIN has no screen dump: a build without the tests"
 ANSI=(0 4 2 6 1 5 3 7)
 
 # The program's screen as "row col fg bg blink glyph" lines, in SGR numbers.

@@ -76,7 +76,7 @@ for ((row = 10; row <= 24; row++)); do
   pp_wait_until "" 5 pp_panel_row "$row"
 done
 pp_expect_row 10 "Tasti in modo INSERT/CANC"
-pp_expect_row 25 "PERMUTAPAROLE V 1.3.5                  (F1=HELP)"
+pp_expect_row 25 "$PP_STATUS_LINE"
 
 # Open again: one of the complete ways to use the residue, typed but for its
 # last word, which a digit picks.

@@ -3,7 +3,17 @@
 // without the trailing blanks.
 #pragma once
 
-// Row 25 of every screen but the help pages.
-inline constexpr char kStatusLine[] = "PERMUTAPAROLE V 1.3.5                  (F1=HELP)";
+#include <string>
+
+#include "kit/Version.h"
+
+// Row 25 of every screen but the help pages: the version, then "(F1=HELP)"
+// from column 40.
+inline const std::string kStatusLine = [] {
+  std::string line = std::string("PERMUTAPAROLE V ") + kProgramVersion;
+  line.resize(39, ' ');
+  return line + "(F1=HELP)";
+}();
 // Row 1 of the main menu.
-inline constexpr char kMainMenuBanner[] = "        P E R M U T A P A R O L E  V 1.3.5";
+inline const std::string kMainMenuBanner =
+    std::string("        P E R M U T A P A R O L E  V ") + kProgramVersion;

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 // The normalization that turns a typed line into the phrase to anagram:
-// capital letters A-Z and single blanks between words.
+// capital letters A-Z and single blanks between words. The word lists
+// fold their accents with it too.
 #pragma once
 
 #include <string>

@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: MIT
-#include "phrase/NormalizePhrase.h"
+#include "core/NormalizePhrase.h"
 
 #include "core/Constants.h"
 #include "core/TextOps.h"

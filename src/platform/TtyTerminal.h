@@ -1,7 +1,9 @@
 // SPDX-License-Identifier: MIT
-// The real terminal, on ncursesw. Curses paints the screen (ScreenPainter);
-// keys are read from standard input with poll() and decoded by the
-// KeyDecoder, so that every terminal type gives the same KeyCodes.
+// The real terminal: the tty on standard input and output, set to the
+// program's mode with termios. The ScreenPainter paints the screen with
+// the terminal type's terminfo strings; keys are read from standard input
+// with poll() and decoded by the KeyDecoder, so that every terminal type
+// gives the same Key values.
 #pragma once
 
 #include <termios.h>
@@ -15,16 +17,16 @@
 #include "platform/Terminal.h"
 #include "platform/TerminalOptions.h"
 
-class NcursesTerminal : public Terminal {
+class TtyTerminal : public Terminal {
  public:
   // Takes over the terminal on standard input and output. Throws
   // std::runtime_error (with a one-line Italian message) when there is none,
   // its type is unknown, or it cannot draw the screen (TERM=dumb, or a type
   // without cursor addressing or clear screen).
-  NcursesTerminal();
-  ~NcursesTerminal() override;
-  NcursesTerminal(const NcursesTerminal&) = delete;
-  NcursesTerminal& operator=(const NcursesTerminal&) = delete;
+  TtyTerminal();
+  ~TtyTerminal() override;
+  TtyTerminal(const TtyTerminal&) = delete;
+  TtyTerminal& operator=(const TtyTerminal&) = delete;
 
   // Paints what changed, then waits for a key. Throws TerminalInterrupted
   // on SIGINT, SIGQUIT, SIGTERM or SIGHUP, and when the terminal goes away (as SIGHUP).
@@ -46,7 +48,7 @@ class NcursesTerminal : public Terminal {
   void ReadInput();
   void FollowSize(const TextScreen& screen);
   void ProgramMode();
-  // The modes the program sets beyond curses' own: keypad, bracketed
+  // The terminal's modes the program sets besides the tty's: keypad, bracketed
   // paste, modifyOtherKeys; sent at start and after Ctrl+Z, taken back
   // before the terminal is given back.
   void SendModes();
@@ -66,7 +68,6 @@ class NcursesTerminal : public Terminal {
   std::string keypadNormal_;  // terminfo rmkx
   int rowsAtStart_ = 0, colsAtStart_ = 0;
   int rowsAsked_ = 0, colsAsked_ = 0;  // 0: no size was asked for
-  int shellColors_ = 0;
   termios saved_{};
   bool savedValid_ = false;
   std::unique_ptr<ScreenPainter> painter_;

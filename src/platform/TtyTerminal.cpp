@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: MIT
-#include "platform/NcursesTerminal.h"
+#include "platform/TtyTerminal.h"
 
 #include <errno.h>
 #include <fcntl.h>
@@ -89,10 +89,12 @@ KeyDecoder::Millis Now() {
   return duration_cast<milliseconds>(steady_clock::now().time_since_epoch()).count();
 }
 
+#ifdef PP_SCREEN_DUMP_HOOK
 // For the end-to-end tests, which compare what the terminal shows with the
 // program's own screen: when PERMUTAPAROLE_SCREEN_DUMP names a file, every
 // paint writes the screen there, one cell a line: "row col fg bg glyph",
-// the glyph as painted.
+// the glyph as painted. Only a build with the tests has it (CMake defines
+// PP_SCREEN_DUMP_HOOK there); a release does nothing here.
 void DumpScreen(const TextScreen& screen, const ScreenPainter& painter) {
   static const char* const path = std::getenv("PERMUTAPAROLE_SCREEN_DUMP");
   if (path == nullptr || *path == '\0') return;
@@ -112,13 +114,13 @@ void DumpScreen(const TextScreen& screen, const ScreenPainter& painter) {
     std::rename(temp.c_str(), path);
   }
 }
-
-// ANSI colour numbers follow curses' order.
-constexpr int kAnsiColor[8] = {0, 4, 2, 6, 1, 5, 3, 7};
+#else
+void DumpScreen(const TextScreen&, const ScreenPainter&) {}
+#endif
 
 }  // namespace
 
-NcursesTerminal::NcursesTerminal() {
+TtyTerminal::TtyTerminal() {
   std::setlocale(LC_ALL, "");
   if (!isatty(STDIN_FILENO) || !isatty(STDOUT_FILENO)) {
     throw std::runtime_error("PERMUTAPAROLE va avviato in un terminale.");
@@ -132,9 +134,8 @@ NcursesTerminal::NcursesTerminal() {
   gContinued = 0;
   painter_ = std::make_unique<ScreenPainter>(nullptr, STDOUT_FILENO, utf8_, codeset);
   InstallSignals();
-  shellColors_ = painter_->Colors();
   options_ =
-      ChooseTerminalOptions([](const char* name) { return std::getenv(name); }, shellColors_);
+      ChooseTerminalOptions([](const char* name) { return std::getenv(name); }, painter_->Colors());
   KeyDecoder::Settings settings;
   settings.escapeTimeoutMs = options_.escapeTimeoutMs;
   settings.singleByte = ByteCharset::ForCodeset(codeset);
@@ -152,7 +153,7 @@ NcursesTerminal::NcursesTerminal() {
 
 // Keys one by one without echo; Ctrl+C and Ctrl+Z keep their signals (not
 // a raw mode); Enter stays 13 and Ctrl+J 10.
-void NcursesTerminal::ProgramMode() {
+void TtyTerminal::ProgramMode() {
   if (!savedValid_) return;
   termios mode = saved_;
   mode.c_lflag &= static_cast<tcflag_t>(~(ICANON | ECHO));
@@ -162,11 +163,11 @@ void NcursesTerminal::ProgramMode() {
   tcsetattr(STDIN_FILENO, TCSADRAIN, &mode);
 }
 
-NcursesTerminal::~NcursesTerminal() {
+TtyTerminal::~TtyTerminal() {
   Restore();
 }
 
-void NcursesTerminal::FollowSize(const TextScreen& screen) {
+void TtyTerminal::FollowSize(const TextScreen& screen) {
   gResized = 0;
   int rows = 0, cols = 0;
   if (!TerminalSize(rows, cols)) return;
@@ -175,20 +176,20 @@ void NcursesTerminal::FollowSize(const TextScreen& screen) {
   DumpScreen(screen, *painter_);
 }
 
-void NcursesTerminal::SendModes() {
+void TtyTerminal::SendModes() {
   std::string modes = keypadNormal_;
   modes += kPasteOn;
   if (options_.otherKeys) modes += kOtherKeysOn;
   painter_->SendRaw(modes);
 }
 
-void NcursesTerminal::TakeBackModes() {
+void TtyTerminal::TakeBackModes() {
   std::string modes(kPasteOff);
   if (options_.otherKeys) modes += kOtherKeysOff;
   painter_->SendRaw(modes);
 }
 
-void NcursesTerminal::AskToGrow() {
+void TtyTerminal::AskToGrow() {
   if (!options_.sizeRequest || rowsAtStart_ == 0) return;
   if (rowsAtStart_ >= TextScreen::kRows && colsAtStart_ >= TextScreen::kCols) return;
   rowsAsked_ = std::max(rowsAtStart_, TextScreen::kRows);
@@ -196,7 +197,7 @@ void NcursesTerminal::AskToGrow() {
   painter_->SendRaw(SizeRequest(rowsAsked_, colsAsked_));
 }
 
-void NcursesTerminal::AskToShrinkBack() {
+void TtyTerminal::AskToShrinkBack() {
   if (rowsAsked_ == 0) return;
   // Only a window that still has the size asked for: one that the terminal
   // refused to grow, or that the user has sized since, stays as it is.
@@ -205,7 +206,7 @@ void NcursesTerminal::AskToShrinkBack() {
     painter_->SendRaw(SizeRequest(rowsAtStart_, colsAtStart_));
 }
 
-void NcursesTerminal::Suspend(const TextScreen& screen) {
+void TtyTerminal::Suspend(const TextScreen& screen) {
   gSuspend = 0;
   TakeBackModes();
   painter_->Suspend();
@@ -224,7 +225,7 @@ void NcursesTerminal::Suspend(const TextScreen& screen) {
   Resume(screen);
 }
 
-void NcursesTerminal::Resume(const TextScreen& screen) {
+void TtyTerminal::Resume(const TextScreen& screen) {
   gContinued = 0;
   ProgramMode();
   painter_->Resume();
@@ -232,7 +233,7 @@ void NcursesTerminal::Resume(const TextScreen& screen) {
   FollowSize(screen);
 }
 
-void NcursesTerminal::ReadInput() {
+void TtyTerminal::ReadInput() {
   unsigned char buffer[256];
   const ssize_t n = read(STDIN_FILENO, buffer, sizeof buffer);
   if (n > 0) {
@@ -249,7 +250,7 @@ void NcursesTerminal::ReadInput() {
   throw TerminalInterrupted{SIGHUP};
 }
 
-Key NcursesTerminal::ReadKey(const TextScreen& screen) {
+Key TtyTerminal::ReadKey(const TextScreen& screen) {
   if (closed_) throw TerminalInterrupted{SIGHUP};
   bool shown = false;
   for (;;) {
@@ -301,13 +302,13 @@ Key NcursesTerminal::ReadKey(const TextScreen& screen) {
   }
 }
 
-void NcursesTerminal::Close(const TextScreen& finalScreen) {
+void TtyTerminal::Close(const TextScreen& finalScreen) {
   if (closed_) return;
   painter_->SoundPendingBeep(finalScreen);
   Restore();
 }
 
-void NcursesTerminal::Restore() {
+void TtyTerminal::Restore() {
   if (closed_) return;
   closed_ = true;
   TakeBackModes();
@@ -318,21 +319,10 @@ void NcursesTerminal::Restore() {
   std::fflush(stdout);
 }
 
-std::string NcursesTerminal::ForShell(std::string_view text) const {
+std::string TtyTerminal::ForShell(std::string_view text) const {
   return painter_->Glyphs(text);
 }
 
-std::string NcursesTerminal::ForShell(std::string_view text, int fg, int bg) const {
-  if (shellColors_ == 0) return ForShell(text);
-  std::string sgr = "\x1b[0";
-  if (fg & 16) sgr += ";5";
-  const int ansiFg = kAnsiColor[fg & 7];
-  if (fg & 8) {
-    sgr += shellColors_ >= 16 ? ";" + std::to_string(90 + ansiFg)
-                              : ";1;" + std::to_string(30 + ansiFg);
-  } else {
-    sgr += ";" + std::to_string(30 + ansiFg);
-  }
-  sgr += ";" + std::to_string(40 + kAnsiColor[bg & 7]) + "m";
-  return sgr + ForShell(text) + "\x1b[0m";
+std::string TtyTerminal::ForShell(std::string_view text, int fg, int bg) const {
+  return painter_->ForShell(text, fg, bg);
 }

@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: MIT
-#include "core/ErrorHandler.h"
+#include "core/ErrorReport.h"
 
 #include <gtest/gtest.h>
 
@@ -38,10 +38,10 @@ struct Fixture {
   Program p{terminal, folder, clock, {}};
 };
 
-// The two recoverable errors: their message on row 1 in blinking light
-// green on red, one key awaited; 58 blanks the message line of the name
-// entry (row 15) as well, 53 leaves it.
-TEST(ErrorHandler, RecoverableErrorsAreShownOnRowOneAndWaitForAKey) {
+// The notices of a missing file and a taken name: their message on row 1
+// in blinking light green on red, one key awaited; 58 blanks the message
+// line of the name entry (row 15) as well, 53 leaves it.
+TEST(ErrorReport, RecoverableErrorsAreShownOnRowOneAndWaitForAKey) {
   const struct {
     int number;
     const char* message;
@@ -57,7 +57,7 @@ TEST(ErrorHandler, RecoverableErrorsAreShownOnRowOneAndWaitForAKey) {
     f.p.con.screen.Write("title");
     f.p.con.screen.Locate(15, 1);
     f.p.con.screen.Write("old message");
-    ErrorHandler(f.p, c.number);
+    ReportError(f.p, c.number, ErrorContext::NamedFile);
     EXPECT_EQ(f.terminal.Shown().RowTrimmed(1), c.message) << c.number;
     EXPECT_EQ(f.terminal.Shown().At(1, 1).fg, colors::kLightGreen + colors::kBlink) << c.number;
     EXPECT_EQ(f.terminal.Shown().RowTrimmed(15), c.row15) << c.number;
@@ -65,7 +65,7 @@ TEST(ErrorHandler, RecoverableErrorsAreShownOnRowOneAndWaitForAKey) {
   }
 }
 
-TEST(ErrorHandler, OtherErrorsEndTheProgramWithTheirLine) {
+TEST(ErrorReport, OtherErrorsAtStartUpEndTheProgramWithTheirLine) {
   const struct {
     int number;
     const char* line;
@@ -91,10 +91,34 @@ TEST(ErrorHandler, OtherErrorsEndTheProgramWithTheirLine) {
   }
 }
 
-TEST(ErrorHandler, ErrorLines) {
+TEST(ErrorReport, ErrorLines) {
   EXPECT_EQ(ErrorLine(53), "ERRORE n. 53: file non trovato !!");
   EXPECT_EQ(ErrorLine(58), "ERRORE n. 58: il file esiste gi\x85 !!");
   EXPECT_EQ(ErrorLine(12), "ERRORE n. 12 !!");  // a number without a reason
+}
+
+// Where the program goes on after which numbers: 53 and 58 have notices
+// of their own where a name is at stake, the file flows tell every other
+// number and go on, and only start-up ends the program.
+TEST(ErrorReport, WhereEachErrorIsRecoverable) {
+  using enum ErrorTold;
+  const struct {
+    ErrorContext where;
+    ErrorTold notFound, exists, diskFull, unnamed;  // 53, 58, 61, 12
+  } cases[] = {
+      {ErrorContext::StartUp, NotFound, Exists, Fatal, Fatal},
+      {ErrorContext::NamedFile, NotFound, Exists, Line, Line},
+      {ErrorContext::SaveAs, Line, Exists, Line, Line},
+      {ErrorContext::BrowserListing, Line, Line, Line, Line},
+      {ErrorContext::TextExport, Line, Line, Line, Line},
+  };
+  for (const auto& c : cases) {
+    const int where = static_cast<int>(c.where);
+    EXPECT_EQ(HowErrorIsTold(c.where, errors::kFileNotFound), c.notFound) << where;
+    EXPECT_EQ(HowErrorIsTold(c.where, errors::kFileExists), c.exists) << where;
+    EXPECT_EQ(HowErrorIsTold(c.where, errors::kDiskFull), c.diskFull) << where;
+    EXPECT_EQ(HowErrorIsTold(c.where, 12), c.unnamed) << where;
+  }
 }
 
 }  // namespace

@@ -1,0 +1,18 @@
+// SPDX-License-Identifier: MIT
+#include "platform/WriteAll.h"
+
+#include <unistd.h>
+
+#include <cerrno>
+
+int WriteAll(int fd, std::string_view bytes) {
+  while (!bytes.empty()) {
+    const ssize_t n = ::write(fd, bytes.data(), bytes.size());
+    if (n < 0) {
+      if (errno == EINTR) continue;
+      return errno;
+    }
+    bytes.remove_prefix(static_cast<std::size_t>(n));
+  }
+  return 0;
+}
