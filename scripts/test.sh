@@ -29,10 +29,12 @@ else
 fi
 
 # BUILD_TESTING=OFF must neither look for GoogleTest nor need it: with the
-# package hidden from CMake, the configure and the build still succeed.
+# package hidden from CMake, the configure and the build still succeed. It is
+# built as the release preset is (-O3), with warnings as errors: the release
+# build is as free of warnings as the dev build.
 echo "Compilazione senza test (BUILD_TESTING=OFF, senza GoogleTest)..." >&2
-cmake -S "$repo" -B "$repo/build/no-testing" -G Ninja -DCMAKE_BUILD_TYPE=Debug \
-  -DBUILD_TESTING=OFF -DCMAKE_DISABLE_FIND_PACKAGE_GTest=ON \
+cmake -S "$repo" -B "$repo/build/no-testing" -G Ninja -DCMAKE_BUILD_TYPE=Release \
+  -DPP_WARNINGS_AS_ERRORS=ON -DBUILD_TESTING=OFF -DCMAKE_DISABLE_FIND_PACKAGE_GTest=ON \
   -DCMAKE_DISABLE_FIND_PACKAGE_benchmark=ON --no-warn-unused-cli >/dev/null
 cmake --build "$repo/build/no-testing" -j "$(nproc)" >/dev/null
 "$repo/build/no-testing/permutaparole" --version

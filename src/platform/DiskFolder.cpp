@@ -144,7 +144,9 @@ int DiskFolder::Read(const std::string& name, std::string& bytes, std::size_t li
 // export or other file of the program's has, and one that tells whose it is.
 static std::string TempName(long pid, int attempt) {
   std::string name = "~tmp." + std::to_string(pid);
-  if (attempt > 0) name += "." + std::to_string(attempt);
+  // Appended, not joined with +: GCC 12 at -O3 warns falsely (-Wrestrict) on
+  // the insert that a literal + std::string inlines.
+  if (attempt > 0) name.append(".").append(std::to_string(attempt));
   return name;
 }
 

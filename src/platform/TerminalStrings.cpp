@@ -196,16 +196,18 @@ std::string TerminalStrings::Glyphs(std::string_view text) const {
 
 std::string TerminalStrings::ForShell(std::string_view text, int fg, int bg) const {
   if (palette_ == Palette::None) return Glyphs(text);
+  // Appended, not joined with +: GCC 12 at -O3 warns falsely (-Wrestrict) on
+  // the insert that a literal + std::string inlines.
   std::string sgr = "\x1b[0";
   if (fg & 16) sgr += ";5";
   const int ansiFg = kAnsiColor[fg & 7];
   if (fg & 8) {
-    sgr += palette_ == Palette::Sixteen ? ";" + std::to_string(90 + ansiFg)
-                                        : ";1;" + std::to_string(30 + ansiFg);
+    const bool sixteen = palette_ == Palette::Sixteen;
+    sgr.append(sixteen ? ";" : ";1;").append(std::to_string((sixteen ? 90 : 30) + ansiFg));
   } else {
-    sgr += ";" + std::to_string(30 + ansiFg);
+    sgr.append(";").append(std::to_string(30 + ansiFg));
   }
-  sgr += ";" + std::to_string(40 + kAnsiColor[bg & 7]) + "m";
+  sgr.append(";").append(std::to_string(40 + kAnsiColor[bg & 7])).append("m");
   return sgr + Glyphs(text) + "\x1b[0m";
 }
 

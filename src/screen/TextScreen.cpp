@@ -34,8 +34,11 @@ bool TextScreen::StartsOnNextRow(std::string_view piece) const {
 }
 
 void TextScreen::WriteNumber(long long n) {
-  // The blank before the digits is the place of the sign.
-  Write((n < 0 ? "" : " ") + std::to_string(n) + " ");
+  // The blank before the digits is the place of the sign. Appended, not
+  // joined with +: GCC 12 at -O3 warns falsely (-Wrestrict) on the insert
+  // that a literal + std::string inlines.
+  std::string text = n < 0 ? "" : " ";
+  Write(text.append(std::to_string(n)).append(" "));
 }
 
 void TextScreen::NewLine() {

@@ -65,7 +65,10 @@ std::string EntryText(const WordPanelEntry& e) {
 }
 
 std::string Title(const WordPanelQuery& q, const WordPanelContent& c) {
-  const std::string count = c.notice.empty() ? " " + std::to_string(c.count) : "";
+  // Appended, not joined with +: GCC 12 at -O3 warns falsely (-Wrestrict) on
+  // the insert that a literal + std::string inlines.
+  const std::string count =
+      c.notice.empty() ? std::string(" ").append(std::to_string(c.count)) : "";
   if (q.prefix.empty() || q.cursorInsideWord) return "PAROLE POSSIBILI" + count;
   std::string prefix = q.prefix;
   // A prefix too long for the row keeps its last letters and the count.
@@ -149,9 +152,11 @@ void DrawWordPanelContent(TextScreen& s, WorkbenchMode mode, const WordPanelQuer
         WriteRow(s, row, fg, colors::kBlack, "");
         continue;
       }
-      WriteRow(
-          s, row, fg, colors::kBlack,
-          std::to_string((i + 1) % 10) + " " + EntryText(c.words[static_cast<std::size_t>(i)]));
+      // Appended, as in Title.
+      WriteRow(s, row, fg, colors::kBlack,
+               std::to_string((i + 1) % 10)
+                   .append(" ")
+                   .append(EntryText(c.words[static_cast<std::size_t>(i)])));
     }
   }
   WriteRow(s, kPageRow, fg, colors::kBlack, PageLine(c));
