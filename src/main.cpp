@@ -2,6 +2,7 @@
 // PERMUTAPAROLE: composing anagrams of a phrase by hand.
 #include <unistd.h>
 
+#include <cerrno>
 #include <cstdio>
 #include <exception>
 #include <optional>
@@ -11,11 +12,29 @@
 #include "app/CommandLine.h"
 #include "app/ProgramFileFlows.h"
 #include "app/Screens.h"
+#include "core/ErrorReport.h"
 #include "core/Program.h"
 #include "kit/Kit.h"
 #include "platform/DiskFolder.h"
+#include "platform/ErrorNumbers.h"
 #include "platform/ShellText.h"
 #include "platform/TtyTerminal.h"
+
+// The answer to the command line, written out. A usage or a version that
+// does not reach standard output (a full disk, a closed descriptor) is an
+// error, as in GNU programs: said on standard error, exit status 1.
+static int AnswerOnShell(const CommandLineAnswer& answer, const ShellText& shell) {
+  const bool written = std::fputs(shell.ForShell(answer.out).c_str(), stdout) >= 0 &&
+                       std::fflush(stdout) == 0 && !std::ferror(stdout);
+  if (!written) {
+    const std::string reason(ErrorReason(errors::FromErrno(errno)));
+    std::fputs(shell.ForShell("permutaparole: scrittura non riuscita: " + reason + "\n").c_str(),
+               stderr);
+    return 1;
+  }
+  std::fputs(shell.ForShell(answer.err).c_str(), stderr);
+  return answer.exitStatus;
+}
 
 int main(int argc, char** argv) {
   // --help and --version answer before any terminal is opened.
@@ -23,11 +42,7 @@ int main(int argc, char** argv) {
   std::vector<std::string> args;
   for (int i = 1; i < argc; ++i) args.push_back(shell.FromShell(argv[i]));
   const CommandLineAnswer answer = AnswerCommandLine(args);
-  if (!answer.runProgram) {
-    std::fputs(shell.ForShell(answer.out).c_str(), stdout);
-    std::fputs(shell.ForShell(answer.err).c_str(), stderr);
-    return answer.exitStatus;
-  }
+  if (!answer.runProgram) return AnswerOnShell(answer, shell);
   char cwd[4096];
   if (!getcwd(cwd, sizeof cwd)) {
     std::perror("PERMUTAPAROLE: cartella corrente");

@@ -39,6 +39,29 @@ for entry in "${cases[@]}"; do
   fi
 done
 
+# A usage or a version that cannot be written is an error: exit status 1
+# and the reason on standard error.
+# args | where standard output goes | first line of standard error
+unwritten=(
+  "--help|full|permutaparole: scrittura non riuscita: disco pieno"
+  "--version|full|permutaparole: scrittura non riuscita: disco pieno"
+  "--help|closed|permutaparole: scrittura non riuscita: errore del sistema"
+  "--version|closed|permutaparole: scrittura non riuscita: errore del sistema"
+)
+for entry in "${unwritten[@]}"; do
+  IFS='|' read -r args where err <<<"$entry"
+  if [[ $where == full ]]; then
+    LANG=C.UTF-8 LC_ALL=C.UTF-8 "$bin" $args </dev/null >/dev/full 2>"$work/err"
+  else
+    LANG=C.UTF-8 LC_ALL=C.UTF-8 "$bin" $args </dev/null >&- 2>"$work/err"
+  fi
+  got=$?
+  if [[ $got != 1 || $(cat "$work/err") != "$err" ]]; then
+    echo "FAIL $args, standard output $where: want status 1 and '$err', got $got and '$(cat "$work/err")'"
+    failures=$((failures + 1))
+  fi
+done
+
 # The usage reaches a pipe whole, in UTF-8 or, in a C locale, in plain ASCII.
 LANG=C.UTF-8 LC_ALL=C.UTF-8 "$bin" --help </dev/null | cat >"$work/utf8"
 grep -q "corrente: è lì che" "$work/utf8" || { echo "FAIL --help | cat: no UTF-8 'è lì'"; failures=$((failures + 1)); }
@@ -51,4 +74,4 @@ fi
 grep -q "corrente: e li che" "$work/ascii" || { echo "FAIL --help in a C locale: no 'e li'"; failures=$((failures + 1)); }
 
 if ((failures)); then exit 1; fi
-echo "command line: ${#cases[@]} cases and the usage in two locales"
+echo "command line: ${#cases[@]} cases, ${#unwritten[@]} failed writes and the usage in two locales"
