@@ -39,8 +39,7 @@ pp_stop
 
 echo "a folder that cannot be read: the error line stays on the shell"
 chmod 311 "$PP_DIR"
-pp_tmux new-session -d -s pp -x 80 -y 25 -c "$PP_DIR" \
-  "env TERM=$PP_TERM LANG=$PP_LANG LC_ALL=$PP_LANG bash '$PP_RUNNER' '$PP_BIN'"
+pp_launch
 status=$(pp_exit_status)
 [[ $status == 1 ]] || pp_fail "exit status $status, want 1"
 pp_screen | grep -qxF "ERRORE n. 70: permesso negato !!" || pp_fail "no error line on the shell"

@@ -3,6 +3,7 @@
 #
 #   source "$(dirname "$0")/lib.sh" "$1"     # $1: the permutaparole binary
 #   pp_start [cols] [rows]                   # starts it in a fresh folder ($PP_DIR)
+#   pp_launch [cols] [rows]                  # ... without waiting for its first screen
 #   pp_stop                                  # ends the tmux server (to start again)
 #   pp_keys Down Enter                       # tmux send-keys names
 #   pp_type "ciao mondo"                     # literal text
@@ -26,6 +27,14 @@
 set -euo pipefail
 export LC_ALL=C.UTF-8  # the helpers below count characters, not bytes
 
+# A test whose tool or data is missing is skipped, not failed: CTest takes
+# this exit status as a skip (SKIP_RETURN_CODE in CMakeLists.txt).
+pp_skip() {
+  echo "SKIP: $*"
+  exit 77
+}
+command -v tmux >/dev/null 2>&1 || pp_skip "tmux is not installed (apt-get install tmux)"
+
 PP_BIN=$(realpath "$1")
 # Row 25 of every screen but the help pages ("(F1=HELP)" from column 40),
 # and row 1 of the main menu, with the version the binary gives.
@@ -48,11 +57,16 @@ set -g default-terminal tmux-256color
 set -g remain-on-exit on
 CONF
 
-# The pane runs this: the program, then what the shell shows after it.
+# The pane runs this: the program, then what the shell shows after it. The
+# program's process id goes into the file named first, written by the
+# subshell that the program then replaces.
 PP_RUNNER="$PP_HOME/run.sh"
+PP_PROGRAM_PID_FILE="$PP_HOME/program.pid"
 cat > "$PP_RUNNER" <<'RUNNER'
 #!/bin/bash
-"$@"
+pid_file=$1
+shift
+(echo "$BASHPID" >"$pid_file" && exec "$@")
 echo "[exit $?]"
 echo "[stty $(stty -a | tr ' ;' '\n\n' | grep -xE -- '-?(echo|icanon)' | tr '\n' ' ')]"
 sleep 600
@@ -66,14 +80,25 @@ pp_cleanup() {
 }
 trap pp_cleanup EXIT
 
-pp_start() {
-  local cols=${1:-80} rows=${2:-25} env_line="TERM=$PP_TERM LANG=$PP_LANG LC_ALL=$PP_LANG" var
+# Starts the program in a new pane and returns at once. The command goes to
+# tmux as separate arguments, which tmux runs without the user's shell: a
+# shell between the pane and the program would take the terminal's signals
+# (Ctrl+\ ends dash) and hide the program's process.
+pp_launch() {
+  local cols=${1:-80} rows=${2:-25} var
+  local -a env_args=("TERM=$PP_TERM" "LANG=$PP_LANG" "LC_ALL=$PP_LANG")
   # Sanitizer settings reach the program too.
   for var in ASAN_OPTIONS UBSAN_OPTIONS LSAN_OPTIONS; do
-    if [[ -n ${!var:-} ]]; then env_line+=" $var=${!var}"; fi
+    if [[ -n ${!var:-} ]]; then env_args+=("$var=${!var}"); fi
   done
+  rm -f "$PP_PROGRAM_PID_FILE"
   pp_tmux new-session -d -s pp -x "$cols" -y "$rows" -c "$PP_DIR" \
-    "env $env_line bash '$PP_RUNNER' '$PP_BIN'"
+    env "${env_args[@]}" bash "$PP_RUNNER" "$PP_PROGRAM_PID_FILE" "$PP_BIN"
+}
+
+pp_start() {
+  local cols=${1:-80} rows=${2:-25}
+  pp_launch "$cols" "$rows"
   if ((cols >= 80 && rows >= 25)); then
     pp_wait_for "PERMUTAPAROLE" 20
   else
@@ -97,8 +122,8 @@ pp_screen_colours() { pp_tmux capture-pane -p -e -t pp; }
 pp_row() { pp_screen | sed -n "${1}p" | sed 's/[[:space:]]*$//'; }
 pp_resize() { pp_tmux resize-window -t pp -x "$1" -y "$2"; }
 pp_pid() { pp_tmux display-message -p -t pp '#{pane_pid}'; }
-# The program itself: the one child of the pane's shell.
-pp_program_pid() { ps -o pid= --ppid "$(pp_pid)" | head -1 | tr -d ' '; }
+# The program itself, under any shell.
+pp_program_pid() { cat "$PP_PROGRAM_PID_FILE"; }
 pp_signal() { kill -s "$1" "$(pp_program_pid)"; }
 
 pp_fail() {

@@ -6,7 +6,7 @@
 source "$(dirname "$0")/lib.sh" "$1"
 
 [[ -r /usr/share/dict/italian ]] ||
-  { echo "FAIL: /usr/share/dict/italian is missing: apt-get install witalian" >&2; exit 1; }
+  pp_skip "/usr/share/dict/italian is missing (apt-get install witalian)"
 unset PERMUTAPAROLE_DICT  # the system's list, as a user runs the program
 
 # Columns 46-80 of a row, trailing blanks dropped (characters, not bytes:
