@@ -2,8 +2,8 @@
 # SPDX-License-Identifier: MIT
 # Builds PERMUTAPAROLE with the address and undefined-behaviour sanitizers
 # and runs every test with ctest: unit, screen, end-to-end (in tmux) and
-# packaging (install, man page, desktop entry), the kill test; then the fuzz
-# targets for a short while each. Then checks quickly that a
+# packaging (install, man page, desktop entry, AppStream), the kill test;
+# then the fuzz targets for a short while each. Then checks quickly that a
 # build without tests needs no GoogleTest and has no test hook.
 set -euo pipefail
 
@@ -11,7 +11,7 @@ repo=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
 source "$repo/scripts/packages.sh"
 
 # clang and libclang-rt-14-dev (libFuzzer) for the fuzz targets.
-pp_need_packages cmake ninja-build g++ libncurses-dev libgtest-dev tmux groff desktop-file-utils witalian \
+pp_need_packages cmake ninja-build g++ libncurses-dev libgtest-dev tmux groff desktop-file-utils appstream witalian \
   clang libclang-rt-14-dev
 cd "$repo"
 cmake --preset asan
@@ -35,9 +35,14 @@ fi
 echo "Compilazione senza test (BUILD_TESTING=OFF, senza GoogleTest)..." >&2
 cmake -S "$repo" -B "$repo/build/no-testing" -G Ninja -DCMAKE_BUILD_TYPE=Release \
   -DPP_WARNINGS_AS_ERRORS=ON -DBUILD_TESTING=OFF -DCMAKE_DISABLE_FIND_PACKAGE_GTest=ON \
-  -DCMAKE_DISABLE_FIND_PACKAGE_benchmark=ON --no-warn-unused-cli >/dev/null
+  -DCMAKE_DISABLE_FIND_PACKAGE_benchmark=ON -DCMAKE_INSTALL_PREFIX=/usr -DCMAKE_INSTALL_BINDIR=games \
+  --no-warn-unused-cli >/dev/null
 cmake --build "$repo/build/no-testing" -j "$(nproc)" >/dev/null
 "$repo/build/no-testing/permutaparole" --version
+# ... and installs as Debian lays out a game: the program in /usr/games.
+bash "$repo/tests/package/install_test.sh" cmake "$repo/build/no-testing" \
+  "$("$repo/build/no-testing/permutaparole" --version | cut -d' ' -f2)" \
+  /usr/games /usr/share/man /usr/share/doc/permutaparole /usr/share >/dev/null
 # The screen dump of the end-to-end tests is a test hook: a build without
 # the tests does not have it.
 if grep -q PERMUTAPAROLE_SCREEN_DUMP "$repo/build/no-testing/permutaparole"; then

@@ -1,11 +1,15 @@
 #!/usr/bin/env bash
 # SPDX-License-Identifier: MIT
-# The man page renders with every groff warning turned on and none given,
-# carries the program's version, and speaks of what the program has.
-#   man_page_test.sh MAN_PAGE VERSION
+# The man page (as CMake writes it, with the install folders) renders with
+# every groff warning turned on and none given, carries the program's
+# version, names the documents' folder, and speaks of what the program has.
+# Skipped (77) where groff is not installed.
+#   man_page_test.sh MAN_PAGE VERSION DOCDIR
 set -euo pipefail
 page=$1
 version=$2
+docdir=$3
+command -v groff >/dev/null || { echo "SKIP: groff is not installed (apt-get install groff)"; exit 77; }
 out=$(mktemp)
 err=$(mktemp)
 trap 'rm -f "$out" "$err"' EXIT
@@ -23,7 +27,7 @@ grep -q "^\.TH PERMUTAPAROLE 6 .*\"permutaparole $version\"" "$page" ||
 text=$(sed 's/.\x08//g' "$out")
 for part in "permutaparole - componi a mano" "SINTASSI" "TASTI" "FILE" "STATO DI USCITA" \
   "AMBIENTE" "NOTE" "--help" "--version" ".ANA" "HHMMSS.txt" "/usr/share/dict/italian" \
-  "PAROLE.TXT" "ESCDELAY" "escape-time" "extended-keys" "Ctrl+J"; do
+  "PAROLE.TXT" "ESCDELAY" "escape-time" "extended-keys" "Ctrl+J" "($docdir)"; do
   grep -qF -- "$part" <<<"$text" || { echo "FAIL: the page does not mention '$part'"; exit 1; }
 done
 echo "man page: renders without warnings, version $version"
