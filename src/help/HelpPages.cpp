@@ -43,11 +43,14 @@ class PageWriter {
 };
 
 // Row 25, columns 2 to 79, blinking red on cyan; columns 1 and 80 stay grey.
+// A window of 24 rows shows it over row 24 where the page leaves that row
+// blank, and leaves it out on the pages that fill it.
 void WriteFooter(TextScreen& s) {
   s.ShowCursor(false);
   s.Locate(kStatusRow, kFooterCol);
   s.SetColor(colors::kRed + colors::kBlink, colors::kCyan);
   s.Write(std::string(18, ' ') + std::string(kFooterText) + std::string(19, ' '));
+  s.SetBottomNotice(s.RowTrimmed(TextScreen::kScrollRows).empty());
 }
 
 }  // namespace
