@@ -55,12 +55,20 @@ ScreenPainter::~ScreenPainter() {
   End();
 }
 
+// A blank shows its background alone: its foreground, bold and blinking
+// are invisible (but in reverse video, where the foreground is what shows).
+bool ScreenPainter::LooksAlike(const TextScreen::Cell& cell, Look shown) const {
+  const Look want = term_.LookOf(cell);
+  if (IsBlank(cell) && !want.reverse && !shown.reverse) return want.bg == shown.bg;
+  return want == shown;
+}
+
 bool ScreenPainter::LookSame(const TextScreen::Cell& a, const TextScreen::Cell& b) const {
-  return term_.Glyph(a.ch) == term_.Glyph(b.ch) && term_.LookOf(a) == term_.LookOf(b);
+  return term_.Glyph(a.ch) == term_.Glyph(b.ch) && LooksAlike(a, term_.LookOf(b));
 }
 
 bool ScreenPainter::PenFits(const TextScreen::Cell& cell) const {
-  return penKnown_ && pen_ == term_.LookOf(cell);
+  return penKnown_ && LooksAlike(cell, pen_);
 }
 
 void ScreenPainter::SetPen(Look want) {
@@ -83,7 +91,15 @@ void ScreenPainter::SetPen(Look want) {
 }
 
 void ScreenPainter::SetPenFor(const TextScreen::Cell& cell) {
-  if (!PenFits(cell)) SetPen(term_.LookOf(cell));
+  if (PenFits(cell)) return;
+  Look want = term_.LookOf(cell);
+  if (IsBlank(cell) && penKnown_ && !want.reverse && !pen_.reverse) {
+    // Only the background changes: the next letter may want the pen's colour.
+    want.fg = pen_.fg;
+    want.bold = pen_.bold;
+    want.blink = pen_.blink;
+  }
+  SetPen(want);
 }
 
 std::string_view ScreenPainter::BestMove(int row, int col) const {

@@ -80,8 +80,11 @@ class ScreenPainter {
   using Palette = TerminalStrings::Palette;
 
   bool IsBlank(const TextScreen::Cell& cell) const { return term_.IsBlank(cell.ch); }
-  // Whether two cells look the same on the terminal (the same glyph and look:
-  // a blank keeps its colours too, so what the terminal holds is the screen).
+  // Whether the cell looks as the screen has it when shown in that look (a
+  // blank in any foreground: it shows none).
+  bool LooksAlike(const TextScreen::Cell& cell, Look shown) const;
+  // Whether two cells look the same on the terminal: the same glyph and
+  // look, a blank's foreground aside.
   bool LookSame(const TextScreen::Cell& a, const TextScreen::Cell& b) const;
   // Whether a cell can be written with the pen as it stands.
   bool PenFits(const TextScreen::Cell& cell) const;

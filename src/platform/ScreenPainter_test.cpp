@@ -128,6 +128,41 @@ TEST(ScreenPainter, CursorShapes) {
   EXPECT_TRUE(Has(term.Output().substr(before), "\x1b[0 q")) << "the terminal's own cursor back";
 }
 
+// A blank shows no foreground: the letter key's emptied residue cell is
+// written in the pen of the letter that follows, not in its own white.
+TEST(ScreenPainter, ABlankTakesThePenAsItStands) {
+  PaintingScriptedTerminal term;
+  TextScreen s;
+  s.Locate(3, 1);
+  WriteIn(s, colors::kWhite, "ROMA");
+  s.Locate(6, 1);
+  WriteIn(s, colors::kYellow, "");
+  Paint(term, s);
+  s.Locate(6, 1);
+  WriteIn(s, colors::kYellow, "R");
+  s.Locate(3, 1);
+  WriteIn(s, colors::kWhite, " ");
+  const std::string key = Paint(term, s);
+  EXPECT_TRUE(Has(key, "R"));
+  EXPECT_FALSE(Has(key, "\x1b[97m")) << "no white for the blank";
+  s.Locate(6, 2);
+  WriteIn(s, colors::kYellow, "O");
+  s.Locate(3, 2);
+  WriteIn(s, colors::kWhite, " ");
+  const std::string next = Paint(term, s);
+  EXPECT_FALSE(Has(next, "\x1b[93m")) << "the pen is still yellow";
+  EXPECT_FALSE(Has(next, "\x1b[97m"));
+  // Only its foreground changed: a blank is not painted again.
+  s.Locate(3, 1);
+  WriteIn(s, colors::kLightCyan, "  ");
+  EXPECT_EQ(Paint(term, s), "");
+  // Its background shows.
+  s.Locate(3, 1);
+  s.SetColor(colors::kWhite, colors::kRed);
+  s.Write(" ");
+  EXPECT_TRUE(Has(Paint(term, s), "\x1b[41m"));
+}
+
 TEST(ScreenPainter, EightColourTerminalsUseBoldForBrightColours) {
   PaintingScriptedTerminal term("linux");
   EXPECT_EQ(term.Painter().Colors(), 8);
