@@ -258,9 +258,14 @@ void ScreenPainter::PlaceCursor(const TextScreen& screen) {
         term_.shapes[0].empty() && screen.GetCursorShape() != CursorShape::Underline ? 2 : 1;
   }
   if (visibility != visibility_) {
-    frame_ += visibility == 0                           ? term_.civis
-              : visibility == 2 && !term_.cvvis.empty() ? term_.cvvis
-                                                        : term_.cnorm;
+    // cvvis alone may only make a cursor shown more visible (screen's
+    // "\e[34l"): cnorm shows it first.
+    if (visibility == 0) {
+      frame_ += term_.civis;
+    } else {
+      frame_ += term_.cnorm;
+      if (visibility == 2) frame_ += term_.cvvis;
+    }
     visibility_ = visibility;
   }
   if (visibility != 0 && !term_.shapes[0].empty()) {

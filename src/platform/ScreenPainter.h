@@ -74,6 +74,9 @@ class ScreenPainter {
   }
   // terminfo's rmkx: the keypad in its normal mode ("" when it has none).
   const std::string& KeypadNormal() const { return term_.rmkx; }
+  // terminfo's Cs (with the light grey) and Cr, "" when the type lacks them.
+  const std::string& CursorColor() const { return term_.cursorColor; }
+  const std::string& CursorColorReset() const { return term_.cursorColorReset; }
 
  private:
   using Look = TerminalStrings::Look;

@@ -114,9 +114,9 @@ TEST(ScreenPainter, CursorShapes) {
   const struct {
     CursorShape shape;
     const char* sequence;
-  } cases[] = {{CursorShape::Block, "\x1b[2 q"},
+  } cases[] = {{CursorShape::Block, "\x1b[2 q"},  // SCAMBIA/SPOSTA: "cursore a blocco"
                {CursorShape::Underline, "\x1b[4 q"},
-               {CursorShape::LowerHalf, "\x1b[1 q"}};
+               {CursorShape::LowerHalf, "\x1b[3 q"}};  // INSERT/CANC: "cursore basso"
   for (const auto& c : cases) {
     s.SetCursorShape(c.shape);
     EXPECT_TRUE(Has(Paint(term, s), c.sequence)) << c.sequence + 1;
@@ -161,6 +161,57 @@ TEST(ScreenPainter, ABlankTakesThePenAsItStands) {
   s.SetColor(colors::kWhite, colors::kRed);
   s.Write(" ");
   EXPECT_TRUE(Has(Paint(term, s), "\x1b[41m"));
+}
+
+// The cursor is shown again after it was hidden, in every shape, on every
+// type: screen's "very visible" cvvis ("\e[34l") alone would leave it hidden.
+TEST(ScreenPainter, TheCursorIsShownOnEveryType) {
+  // vt100 has no civis: its cursor can only stay shown.
+  const struct {
+    const char* type;
+    bool hides;
+  } types[] = {{"xterm-256color", true}, {"tmux-256color", true}, {"screen", true},
+               {"linux", true},          {"vt220", true},         {"vt100", false}};
+  for (const auto& [type, hides] : types) {
+    for (const CursorShape shape :
+         {CursorShape::Block, CursorShape::LowerHalf, CursorShape::Underline}) {
+      SCOPED_TRACE(std::string(type) + " shape " + std::to_string(static_cast<int>(shape)));
+      PaintingScriptedTerminal term(type);
+      VtScreen shown;
+      TextScreen s;
+      s.SetCursorShape(shape);
+      const auto paint = [&] { shown.Play(Paint(term, s)); };
+      paint();
+      EXPECT_EQ(shown.CursorShown(), !hides) << "a screen starts with the cursor hidden";
+      s.Locate(6, 5);
+      s.ShowCursor(true);
+      paint();
+      EXPECT_TRUE(shown.CursorShown());
+      EXPECT_EQ(shown.CursorRow(), 6);
+      EXPECT_EQ(shown.CursorCol(), 5);
+      s.ShowCursor(false);
+      paint();
+      EXPECT_EQ(shown.CursorShown(), !hides);
+      s.ShowCursor(true);
+      paint();
+      EXPECT_TRUE(shown.CursorShown());
+    }
+  }
+}
+
+// Where the type cannot blink the blinking texts are bold, as the model
+// terminal shows them.
+TEST(ScreenPainter, BoldForBlinkingWhereTheTypeCannotBlink) {
+  for (const auto& [type, blinks] : {std::pair{"xterm-256color", true}, {"xterm-color", false}}) {
+    SCOPED_TRACE(type);
+    PaintingScriptedTerminal term(type);
+    VtScreen shown;
+    TextScreen s = MenuLikeScreen();  // the banner blinks, the menu hint does not
+    shown.Play(Paint(term, s));
+    EXPECT_EQ(shown.At(1, 9).blink, blinks);
+    EXPECT_EQ(shown.At(1, 9).bold, !blinks);
+    EXPECT_FALSE(shown.At(5, 1).blink);
+  }
 }
 
 TEST(ScreenPainter, EightColourTerminalsUseBoldForBrightColours) {

@@ -40,7 +40,16 @@ TerminalOptions ChooseTerminalOptions(const std::function<const char*(const char
   options.otherKeys =
       colors > 0 && (xtermLike || StartsWith(term, "tmux") || StartsWith(term, "screen"));
   options.sizeRequest = xtermLike;
+  options.oscCursorColor = xtermLike;
   return options;
+}
+
+CursorColorSequences ChooseCursorColor(const std::string& typeSet, const std::string& typeReset,
+                                       const TerminalOptions& options) {
+  if (!typeSet.empty() && !typeReset.empty()) return {typeSet, typeReset};
+  if (options.oscCursorColor)
+    return {std::string("\x1b]12;") + kCursorGrey + "\x07", "\x1b]112\x07"};
+  return {};
 }
 
 std::string SizeRequest(int rows, int cols) {

@@ -144,6 +144,7 @@ TtyTerminal::TtyTerminal() {
   // pad's digits would arrive as escape sequences. Shells may leave it in
   // either, so the program says which.
   keypadNormal_ = painter_->KeypadNormal();
+  cursorColor_ = ChooseCursorColor(painter_->CursorColor(), painter_->CursorColorReset(), options_);
   ProgramMode();
   painter_->Enter();
   if (TerminalSize(rowsAtStart_, colsAtStart_)) painter_->Resize(rowsAtStart_, colsAtStart_);
@@ -180,12 +181,14 @@ void TtyTerminal::SendModes() {
   std::string modes = keypadNormal_;
   modes += kPasteOn;
   if (options_.otherKeys) modes += kOtherKeysOn;
+  modes += cursorColor_.set;
   painter_->SendRaw(modes);
 }
 
 void TtyTerminal::TakeBackModes() {
   std::string modes(kPasteOff);
   if (options_.otherKeys) modes += kOtherKeysOff;
+  modes += cursorColor_.reset;
   painter_->SendRaw(modes);
 }
 

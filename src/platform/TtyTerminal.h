@@ -49,8 +49,8 @@ class TtyTerminal : public Terminal {
   void FollowSize(const TextScreen& screen);
   void ProgramMode();
   // The terminal's modes the program sets besides the tty's: keypad, bracketed
-  // paste, modifyOtherKeys; sent at start and after Ctrl+Z, taken back
-  // before the terminal is given back.
+  // paste, modifyOtherKeys, the cursor's colour; sent at start and after
+  // Ctrl+Z, taken back before the terminal is given back.
   void SendModes();
   void TakeBackModes();
   // Ctrl+Z: stops the program with the terminal given back, then takes it again.
@@ -66,6 +66,7 @@ class TtyTerminal : public Terminal {
   bool closed_ = false;
   TerminalOptions options_;
   std::string keypadNormal_;  // terminfo rmkx
+  CursorColorSequences cursorColor_;
   int rowsAtStart_ = 0, colsAtStart_ = 0;
   int rowsAsked_ = 0, colsAsked_ = 0;  // 0: no size was asked for
   termios saved_{};

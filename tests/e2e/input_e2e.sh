@@ -104,8 +104,9 @@ pp_keys Down Enter
 pp_wait_for "Grazie da Zelmo"
 sleep 0.2
 # Sent at start and after fg (bracketed paste, modifyOtherKeys, the keypad's
-# normal mode); taken back at Ctrl+Z and at the end.
-for mode in '\033[?2004h' '\033[>4;1m' '\033[?1l\033>' '\033[?2004l' '\033[>4;0m'; do
+# normal mode, the light grey cursor); taken back at Ctrl+Z and at the end.
+for mode in '\033[?2004h' '\033[>4;1m' '\033[?1l\033>' '\033[?2004l' '\033[>4;0m' \
+  '\033]12;rgb:aa/aa/aa\007' '\033]112\007'; do
   pp_wait_until 2 5 wire_count "$mode"
 done
 pp_stop
