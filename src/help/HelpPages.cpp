@@ -17,10 +17,11 @@ constexpr int kFooterCol = 2;  // the footer leaves column 1 grey
 // scrolls the screen.
 class PageWriter {
  public:
-  explicit PageWriter(TextScreen& screen) : s_(screen) {}
+  // ctrlJ: Ctrl+Enter is named as Ctrl+J, the key that always works.
+  PageWriter(TextScreen& screen, bool ctrlJ) : s_(screen), ctrlJ_(ctrlJ) {}
 
   void Write(const HelpRun& run) {
-    std::string_view text = run.text;
+    std::string_view text = ctrlJ_ && run.text == kCtrlEnterRun ? kCtrlJRun : run.text;
     if (lineEndPending_) {
       s_.NewLine();
       lineEndPending_ = false;
@@ -39,6 +40,7 @@ class PageWriter {
 
  private:
   TextScreen& s_;
+  bool ctrlJ_;
   bool lineEndPending_ = false;
 };
 
@@ -62,7 +64,7 @@ void ShowHelpPage(Console& con, HelpPageId page) {
   s.ShowCursor(false);
   s.SetColor(colors::kBlack, colors::kGrey);
   s.Clear();
-  PageWriter writer(s);
+  PageWriter writer(s, !con.terminal.CtrlEnterApart());
   writer.Write(help.title);
   writer.EndLine();
   for (const HelpBlock block : help.body) writer.Write(block);

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 #include "platform/KeyDecoder.h"
 
+#include "platform/ProgressiveKeys.h"
 #include "screen/Cp850.h"
 
 namespace {
@@ -224,16 +225,24 @@ void KeyDecoder::FinishCsi(unsigned char final) {
     if (inPaste_) EndPaste();
     return;
   }
+  if (final == 'u' && params_.starts_with('?')) {
+    // The answer to the progressive keyboard protocol's query: no key.
+    Reset();
+    progressiveKeysAnswered_ = true;
+    return;
+  }
   if (final == '~') {
     key = TildeKey(params_);
   } else if (final == 'Z' && params_.empty()) {
     key = keys::kShiftTab;
+  } else if ((params_.empty() || params_ == "1") && (final == 'P' || final == 'Q')) {
+    key = final == 'P' ? keys::kF1 : keys::kF2;  // the progressive protocol's F1 and F2
   } else if (params_.empty() || params_ == "1") {
     key = CursorKey(final);
   } else if (final == 'C' || final == 'D') {
     key = CtrlCursorKey(params_, final);
-  } else if (final == 'u' && params_ == "13;5") {
-    key = keys::kCtrlEnter;  // tmux's extended keys
+  } else if (final == 'u') {
+    key = ProgressiveKeyReport(params_);  // also tmux's extended keys ("13;5u")
   }
   Reset();
   Emit(key);

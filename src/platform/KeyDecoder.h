@@ -5,14 +5,17 @@
 // descriptors or clocks, so it can be tested on raw bytes and made-up times.
 //
 // Esc followed by another key within the timeout (Alt+key) is one unknown
-// key. A bracketed paste ("\e[200~" ... "\e[201~") is one key carrying its
-// text (Key::Paste): the screens take it as text, never as commands.
+// key. The key reports of the progressive keyboard protocol ("\e[13;5u"
+// for Ctrl+Enter, "\e[27u" for Esc ...) are read as ProgressiveKeyReport says. A bracketed paste
+// ("\e[200~" ... "\e[201~") is one key carrying its text (Key::Paste): the screens take it as text,
+// never as commands.
 #pragma once
 
 #include <cstdint>
 #include <deque>
 #include <optional>
 #include <string>
+#include <utility>
 
 #include "platform/ByteCharset.h"
 #include "platform/Key.h"
@@ -55,6 +58,9 @@ class KeyDecoder {
   bool Waiting() const { return Deadline().has_value(); }
 
   bool HasKey() const { return !keys_.empty(); }
+  // Whether the terminal answered the progressive keyboard protocol's query
+  // since the last call ("\e[?flags u", which is no key).
+  bool TakeProgressiveKeysAnswer() { return std::exchange(progressiveKeysAnswered_, false); }
   // The oldest decoded key; call only when HasKey().
   Key TakeKey();
 
@@ -79,6 +85,7 @@ class KeyDecoder {
   Utf8Decoder utf8_;
   bool alt_ = false;  // Esc came just before the key being decoded
   bool inPaste_ = false;
+  bool progressiveKeysAnswered_ = false;
   bool pasteCr_ = false;  // the paste's last line break was a CR (CR LF is one break)
   std::string paste_;     // the text pasted so far
   Millis last_ = 0;       // when the last byte arrived
