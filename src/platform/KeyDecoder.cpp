@@ -9,6 +9,7 @@ namespace {
 constexpr unsigned char kEscByte = 0x1b;
 // Longer parameter strings are not keys; they are still consumed whole.
 constexpr std::size_t kMaxParams = 32;
+constexpr unsigned char kBel = 0x07;
 
 // Arrows, Home and End as the final byte of CSI or SS3, without modifiers.
 Key CursorKey(unsigned char final) {
@@ -98,6 +99,8 @@ void KeyDecoder::Step(unsigned char byte) {
         state_ = State::Csi;
       } else if (byte == 'O') {
         state_ = State::Ss3;
+      } else if (byte == ']' && !inPaste_) {
+        state_ = State::Osc;  // a terminal's answer (the cursor's colour), or Alt+]
       } else if (byte == '\t') {
         Reset();
         Emit(keys::kShiftTab);  // the Linux console's Shift+Tab
@@ -138,6 +141,23 @@ void KeyDecoder::Step(unsigned char byte) {
         Emit(keys::kUnknown);
         Reset();
         Ground(byte);
+      }
+      return;
+    case State::Osc:
+      if (byte == kBel) {
+        FinishOsc();
+      } else if (byte == kEscByte) {
+        state_ = State::OscEnd;
+      } else if (params_.size() < kMaxParams) {
+        params_ += static_cast<char>(byte);
+      }
+      return;
+    case State::OscEnd:
+      // "\e\\" ends the string; any other Esc begins a new sequence.
+      FinishOsc();
+      if (byte != '\\') {
+        state_ = State::Escape;
+        Step(byte);
       }
       return;
     case State::Utf8:
@@ -246,6 +266,11 @@ void KeyDecoder::FinishCsi(unsigned char final) {
   }
   Reset();
   Emit(key);
+}
+
+void KeyDecoder::FinishOsc() {
+  if (params_.starts_with("12;")) cursorColor_ = params_.substr(3);
+  Reset();
 }
 
 void KeyDecoder::FinishSs3(unsigned char final) {

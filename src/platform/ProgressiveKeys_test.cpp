@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -94,6 +95,51 @@ TEST(ProgressiveKeys, ReportsAndTheQuerysAnswerInTheDecoder) {
                                << Show(c.keys);
     EXPECT_EQ(decoder.TakeProgressiveKeysAnswer(), c.answered) << c.what;
     EXPECT_FALSE(decoder.TakeProgressiveKeysAnswer()) << c.what << ": taken once";
+  }
+}
+
+// The cursor's colour as rxvt-unicode answers its question: no key, ended by
+// BEL or by ST; Alt+] alone (nothing follows in time) is an unknown key.
+TEST(ProgressiveKeys, TheCursorColoursAnswerInTheDecoder) {
+  const struct {
+    const char* what;
+    std::vector<Burst> bursts;
+    std::vector<Key> keys;
+    std::optional<std::string> colour;
+  } cases[] = {
+      {"ended by BEL", {{"\x1b]12;rgb:0000/0000/0000\x07", 0}}, {}, "rgb:0000/0000/0000"},
+      {"ended by ST", {{"\x1b]12;rgb:ffff/ffff/ffff\x1b\\", 0}}, {}, "rgb:ffff/ffff/ffff"},
+      {"split within the timeout",
+       {{"\x1b]12;rgb:00", 0}, {"00/0000/0000\x07", 20}},
+       {},
+       "rgb:0000/0000/0000"},
+      {"followed by keys",
+       {{"\x1b]12;#000000\x07"
+         "a\r",
+         0}},
+       {Key::Char('a'), keys::kEnter},
+       "#000000"},
+      {"cut by the Esc of a key", {{"\x1b]12;red\x1b[A", 0}}, {keys::kUp}, "red"},
+      {"another answer", {{"\x1b]11;rgb:0000/0000/0000\x07", 0}}, {}, std::nullopt},
+      {"Alt+] alone", {{"\x1b]", 0}}, {keys::kUnknown}, std::nullopt},
+      {"Alt+] then a key typed later",
+       {{"\x1b]", 0}, {"a", 200}},
+       {keys::kUnknown, Key::Char('a')},
+       std::nullopt},
+  };
+  for (const auto& c : cases) {
+    KeyDecoder decoder;
+    KeyDecoder::Millis last = 0;
+    for (const Burst& burst : c.bursts) {
+      for (const char byte : burst.bytes) decoder.Feed(static_cast<unsigned char>(byte), burst.at);
+      last = burst.at;
+    }
+    decoder.Expire(last + 1000);
+    std::vector<Key> got;
+    while (decoder.HasKey()) got.push_back(decoder.TakeKey());
+    EXPECT_TRUE(got == c.keys) << c.what << ": decoded " << Show(got);
+    EXPECT_EQ(decoder.TakeCursorColorAnswer(), c.colour) << c.what;
+    EXPECT_EQ(decoder.TakeCursorColorAnswer(), std::nullopt) << c.what << ": taken once";
   }
 }
 

@@ -18,6 +18,9 @@ struct TerminalOptions {
   // xterm's OSC 12 and OSC 112 set the cursor's colour and give it back,
   // for a type whose terminfo entry has no Cs and Cr.
   bool oscCursorColor = false;
+  // rxvt-unicode has OSC 12 but no OSC 112: its cursor's colour is asked
+  // for ("\e]12;?\a"), and set back to the answer at the end.
+  bool queryCursorColor = false;
 };
 
 // getenv: reads one environment variable (nullptr when unset). colors: how
@@ -50,6 +53,13 @@ struct CursorColorSequences {
 };
 CursorColorSequences ChooseCursorColor(const std::string& typeSet, const std::string& typeReset,
                                        const TerminalOptions& options);
+
+// The question for the cursor's colour (options.queryCursorColor), and the
+// sequences made from the terminal's answer ("rgb:0000/0000/0000"): the
+// light grey, and the answer given back; nothing for an answer that is no
+// colour.
+inline constexpr std::string_view kCursorColorQuery = "\x1b]12;?\x07";
+CursorColorSequences CursorColorFromAnswer(std::string_view answer);
 
 // Bracketed paste on and off, and modifyOtherKeys level 1 on and off.
 inline constexpr std::string_view kPasteOn = "\x1b[?2004h";

@@ -94,6 +94,22 @@ TEST(TerminalOptions, CursorColor) {
   }
 }
 
+// rxvt-unicode cannot give its colour back (no OSC 112): it is asked for
+// it, and its answer is what is given back.
+TEST(TerminalOptions, CursorColourAskedOfRxvt) {
+  EXPECT_TRUE(For({{"TERM", "rxvt-unicode-256color"}}).queryCursorColor);
+  EXPECT_FALSE(For({{"TERM", "xterm-256color"}}).queryCursorColor);
+  EXPECT_FALSE(For({{"TERM", "linux"}}, 8).queryCursorColor);
+  const CursorColorSequences told = CursorColorFromAnswer("rgb:0000/0000/0000");
+  EXPECT_EQ(told.set, "\x1b]12;rgb:aa/aa/aa\x07");
+  EXPECT_EQ(told.reset, "\x1b]12;rgb:0000/0000/0000\x07");
+  EXPECT_EQ(CursorColorFromAnswer("#1a2b3c").reset, "\x1b]12;#1a2b3c\x07");
+  for (const char* answer : {"", "rgb:00\x1b[2J", "red;blue", "a b"}) {
+    EXPECT_TRUE(CursorColorFromAnswer(answer).set.empty()) << answer;
+    EXPECT_TRUE(CursorColorFromAnswer(answer).reset.empty()) << answer;
+  }
+}
+
 TEST(TerminalOptions, SizeRequest) {
   EXPECT_EQ(SizeRequest(25, 80), "\x1b[8;25;80t");
 }

@@ -153,6 +153,7 @@ TtyTerminal::TtyTerminal() {
   SendModes();
   // Only a terminal that answers is asked to report its keys.
   painter_->SendRaw(kProgressiveKeysQuery);
+  if (cursorColor_.set.empty() && options_.queryCursorColor) painter_->SendRaw(kCursorColorQuery);
 }
 
 // Keys one by one without echo; Ctrl+C and Ctrl+Z keep their signals (not
@@ -195,6 +196,12 @@ void TtyTerminal::TakeBackModes() {
   modes += cursorColor_.reset;
   if (progressiveKeys_) modes += kProgressiveKeysPop;
   painter_->SendRaw(modes);
+}
+
+void TtyTerminal::UseCursorColor(std::string_view answer) {
+  if (!cursorColor_.set.empty()) return;
+  cursorColor_ = CursorColorFromAnswer(answer);
+  painter_->SendRaw(cursorColor_.set);
 }
 
 void TtyTerminal::StartProgressiveKeys() {
@@ -298,6 +305,7 @@ Key TtyTerminal::ReadKey(const TextScreen& screen) {
       shown = true;
     }
     if (decoder_.TakeProgressiveKeysAnswer()) StartProgressiveKeys();
+    if (const auto answer = decoder_.TakeCursorColorAnswer()) UseCursorColor(*answer);
     if (decoder_.HasKey()) {
       Key key = decoder_.TakeKey();
       if (SignalFromKey(key)) continue;

@@ -59,6 +59,9 @@ class TtyTerminal : public Terminal {
   // The terminal answered the progressive keyboard protocol's query: its
   // first level is pushed, now and after every Ctrl+Z.
   void StartProgressiveKeys();
+  // The terminal told its cursor's colour: light grey from now on, and the
+  // told colour given back at the end.
+  void UseCursorColor(std::string_view answer);
   // Ctrl+C, Ctrl+\ and Ctrl+Z reported as keys by that protocol: the
   // signal the tty would have made of them, sent as the tty sends it.
   bool SignalFromKey(const Key& key) const;

@@ -5,7 +5,8 @@
 # typed into the pane as a terminal would send it), reads Ctrl+Enter, Esc
 # and Ctrl+C from its reports, and pops it at Ctrl+Z and at the end. Where
 # no answer comes and the type has no modifyOtherKeys, the workbench names
-# Ctrl+J.
+# Ctrl+J. rxvt-unicode, which cannot give the cursor's colour back by
+# itself, is asked for it.
 source "$(dirname "$0")/lib.sh" "$1"
 
 start_shell() {
@@ -75,5 +76,17 @@ pp_type 'echo "[exit $?]"'
 pp_keys Enter
 pp_wait_for "[exit 130]"
 pp_wait_until 2 5 wire_count '\033[<u'
+pp_stop
+
+echo "rxvt-unicode: its cursor's colour asked for, light grey, the told one back at the end"
+rm -f "$PP_HOME/wire"
+start_shell
+run_program rxvt-unicode-256color
+pp_wait_until 1 5 wire_count '\033]12;?\007'
+terminal_sends $'\e]12;rgb:0000/0000/0000\a'
+pp_wait_until 1 5 wire_count '\033]12;rgb:aa/aa/aa\007'
+pp_keys Up Enter
+pp_wait_for "[exit 0]"
+pp_wait_until 1 5 wire_count '\033]12;rgb:0000/0000/0000\007'
 pp_stop
 echo "ok"
