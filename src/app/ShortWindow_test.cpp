@@ -179,6 +179,7 @@ TEST(ShortWindow, HelpPagesShowTheirFooterOverABlankRow24) {
     const TextScreen& s = scripted.Shown();
     const bool fillsRow24 = page == 8 || page == 9;
     EXPECT_EQ(s.BottomNotice(), !fillsRow24);
+    EXPECT_FALSE(con.screen.BottomNotice()) << "the footer goes with the page";
     EXPECT_TRUE(Row25IsSound(s));
     ShortTerminal terminal;
     terminal.Check(s);

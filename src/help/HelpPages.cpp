@@ -75,5 +75,6 @@ void ShowHelpPage(Console& con, HelpPageId page) {
   con.statusLineCovered = false;
   KeyReader(con);
 
+  s.SetBottomNotice(false);  // the footer goes with the page
   s.SetColor(colors::kWhite, colors::kBlack);
 }
