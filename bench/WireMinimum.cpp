@@ -53,19 +53,26 @@ long long WireMinimum::Frame(const TextScreen& before, const TextScreen& now) {
   for (int row = 1; row <= TextScreen::kRows; ++row) {
     for (int col = 1; col <= TextScreen::kCols; ++col) {
       const TextScreen::Cell& cell = now.At(row, col);
-      if (cell == before.At(row, col)) continue;
+      const TextScreen::Cell& was = before.At(row, col);
+      // A blank shows no foreground: it is free, as are its blinking and
+      // emphasis (colour types only here: no reverse video).
+      const bool blank = strings_.IsBlank(cell.ch);
+      if (cell == was || (blank && strings_.IsBlank(was.ch) && cell.bg == was.bg)) continue;
       bytes += Move(row, col);
       const int fg = cell.fg & 15, bg = cell.bg & 7;
       const bool blink = (cell.fg & 16) != 0;
-      if (blink_on_ && !blink) {
-        bytes += static_cast<long long>(strings_.sgr0.size());
-        fg_ = bg_ = -1;
-        blink_on_ = false;
+      if (!blank) {
+        if (blink_on_ && !blink) {
+          bytes += static_cast<long long>(strings_.sgr0.size());
+          fg_ = bg_ = -1;
+          blink_on_ = false;
+        }
+        if (blink && !blink_on_)
+          bytes += static_cast<long long>(strings_.blink.size()), blink_on_ = true;
+        const int shownFg = strings_.Colors() == 16 ? fg : fg & 7;
+        if (shownFg != fg_)
+          bytes += static_cast<long long>(strings_.setaf[fg].size()), fg_ = shownFg;
       }
-      if (blink && !blink_on_)
-        bytes += static_cast<long long>(strings_.blink.size()), blink_on_ = true;
-      const int shownFg = strings_.Colors() == 16 ? fg : fg & 7;
-      if (shownFg != fg_) bytes += static_cast<long long>(strings_.setaf[fg].size()), fg_ = shownFg;
       if (bg != bg_) bytes += static_cast<long long>(strings_.setab[bg].size()), bg_ = bg;
       bytes +=
           static_cast<long long>(cp850::ToUtf8(std::string(1, static_cast<char>(cell.ch))).size());

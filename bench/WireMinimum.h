@@ -4,7 +4,8 @@
 // the cheapest cursor move before each run of changed cells, all with the
 // terminal type's own terminfo strings, read as the painter reads them. It keeps, from frame to
 // frame, the colours and the cursor an ideal painter would have left, and it knows no tricks (no
-// erasing, no rewriting of unchanged cells), so a painter can come in under it.
+// erasing, no rewriting of unchanged cells), so a painter can come in under it. A blank shows no
+// foreground: its foreground colour and blinking are left free.
 #pragma once
 
 #include "platform/TerminalStrings.h"

@@ -14,7 +14,7 @@ constexpr std::string_view kUsage =
     "Uso: permutaparole [OPZIONE]\n"
     "\n"
     "Compone a mano gli anagrammi di una frase, a schermo intero nel terminale\n"
-    "(almeno 80 colonne e 25 righe). Si scrive o si carica una frase e la si\n"
+    "(almeno 80 colonne e 24 righe). Si scrive o si carica una frase e la si\n"
     "anagramma lettera per lettera sul banco di lavoro; gli anagrammi si\n"
     "raccolgono in una lista, che si salva in un file .ANA o si esporta come testo.\n"
     "\n"

@@ -93,4 +93,29 @@ TEST(Monochrome, TheWorkbenchAndItsSplitResidue) {
               });
 }
 
+// A partial anagram: its letters plain, its residue bold, on the result
+// screen and in the list viewer (in colours the residue is red).
+TEST(Monochrome, APartialAnagramsResidueIsBold) {
+  // Esc on the workbench: the phrase's warning, no file name, the partial.
+  const std::vector<Key> partial = {Key::Char('r'), Key::Char('a'), Key::Char('m'),
+                                    keys::kEsc,     keys::kEsc,     keys::kEnter};
+  const VtScreen result = Shown("vt220", ScreenId::EnterWorkbench, partial, "ROMA E CITTA");
+  ASSERT_EQ(result.Row(1), "       Anagramma PARZIALE !!");
+  const std::string row = result.Row(6);
+  const std::size_t plus = row.find(" + ");
+  ASSERT_NE(plus, std::string::npos) << row;
+  const int residueCol = static_cast<int>(plus) + 4;
+  Check(result, {
+                    {6, 1, "the partial's letters", false, false, false},
+                    {6, residueCol, "its residue", false, true, false},
+                });
+  std::vector<Key> viewed = partial;
+  for (const Key& key : {keys::kEnter, keys::kDown, keys::kEnter}) viewed.push_back(key);
+  const VtScreen viewer = Shown("vt220", ScreenId::EnterWorkbench, viewed, "ROMA E CITTA");
+  ASSERT_EQ(viewer.Row(7), "RAM + OECITTA");
+  EXPECT_FALSE(viewer.At(7, 1).bold) << "the partial's letters";
+  EXPECT_TRUE(viewer.At(7, 7).bold) << "its residue";
+  EXPECT_EQ(viewer.At(7, 7).reverse, viewer.At(7, 1).reverse) << "one highlight for the entry";
+}
+
 }  // namespace

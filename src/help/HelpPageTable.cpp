@@ -353,7 +353,7 @@ constexpr HelpRun kWorkbenchCommon[] = {
     K("cancella l'anagramma parziale "),
     K("e ricomincia "),
     K("sulla STESSA frase;\n"),
-    R("  [CTRL+INVIO]  "),
+    R(kCtrlEnterRun),
     K("modifica la frase "),
     K("e ricomincia "),
     K("con la frase nuova;\n"),

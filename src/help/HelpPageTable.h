@@ -27,5 +27,10 @@ struct HelpPage {
 
 constexpr int kHelpPageCount = 14;
 
+// The workbench pages' run for Ctrl+Enter, and what it says where the
+// terminal may send Ctrl+Enter as Enter (Terminal::CtrlEnterApart).
+inline constexpr std::string_view kCtrlEnterRun = "  [CTRL+INVIO]  ";
+inline constexpr std::string_view kCtrlJRun = "  [CTRL+J]  ";
+
 // Page 1 to kHelpPageCount; any other number gives an empty page.
 const HelpPage& HelpPageAt(int page);

@@ -17,10 +17,11 @@ constexpr int kFooterCol = 2;  // the footer leaves column 1 grey
 // scrolls the screen.
 class PageWriter {
  public:
-  explicit PageWriter(TextScreen& screen) : s_(screen) {}
+  // ctrlJ: Ctrl+Enter is named as Ctrl+J, the key that always works.
+  PageWriter(TextScreen& screen, bool ctrlJ) : s_(screen), ctrlJ_(ctrlJ) {}
 
   void Write(const HelpRun& run) {
-    std::string_view text = run.text;
+    std::string_view text = ctrlJ_ && run.text == kCtrlEnterRun ? kCtrlJRun : run.text;
     if (lineEndPending_) {
       s_.NewLine();
       lineEndPending_ = false;
@@ -39,15 +40,19 @@ class PageWriter {
 
  private:
   TextScreen& s_;
+  bool ctrlJ_;
   bool lineEndPending_ = false;
 };
 
 // Row 25, columns 2 to 79, blinking red on cyan; columns 1 and 80 stay grey.
+// A window of 24 rows shows it over row 24 where the page leaves that row
+// blank, and leaves it out on the pages that fill it.
 void WriteFooter(TextScreen& s) {
   s.ShowCursor(false);
   s.Locate(kStatusRow, kFooterCol);
   s.SetColor(colors::kRed + colors::kBlink, colors::kCyan);
   s.Write(std::string(18, ' ') + std::string(kFooterText) + std::string(19, ' '));
+  s.SetBottomNotice(s.RowTrimmed(TextScreen::kScrollRows).empty());
 }
 
 }  // namespace
@@ -59,7 +64,7 @@ void ShowHelpPage(Console& con, HelpPageId page) {
   s.ShowCursor(false);
   s.SetColor(colors::kBlack, colors::kGrey);
   s.Clear();
-  PageWriter writer(s);
+  PageWriter writer(s, !con.terminal.CtrlEnterApart());
   writer.Write(help.title);
   writer.EndLine();
   for (const HelpBlock block : help.body) writer.Write(block);
@@ -70,5 +75,6 @@ void ShowHelpPage(Console& con, HelpPageId page) {
   con.statusLineCovered = false;
   KeyReader(con);
 
+  s.SetBottomNotice(false);  // the footer goes with the page
   s.SetColor(colors::kWhite, colors::kBlack);
 }

@@ -43,6 +43,7 @@ void RedrawStatusLine(Console& con) {
   s.SetColor(colors::kWhite, colors::kBlack);
   s.ShowCursor(false);
   s.Locate(kStatusRow, 1);
+  s.SetBottomNotice(false);
   s.Write(BlankLine(con.clearWidth));
   s.Locate(kStatusRow, 1);
   s.SetColor(colors::kRed, colors::kGrey);
@@ -55,6 +56,8 @@ void RedrawStatusLine(Console& con) {
 void InvalidKeyNotice(Console& con) {
   ShowMessage(con, kStatusRow, "       Tasto non valido !!!      ");
   con.statusLineCovered = true;
+  // A window of 24 rows, which leaves the status line out, shows it over row 24.
+  con.screen.SetBottomNotice(true);
 }
 
 void ShowMessage(Console& con, int row, std::string_view text) {

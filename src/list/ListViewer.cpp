@@ -76,6 +76,8 @@ void DrawEntry(TextScreen& s, const std::string& entry, bool highlighted, bool d
     WriteWithin(s, parts.workText, lastRow);
     WriteWithin(s, " + ", lastRow);
     s.SetColor(colors::kRed, bg);
+    // Without colours the residue is bold, as the split residue's vowels are.
+    s.SetEmphasis(true);
     WriteWithin(s, parts.residueText, lastRow);
   } else {
     WriteWithin(s, entry, lastRow);

@@ -35,7 +35,10 @@ void DrawAnagram(Program& p) {
   if (a.isPartial) {
     s.Write(a.workText);
     s.Write(" + ");
-    WriteIn(s, colors::kRed, a.residueText);
+    s.SetColor(colors::kRed, colors::kBlack);
+    // Without colours the residue is bold, as the split residue's vowels are.
+    s.SetEmphasis(true);
+    s.Write(a.residueText);
     ShowMessage(p.con, kMessageRow, "       Anagramma PARZIALE !!       ");
   } else {
     s.Write(a.text);

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 #include "platform/KeyDecoder.h"
 
+#include "platform/ProgressiveKeys.h"
 #include "screen/Cp850.h"
 
 namespace {
@@ -8,6 +9,7 @@ namespace {
 constexpr unsigned char kEscByte = 0x1b;
 // Longer parameter strings are not keys; they are still consumed whole.
 constexpr std::size_t kMaxParams = 32;
+constexpr unsigned char kBel = 0x07;
 
 // Arrows, Home and End as the final byte of CSI or SS3, without modifiers.
 Key CursorKey(unsigned char final) {
@@ -97,6 +99,8 @@ void KeyDecoder::Step(unsigned char byte) {
         state_ = State::Csi;
       } else if (byte == 'O') {
         state_ = State::Ss3;
+      } else if (byte == ']' && !inPaste_) {
+        state_ = State::Osc;  // a terminal's answer (the cursor's colour), or Alt+]
       } else if (byte == '\t') {
         Reset();
         Emit(keys::kShiftTab);  // the Linux console's Shift+Tab
@@ -137,6 +141,23 @@ void KeyDecoder::Step(unsigned char byte) {
         Emit(keys::kUnknown);
         Reset();
         Ground(byte);
+      }
+      return;
+    case State::Osc:
+      if (byte == kBel) {
+        FinishOsc();
+      } else if (byte == kEscByte) {
+        state_ = State::OscEnd;
+      } else if (params_.size() < kMaxParams) {
+        params_ += static_cast<char>(byte);
+      }
+      return;
+    case State::OscEnd:
+      // "\e\\" ends the string; any other Esc begins a new sequence.
+      FinishOsc();
+      if (byte != '\\') {
+        state_ = State::Escape;
+        Step(byte);
       }
       return;
     case State::Utf8:
@@ -224,19 +245,32 @@ void KeyDecoder::FinishCsi(unsigned char final) {
     if (inPaste_) EndPaste();
     return;
   }
+  if (final == 'u' && params_.starts_with('?')) {
+    // The answer to the progressive keyboard protocol's query: no key.
+    Reset();
+    progressiveKeysAnswered_ = true;
+    return;
+  }
   if (final == '~') {
     key = TildeKey(params_);
   } else if (final == 'Z' && params_.empty()) {
     key = keys::kShiftTab;
+  } else if ((params_.empty() || params_ == "1") && (final == 'P' || final == 'Q')) {
+    key = final == 'P' ? keys::kF1 : keys::kF2;  // the progressive protocol's F1 and F2
   } else if (params_.empty() || params_ == "1") {
     key = CursorKey(final);
   } else if (final == 'C' || final == 'D') {
     key = CtrlCursorKey(params_, final);
-  } else if (final == 'u' && params_ == "13;5") {
-    key = keys::kCtrlEnter;  // tmux's extended keys
+  } else if (final == 'u') {
+    key = ProgressiveKeyReport(params_);  // also tmux's extended keys ("13;5u")
   }
   Reset();
   Emit(key);
+}
+
+void KeyDecoder::FinishOsc() {
+  if (params_.starts_with("12;")) cursorColor_ = params_.substr(3);
+  Reset();
 }
 
 void KeyDecoder::FinishSs3(unsigned char final) {

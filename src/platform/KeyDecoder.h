@@ -5,14 +5,17 @@
 // descriptors or clocks, so it can be tested on raw bytes and made-up times.
 //
 // Esc followed by another key within the timeout (Alt+key) is one unknown
-// key. A bracketed paste ("\e[200~" ... "\e[201~") is one key carrying its
-// text (Key::Paste): the screens take it as text, never as commands.
+// key. The key reports of the progressive keyboard protocol ("\e[13;5u"
+// for Ctrl+Enter, "\e[27u" for Esc ...) are read as ProgressiveKeyReport says. A bracketed paste
+// ("\e[200~" ... "\e[201~") is one key carrying its text (Key::Paste): the screens take it as text,
+// never as commands.
 #pragma once
 
 #include <cstdint>
 #include <deque>
 #include <optional>
 #include <string>
+#include <utility>
 
 #include "platform/ByteCharset.h"
 #include "platform/Key.h"
@@ -55,11 +58,17 @@ class KeyDecoder {
   bool Waiting() const { return Deadline().has_value(); }
 
   bool HasKey() const { return !keys_.empty(); }
+  // Whether the terminal answered the progressive keyboard protocol's query
+  // since the last call ("\e[?flags u", which is no key).
+  bool TakeProgressiveKeysAnswer() { return std::exchange(progressiveKeysAnswered_, false); }
+  // The cursor's colour as the terminal told it, answering "\e]12;?\a"
+  // ("\e]12;rgb:0000/0000/0000\a", or ended by "\e\\"), once: no key.
+  std::optional<std::string> TakeCursorColorAnswer() { return std::exchange(cursorColor_, {}); }
   // The oldest decoded key; call only when HasKey().
   Key TakeKey();
 
  private:
-  enum class State { Ground, Escape, Csi, CsiLinuxFunction, Ss3, Utf8 };
+  enum class State { Ground, Escape, Csi, CsiLinuxFunction, Ss3, Osc, OscEnd, Utf8 };
 
   void Step(unsigned char byte);
   void Ground(unsigned char byte);
@@ -67,6 +76,7 @@ class KeyDecoder {
   void SettlePending();
   void FinishCsi(unsigned char final);
   void FinishSs3(unsigned char final);
+  void FinishOsc();
   void EmitChar(char32_t ch);
   void Refused(const std::string& bytes);
   void Emit(Key key);
@@ -79,6 +89,8 @@ class KeyDecoder {
   Utf8Decoder utf8_;
   bool alt_ = false;  // Esc came just before the key being decoded
   bool inPaste_ = false;
+  bool progressiveKeysAnswered_ = false;
+  std::optional<std::string> cursorColor_;
   bool pasteCr_ = false;  // the paste's last line break was a CR (CR LF is one break)
   std::string paste_;     // the text pasted so far
   Millis last_ = 0;       // when the last byte arrived

@@ -55,12 +55,20 @@ ScreenPainter::~ScreenPainter() {
   End();
 }
 
+// A blank shows its background alone: its foreground, bold and blinking
+// are invisible (but in reverse video, where the foreground is what shows).
+bool ScreenPainter::LooksAlike(const TextScreen::Cell& cell, Look shown) const {
+  const Look want = term_.LookOf(cell);
+  if (IsBlank(cell) && !want.reverse && !shown.reverse) return want.bg == shown.bg;
+  return want == shown;
+}
+
 bool ScreenPainter::LookSame(const TextScreen::Cell& a, const TextScreen::Cell& b) const {
-  return term_.Glyph(a.ch) == term_.Glyph(b.ch) && term_.LookOf(a) == term_.LookOf(b);
+  return term_.Glyph(a.ch) == term_.Glyph(b.ch) && LooksAlike(a, term_.LookOf(b));
 }
 
 bool ScreenPainter::PenFits(const TextScreen::Cell& cell) const {
-  return penKnown_ && pen_ == term_.LookOf(cell);
+  return penKnown_ && LooksAlike(cell, pen_);
 }
 
 void ScreenPainter::SetPen(Look want) {
@@ -83,7 +91,15 @@ void ScreenPainter::SetPen(Look want) {
 }
 
 void ScreenPainter::SetPenFor(const TextScreen::Cell& cell) {
-  if (!PenFits(cell)) SetPen(term_.LookOf(cell));
+  if (PenFits(cell)) return;
+  Look want = term_.LookOf(cell);
+  if (IsBlank(cell) && penKnown_ && !want.reverse && !pen_.reverse) {
+    // Only the background changes: the next letter may want the pen's colour.
+    want.fg = pen_.fg;
+    want.bold = pen_.bold;
+    want.blink = pen_.blink;
+  }
+  SetPen(want);
 }
 
 std::string_view ScreenPainter::BestMove(int row, int col) const {
@@ -133,25 +149,36 @@ void ScreenPainter::Put(const TextScreen::Cell& cell) {
 // One row: its changed cells in runs, each reached by the cheapest move or
 // by writing again the unchanged cells before it, and a row ending in
 // blanks erased to its end where that is shorter.
-void ScreenPainter::PaintRow(const TextScreen& screen, int row) {
+int ScreenPainter::SourceRow(const TextScreen& screen, int row) const {
+  const bool noticeOver = rows_ < TextScreen::kRows && screen.BottomNotice();
+  return row == TextScreen::kMinRows && noticeOver ? TextScreen::kRows : row;
+}
+
+int ScreenPainter::ShownRowOf(const TextScreen& screen, int sourceRow) const {
+  for (int row = 1; row <= ShownRows(); ++row)
+    if (SourceRow(screen, row) == sourceRow) return row;
+  return 0;
+}
+
+void ScreenPainter::PaintRow(const TextScreen& screen, int row, int source) {
   const int base = Index(row, 1);
   std::array<bool, TextScreen::kCols + 2> changed{};
   int first = 0;
   for (int col = TextScreen::kCols; col >= 1; --col) {
     const int i = base + col - 1;
-    changed[col] = !known_[i] || !LookSame(screen.At(row, col), painted_[i]);
+    changed[col] = !known_[i] || !LookSame(screen.At(source, col), painted_[i]);
     if (changed[col]) first = col;
   }
   if (first == 0) return;
   // The blank tail: columns tail..80 all blanks of one background.
   int tail = TextScreen::kCols + 1;
-  const TextScreen::Cell& last = screen.At(row, TextScreen::kCols);
+  const TextScreen::Cell& last = screen.At(source, TextScreen::kCols);
   const bool canErase = !term_.el.empty() && IsBlank(last) &&
                         (term_.backColorErase || term_.GetPalette() == Palette::None) &&
                         !term_.LookOf(last).reverse;
   if (canErase) {
-    while (tail > 1 && IsBlank(screen.At(row, tail - 1)) &&
-           LookSame(screen.At(row, tail - 1), last))
+    while (tail > 1 && IsBlank(screen.At(source, tail - 1)) &&
+           LookSame(screen.At(source, tail - 1), last))
       --tail;
   }
   int eraseFrom = TextScreen::kCols + 1;
@@ -165,7 +192,7 @@ void ScreenPainter::PaintRow(const TextScreen& screen, int row) {
     if (changedInTail > static_cast<int>(term_.el.size())) eraseFrom = firstInTail;
   }
   // Without late wrapping, writing the last cell of the screen would scroll it.
-  const int lastCol = row == TextScreen::kRows && term_.autoMargins && !term_.lateWrap
+  const int lastCol = row == ShownRows() && term_.autoMargins && !term_.lateWrap
                           ? TextScreen::kCols - 1
                           : TextScreen::kCols;
   for (int col = first; col < eraseFrom && col <= lastCol; ++col) {
@@ -174,15 +201,15 @@ void ScreenPainter::PaintRow(const TextScreen& screen, int row) {
       // Writing the cells between again, when they need no other pen.
       std::size_t rewrite = 0;
       for (int g = curCol_; g < col && rewrite != SIZE_MAX; ++g) {
-        const TextScreen::Cell& cell = screen.At(row, g);
+        const TextScreen::Cell& cell = screen.At(source, g);
         rewrite = PenFits(cell) ? rewrite + term_.Glyph(cell.ch).size() : SIZE_MAX;
       }
       if (rewrite <= BestMove(row, col).size()) {
-        for (int g = curCol_; g < col; ++g) Put(screen.At(row, g));
+        for (int g = curCol_; g < col; ++g) Put(screen.At(source, g));
       }
     }
     MoveTo(row, col);
-    Put(screen.At(row, col));
+    Put(screen.At(source, col));
   }
   if (eraseFrom <= TextScreen::kCols) {
     MoveTo(row, eraseFrom);
@@ -191,7 +218,7 @@ void ScreenPainter::PaintRow(const TextScreen& screen, int row) {
   }
   for (int col = 1; col <= lastCol; ++col) {
     if (!changed[col]) continue;
-    painted_[static_cast<std::size_t>(base + col - 1)] = screen.At(row, col);
+    painted_[static_cast<std::size_t>(base + col - 1)] = screen.At(source, col);
     known_[static_cast<std::size_t>(base + col - 1)] = true;
   }
 }
@@ -202,7 +229,7 @@ void ScreenPainter::PaintTooSmall() {
   pen_ = Look{};
   penKnown_ = true;
   const std::string message[] = {
-      "Finestra troppo piccola: servono almeno 80 colonne e 25 righe.",
+      "Finestra troppo piccola: servono almeno 80 colonne e 24 righe.",
       std::string("Ora è di "_cp850) + std::to_string(cols_) + " colonne e " +
           std::to_string(rows_) + " righe.",
       "Allarga la finestra per continuare; in tmux la barra di stato occupa una riga."};
@@ -223,16 +250,22 @@ void ScreenPainter::PaintTooSmall() {
 
 void ScreenPainter::PlaceCursor(const TextScreen& screen) {
   int visibility = 0;
-  if (screen.CursorVisible()) {
-    MoveTo(screen.CursorRow(), std::min(screen.CursorCol(), TextScreen::kCols));
+  const int cursorRow = ShownRowOf(screen, screen.CursorRow());
+  if (screen.CursorVisible() && cursorRow != 0) {
+    MoveTo(cursorRow, std::min(screen.CursorCol(), TextScreen::kCols));
     // Without a shape sequence, the "very visible" cursor is the nearest to a block.
     visibility =
         term_.shapes[0].empty() && screen.GetCursorShape() != CursorShape::Underline ? 2 : 1;
   }
   if (visibility != visibility_) {
-    frame_ += visibility == 0                           ? term_.civis
-              : visibility == 2 && !term_.cvvis.empty() ? term_.cvvis
-                                                        : term_.cnorm;
+    // cvvis alone may only make a cursor shown more visible (screen's
+    // "\e[34l"): cnorm shows it first.
+    if (visibility == 0) {
+      frame_ += term_.civis;
+    } else {
+      frame_ += term_.cnorm;
+      if (visibility == 2) frame_ += term_.cvvis;
+    }
     visibility_ = visibility;
   }
   if (visibility != 0 && !term_.shapes[0].empty()) {
@@ -266,7 +299,7 @@ void ScreenPainter::Show(const TextScreen& screen) {
       known_.fill(blanksKnown);
       paintedValid_ = true;
     }
-    for (int row = 1; row <= TextScreen::kRows; ++row) PaintRow(screen, row);
+    for (int row = 1; row <= ShownRows(); ++row) PaintRow(screen, row, SourceRow(screen, row));
     PlaceCursor(screen);
   }
   if (screen.BeepCount() > beeps_) {

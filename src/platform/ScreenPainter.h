@@ -10,6 +10,7 @@
 // the real terminal and a byte-counting file can both be painted the same way.
 #pragma once
 
+#include <algorithm>
 #include <array>
 #include <cstdint>
 #include <string>
@@ -39,7 +40,10 @@ class ScreenPainter {
   void Show(const TextScreen& screen);
   // The terminal is now rows x cols; the next Show paints everything anew.
   void Resize(int rows, int cols);
-  bool Fits() const { return rows_ >= TextScreen::kRows && cols_ >= TextScreen::kCols; }
+  // Whether the screen can be shown: 80 columns and 24 rows at least. A
+  // window of 24 rows shows rows 1-24, and row 25 over row 24 while the
+  // screen has a notice there (TextScreen::BottomNotice).
+  bool Fits() const { return rows_ >= TextScreen::kMinRows && cols_ >= TextScreen::kCols; }
   // Writes bytes straight to the terminal.
   void SendRaw(std::string_view bytes);
   // Takes the terminal over: its alternate screen, when it has one. What it
@@ -70,14 +74,20 @@ class ScreenPainter {
   }
   // terminfo's rmkx: the keypad in its normal mode ("" when it has none).
   const std::string& KeypadNormal() const { return term_.rmkx; }
+  // terminfo's Cs (with the light grey) and Cr, "" when the type lacks them.
+  const std::string& CursorColor() const { return term_.cursorColor; }
+  const std::string& CursorColorReset() const { return term_.cursorColorReset; }
 
  private:
   using Look = TerminalStrings::Look;
   using Palette = TerminalStrings::Palette;
 
   bool IsBlank(const TextScreen::Cell& cell) const { return term_.IsBlank(cell.ch); }
-  // Whether two cells look the same on the terminal (the same glyph and look:
-  // a blank keeps its colours too, so what the terminal holds is the screen).
+  // Whether the cell looks as the screen has it when shown in that look (a
+  // blank in any foreground: it shows none).
+  bool LooksAlike(const TextScreen::Cell& cell, Look shown) const;
+  // Whether two cells look the same on the terminal: the same glyph and
+  // look, a blank's foreground aside.
   bool LookSame(const TextScreen::Cell& a, const TextScreen::Cell& b) const;
   // Whether a cell can be written with the pen as it stands.
   bool PenFits(const TextScreen::Cell& cell) const;
@@ -86,7 +96,13 @@ class ScreenPainter {
   std::string_view BestMove(int row, int col) const;
   void MoveTo(int row, int col);
   void Put(const TextScreen::Cell& cell);
-  void PaintRow(const TextScreen& screen, int row);
+  // How many rows of the terminal show the screen, and which row of the
+  // screen a row of the terminal shows (and back: 0 where it is not shown).
+  int ShownRows() const { return std::min(rows_, TextScreen::kRows); }
+  int SourceRow(const TextScreen& screen, int row) const;
+  int ShownRowOf(const TextScreen& screen, int sourceRow) const;
+  // Paints the terminal's row with the screen's row source.
+  void PaintRow(const TextScreen& screen, int row, int source);
   void PaintTooSmall();
   void PlaceCursor(const TextScreen& screen);
   void Flush();

@@ -72,6 +72,14 @@ TEST(ScreenPainter, TooSmallWindowShowsTheRequestAndRepaintsEverythingAfter) {
   PaintingScriptedTerminal term;
   TextScreen s = MenuLikeScreen();
   Paint(term, s);
+  const struct {
+    int rows, cols;
+    bool fits;
+  } sizes[] = {{24, 80, true}, {23, 80, false}, {24, 79, false}, {25, 80, true}, {40, 132, true}};
+  for (const auto& size : sizes) {
+    term.Painter().Resize(size.rows, size.cols);
+    EXPECT_EQ(term.Painter().Fits(), size.fits) << size.rows << "x" << size.cols;
+  }
   term.Painter().Resize(20, 70);
   EXPECT_FALSE(term.Painter().Fits());
   const std::string small = Paint(term, s);
@@ -106,9 +114,9 @@ TEST(ScreenPainter, CursorShapes) {
   const struct {
     CursorShape shape;
     const char* sequence;
-  } cases[] = {{CursorShape::Block, "\x1b[2 q"},
+  } cases[] = {{CursorShape::Block, "\x1b[2 q"},  // SCAMBIA/SPOSTA: "cursore a blocco"
                {CursorShape::Underline, "\x1b[4 q"},
-               {CursorShape::LowerHalf, "\x1b[1 q"}};
+               {CursorShape::LowerHalf, "\x1b[3 q"}};  // INSERT/CANC: "cursore basso"
   for (const auto& c : cases) {
     s.SetCursorShape(c.shape);
     EXPECT_TRUE(Has(Paint(term, s), c.sequence)) << c.sequence + 1;
@@ -118,6 +126,92 @@ TEST(ScreenPainter, CursorShapes) {
   const std::size_t before = term.Output().size();
   term.Painter().End();
   EXPECT_TRUE(Has(term.Output().substr(before), "\x1b[0 q")) << "the terminal's own cursor back";
+}
+
+// A blank shows no foreground: the letter key's emptied residue cell is
+// written in the pen of the letter that follows, not in its own white.
+TEST(ScreenPainter, ABlankTakesThePenAsItStands) {
+  PaintingScriptedTerminal term;
+  TextScreen s;
+  s.Locate(3, 1);
+  WriteIn(s, colors::kWhite, "ROMA");
+  s.Locate(6, 1);
+  WriteIn(s, colors::kYellow, "");
+  Paint(term, s);
+  s.Locate(6, 1);
+  WriteIn(s, colors::kYellow, "R");
+  s.Locate(3, 1);
+  WriteIn(s, colors::kWhite, " ");
+  const std::string key = Paint(term, s);
+  EXPECT_TRUE(Has(key, "R"));
+  EXPECT_FALSE(Has(key, "\x1b[97m")) << "no white for the blank";
+  s.Locate(6, 2);
+  WriteIn(s, colors::kYellow, "O");
+  s.Locate(3, 2);
+  WriteIn(s, colors::kWhite, " ");
+  const std::string next = Paint(term, s);
+  EXPECT_FALSE(Has(next, "\x1b[93m")) << "the pen is still yellow";
+  EXPECT_FALSE(Has(next, "\x1b[97m"));
+  // Only its foreground changed: a blank is not painted again.
+  s.Locate(3, 1);
+  WriteIn(s, colors::kLightCyan, "  ");
+  EXPECT_EQ(Paint(term, s), "");
+  // Its background shows.
+  s.Locate(3, 1);
+  s.SetColor(colors::kWhite, colors::kRed);
+  s.Write(" ");
+  EXPECT_TRUE(Has(Paint(term, s), "\x1b[41m"));
+}
+
+// The cursor is shown again after it was hidden, in every shape, on every
+// type: screen's "very visible" cvvis ("\e[34l") alone would leave it hidden.
+TEST(ScreenPainter, TheCursorIsShownOnEveryType) {
+  // vt100 has no civis: its cursor can only stay shown.
+  const struct {
+    const char* type;
+    bool hides;
+  } types[] = {{"xterm-256color", true}, {"tmux-256color", true}, {"screen", true},
+               {"linux", true},          {"vt220", true},         {"vt100", false}};
+  for (const auto& [type, hides] : types) {
+    for (const CursorShape shape :
+         {CursorShape::Block, CursorShape::LowerHalf, CursorShape::Underline}) {
+      SCOPED_TRACE(std::string(type) + " shape " + std::to_string(static_cast<int>(shape)));
+      PaintingScriptedTerminal term(type);
+      VtScreen shown;
+      TextScreen s;
+      s.SetCursorShape(shape);
+      const auto paint = [&] { shown.Play(Paint(term, s)); };
+      paint();
+      EXPECT_EQ(shown.CursorShown(), !hides) << "a screen starts with the cursor hidden";
+      s.Locate(6, 5);
+      s.ShowCursor(true);
+      paint();
+      EXPECT_TRUE(shown.CursorShown());
+      EXPECT_EQ(shown.CursorRow(), 6);
+      EXPECT_EQ(shown.CursorCol(), 5);
+      s.ShowCursor(false);
+      paint();
+      EXPECT_EQ(shown.CursorShown(), !hides);
+      s.ShowCursor(true);
+      paint();
+      EXPECT_TRUE(shown.CursorShown());
+    }
+  }
+}
+
+// Where the type cannot blink the blinking texts are bold, as the model
+// terminal shows them.
+TEST(ScreenPainter, BoldForBlinkingWhereTheTypeCannotBlink) {
+  for (const auto& [type, blinks] : {std::pair{"xterm-256color", true}, {"xterm-color", false}}) {
+    SCOPED_TRACE(type);
+    PaintingScriptedTerminal term(type);
+    VtScreen shown;
+    TextScreen s = MenuLikeScreen();  // the banner blinks, the menu hint does not
+    shown.Play(Paint(term, s));
+    EXPECT_EQ(shown.At(1, 9).blink, blinks);
+    EXPECT_EQ(shown.At(1, 9).bold, !blinks);
+    EXPECT_FALSE(shown.At(5, 1).blink);
+  }
 }
 
 TEST(ScreenPainter, EightColourTerminalsUseBoldForBrightColours) {
@@ -208,54 +302,75 @@ void RandomChange(TextScreen& s, unsigned& seed) {
   }
   s.ShowCursor(next(2) == 0);
   s.SetCursorShape(static_cast<CursorShape>(next(3)));
+  if (next(6) == 0) s.SetBottomNotice(!s.BottomNotice());
   if (next(10) == 0) s.Beep();
 }
-
-}  // namespace
 
 // The proof that the diff is right: whatever the screens write, the
 // terminal (a model that plays the painter's bytes) shows the screen, cell
 // by cell with colours and attributes, after every paint, on every kind of
-// terminal; full repaints (a resize) included.
+// terminal; full repaints (a resize) included. A terminal of 24 rows shows
+// rows 1-24, and row 25 over row 24 while the screen has a notice there.
+void ExpectTheScreenShown(const char* type, int rows) {
+  PaintingScriptedTerminal term(type);
+  term.Painter().Resize(rows, TextScreen::kCols);
+  const int colors = term.Painter().Colors();
+  VtScreen shown(rows, TextScreen::kCols);
+  TextScreen s;
+  unsigned seed = 7;
+  std::size_t played = 0;
+  for (int frame = 0; frame < 300; ++frame) {
+    for (int k = 0; k < 1 + frame % 4; ++k) RandomChange(s, seed);
+    if (frame % 97 == 96) term.Painter().Resize(rows, TextScreen::kCols);
+    term.Painter().Show(s);
+    const std::string bytes = term.Output();
+    shown.Play(std::string_view(bytes).substr(played));
+    played = bytes.size();
+    const bool noticeOver = rows < TextScreen::kRows && s.BottomNotice();
+    const auto sourceRow = [&](int row) {
+      return row == TextScreen::kMinRows && noticeOver ? TextScreen::kRows : row;
+    };
+    int wrong = 0;
+    for (int row = 1; row <= std::min(rows, TextScreen::kRows) && wrong < 3; ++row) {
+      for (int col = 1; col <= TextScreen::kCols && wrong < 3; ++col) {
+        const TextScreen::Cell& want = s.At(sourceRow(row), col);
+        const std::string glyph = term.Painter().Glyphs(std::string(1, static_cast<char>(want.ch)));
+        const bool blank = glyph == " ";
+        const VtScreen::Cell& got = shown.At(row, col);
+        if (got.glyph != glyph ||
+            ShownLook(got, colors, blank) != WantedLook(want, colors, blank)) {
+          ADD_FAILURE() << "frame " << frame << " cell " << row << "," << col << ": want [" << glyph
+                        << "] " << WantedLook(want, colors, blank) << ", shown [" << got.glyph
+                        << "] " << ShownLook(got, colors, blank);
+          ++wrong;
+        }
+      }
+    }
+    // The terminal's row that shows the cursor's row, 0 where none does.
+    int cursorRow = 0;
+    for (int row = 1; row <= std::min(rows, TextScreen::kRows); ++row)
+      if (sourceRow(row) == s.CursorRow()) cursorRow = row;
+    if (s.CursorVisible() && cursorRow != 0) {
+      EXPECT_EQ(shown.CursorRow(), cursorRow) << "frame " << frame;
+      EXPECT_EQ(shown.CursorCol(), std::min(s.CursorCol(), 80)) << "frame " << frame;
+    }
+    if (wrong > 0) return;
+  }
+}
+
+}  // namespace
+
 TEST(ScreenPainter, WhatTheTerminalShowsIsTheScreen) {
   for (const char* type : {"xterm-256color", "tmux-256color", "screen", "linux", "vt220"}) {
     SCOPED_TRACE(type);
-    PaintingScriptedTerminal term(type);
-    const int colors = term.Painter().Colors();
-    VtScreen shown;
-    TextScreen s;
-    unsigned seed = 7;
-    std::size_t played = 0;
-    for (int frame = 0; frame < 300; ++frame) {
-      for (int k = 0; k < 1 + frame % 4; ++k) RandomChange(s, seed);
-      if (frame % 97 == 96) term.Painter().Resize(TextScreen::kRows, TextScreen::kCols);
-      term.Painter().Show(s);
-      const std::string bytes = term.Output();
-      shown.Play(std::string_view(bytes).substr(played));
-      played = bytes.size();
-      int wrong = 0;
-      for (int row = 1; row <= TextScreen::kRows && wrong < 3; ++row) {
-        for (int col = 1; col <= TextScreen::kCols && wrong < 3; ++col) {
-          const TextScreen::Cell& want = s.At(row, col);
-          const std::string glyph =
-              term.Painter().Glyphs(std::string(1, static_cast<char>(want.ch)));
-          const bool blank = glyph == " ";
-          const VtScreen::Cell& got = shown.At(row, col);
-          if (got.glyph != glyph ||
-              ShownLook(got, colors, blank) != WantedLook(want, colors, blank)) {
-            ADD_FAILURE() << "frame " << frame << " cell " << row << "," << col << ": want ["
-                          << glyph << "] " << WantedLook(want, colors, blank) << ", shown ["
-                          << got.glyph << "] " << ShownLook(got, colors, blank);
-            ++wrong;
-          }
-        }
-      }
-      if (s.CursorVisible()) {
-        EXPECT_EQ(shown.CursorRow(), s.CursorRow()) << "frame " << frame;
-        EXPECT_EQ(shown.CursorCol(), std::min(s.CursorCol(), 80)) << "frame " << frame;
-      }
-      if (wrong > 0) return;
-    }
+    ExpectTheScreenShown(type, TextScreen::kRows);
+  }
+}
+
+TEST(ScreenPainter, ATerminalOf24RowsShowsRows1To24AndTheNoticeOverRow24) {
+  for (const char* type : {"xterm-256color", "tmux-256color", "screen", "linux", "vt220"}) {
+    SCOPED_TRACE(type);
+    ExpectTheScreenShown(type, TextScreen::kMinRows);
   }
 }
 

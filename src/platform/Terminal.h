@@ -13,6 +13,10 @@ class Terminal {
   // any beeps sounded since the last call), then waits for one key and
   // returns it.
   virtual Key ReadKey(const TextScreen& screen) = 0;
+  // Whether Ctrl+Enter can arrive apart from Enter: the terminal was asked
+  // to tell them apart and may do so. Where it cannot, Ctrl+J is the key
+  // the screens name.
+  virtual bool CtrlEnterApart() const { return true; }
 };
 
 // Thrown by ReadKey when SIGINT, SIGQUIT, SIGTERM or SIGHUP arrived: the program

@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: MIT
 #include "platform/TerminalOptions.h"
 
+#include <algorithm>
+#include <cctype>
 #include <charconv>
 
 namespace {
@@ -40,7 +42,28 @@ TerminalOptions ChooseTerminalOptions(const std::function<const char*(const char
   options.otherKeys =
       colors > 0 && (xtermLike || StartsWith(term, "tmux") || StartsWith(term, "screen"));
   options.sizeRequest = xtermLike;
+  options.oscCursorColor = xtermLike;
+  options.queryCursorColor = StartsWith(term, "rxvt");
   return options;
+}
+
+CursorColorSequences CursorColorFromAnswer(std::string_view answer) {
+  // Only a colour's name or number goes back to the terminal.
+  const bool colour = !answer.empty() && std::all_of(answer.begin(), answer.end(), [](char c) {
+    return std::isalnum(static_cast<unsigned char>(c)) || c == ':' || c == '/' || c == '#' ||
+           c == '.';
+  });
+  if (!colour) return {};
+  return {std::string("\x1b]12;") + kCursorGrey + "\x07",
+          "\x1b]12;" + std::string(answer) + "\x07"};
+}
+
+CursorColorSequences ChooseCursorColor(const std::string& typeSet, const std::string& typeReset,
+                                       const TerminalOptions& options) {
+  if (!typeSet.empty() && !typeReset.empty()) return {typeSet, typeReset};
+  if (options.oscCursorColor)
+    return {std::string("\x1b]12;") + kCursorGrey + "\x07", "\x1b]112\x07"};
+  return {};
 }
 
 std::string SizeRequest(int rows, int cols) {

@@ -68,6 +68,48 @@ TEST(TerminalOptions, XtermRequestsOnlyWhereTheyAreUnderstood) {
   EXPECT_FALSE(For({}).otherKeys);  // no TERM at all
 }
 
+// The cursor's colour: the type's own strings first, OSC 12 on xterm-like
+// types without them, nothing where the colour could not be given back.
+TEST(TerminalOptions, CursorColor) {
+  const std::string osc = "\x1b]12;rgb:aa/aa/aa\x07", oscBack = "\x1b]112\x07";
+  const std::string own = "\x1b]12;rgb:aa/aa/aa\x1b\\", ownBack = "\x1b]112\x1b\\";
+  struct Case {
+    const char* term;
+    std::string typeSet, typeReset, set, reset;
+  };
+  const std::vector<Case> cases = {
+      {"xterm-256color", own, ownBack, own, ownBack},
+      {"tmux-256color", own, ownBack, own, ownBack},
+      {"xterm-kitty", "", "", osc, oscBack},
+      {"xterm-color", own, "", osc, oscBack},
+      {"rxvt-unicode-256color", "", "", "", ""},
+      {"linux", "", "", "", ""},
+      {"vt220", own, "", "", ""},
+  };
+  for (const auto& c : cases) {
+    const CursorColorSequences got =
+        ChooseCursorColor(c.typeSet, c.typeReset, For({{"TERM", c.term}}));
+    EXPECT_EQ(got.set, c.set) << c.term;
+    EXPECT_EQ(got.reset, c.reset) << c.term;
+  }
+}
+
+// rxvt-unicode cannot give its colour back (no OSC 112): it is asked for
+// it, and its answer is what is given back.
+TEST(TerminalOptions, CursorColourAskedOfRxvt) {
+  EXPECT_TRUE(For({{"TERM", "rxvt-unicode-256color"}}).queryCursorColor);
+  EXPECT_FALSE(For({{"TERM", "xterm-256color"}}).queryCursorColor);
+  EXPECT_FALSE(For({{"TERM", "linux"}}, 8).queryCursorColor);
+  const CursorColorSequences told = CursorColorFromAnswer("rgb:0000/0000/0000");
+  EXPECT_EQ(told.set, "\x1b]12;rgb:aa/aa/aa\x07");
+  EXPECT_EQ(told.reset, "\x1b]12;rgb:0000/0000/0000\x07");
+  EXPECT_EQ(CursorColorFromAnswer("#1a2b3c").reset, "\x1b]12;#1a2b3c\x07");
+  for (const char* answer : {"", "rgb:00\x1b[2J", "red;blue", "a b"}) {
+    EXPECT_TRUE(CursorColorFromAnswer(answer).set.empty()) << answer;
+    EXPECT_TRUE(CursorColorFromAnswer(answer).reset.empty()) << answer;
+  }
+}
+
 TEST(TerminalOptions, SizeRequest) {
   EXPECT_EQ(SizeRequest(25, 80), "\x1b[8;25;80t");
 }

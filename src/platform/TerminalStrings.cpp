@@ -11,6 +11,7 @@
 #include <stdexcept>
 
 #include "platform/ByteCharset.h"
+#include "platform/TerminalOptions.h"
 #include "screen/Cp850.h"
 
 namespace {
@@ -149,6 +150,14 @@ void TerminalStrings::Load() {
   }
   const std::string ss = Cap("Ss");
   for (int n = 0; n < 7; ++n) shapes[n] = Param(ss, n);
+  const std::string colorSet = Cap("Cs"), colorReset = Cap("Cr");
+  if (!colorSet.empty() && !colorReset.empty()) {
+    const char* colored = tiparm(colorSet.c_str(), kCursorGrey);
+    if (colored != nullptr) {
+      cursorColor = WithoutPadding(colored);
+      cursorColorReset = colorReset;
+    }
+  }
 }
 
 // The bytes of each code page 850 character. Glyphs the terminal cannot
@@ -196,17 +205,16 @@ std::string TerminalStrings::Glyphs(std::string_view text) const {
 
 std::string TerminalStrings::ForShell(std::string_view text, int fg, int bg) const {
   if (palette_ == Palette::None) return Glyphs(text);
+  const bool blinks = (fg & 16) != 0 && !blink.empty();
+  const bool brightBySixteen = (fg & 8) != 0 && palette_ == Palette::Sixteen;
+  const bool inBold = ((fg & 16) != 0 && blink.empty()) || ((fg & 8) != 0 && !brightBySixteen);
   // Appended, not joined with +: GCC 12 at -O3 warns falsely (-Wrestrict) on
   // the insert that a literal + std::string inlines.
   std::string sgr = "\x1b[0";
-  if (fg & 16) sgr += ";5";
+  if (blinks) sgr += ";5";
+  if (inBold) sgr += ";1";
   const int ansiFg = kAnsiColor[fg & 7];
-  if (fg & 8) {
-    const bool sixteen = palette_ == Palette::Sixteen;
-    sgr.append(sixteen ? ";" : ";1;").append(std::to_string((sixteen ? 90 : 30) + ansiFg));
-  } else {
-    sgr.append(";").append(std::to_string(30 + ansiFg));
-  }
+  sgr.append(";").append(std::to_string((brightBySixteen ? 90 : 30) + ansiFg));
   sgr.append(";").append(std::to_string(40 + kAnsiColor[bg & 7])).append("m");
   return sgr + Glyphs(text) + "\x1b[0m";
 }
@@ -250,15 +258,24 @@ TerminalStrings::Look TerminalStrings::LookOf(const TextScreen::Cell& cell) cons
       look.bold = bg == 1 || cell.emphasis;
       break;
   }
+  // A type that cannot blink (kitty, rxvt-unicode, alacritty) shows the
+  // blinking texts in bold instead, so that they keep their emphasis.
+  if (look.blink && blink.empty()) {
+    look.blink = false;
+    look.bold = true;
+  }
   return look;
 }
 
+// The block for swap/move mode, the "cursore basso" (a blinking underline)
+// for insert/delete mode and the phrase editor's blinking cursor, a steady
+// underline for the line inputs.
 int CursorShapeNumber(CursorShape shape) {
   switch (shape) {
     case CursorShape::Block:
       return 2;
     case CursorShape::LowerHalf:
-      return 1;
+      return 3;
     case CursorShape::Underline:
       break;
   }

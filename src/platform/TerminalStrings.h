@@ -50,7 +50,8 @@ class TerminalStrings {
   const std::string& Glyph(unsigned char ch) const { return glyph_[ch]; }
   std::string Glyphs(std::string_view text) const;
   // A code page 850 line for the shell once the terminal is given back:
-  // its glyphs in fg on bg (the screen's numbers, blinking included) and
+  // its glyphs in fg on bg (the screen's numbers, blinking included, in
+  // bold on a type that cannot blink) and
   // the attributes reset after it, as plain ANSI SGR codes rather than
   // this type's strings, so that the line reads the same wherever the
   // shell's output goes next. Without colours, the glyphs alone.
@@ -72,6 +73,9 @@ class TerminalStrings {
   std::array<std::string, 16> setaf;
   std::array<std::string, 8> setab;
   std::array<std::string, 7> shapes;  // DECSCUSR 0-6, when the terminal has Ss
+  // The cursor made light grey and given its own colour back (terminfo's
+  // Cs with kCursorGrey, and Cr); both "" unless the type has both.
+  std::string cursorColor, cursorColorReset;
   bool backColorErase = false;
   bool autoMargins = true;
   bool lateWrap = true;  // xenl: writing column 80 does not wrap at once

@@ -26,4 +26,41 @@ TEST(TerminalStrings, ForShellInPlainSgrCodes) {
   }
 }
 
+// A type that cannot blink shows the blinking texts in bold, on the screen
+// and on the shell.
+TEST(TerminalStrings, BoldWhereTheTypeCannotBlink) {
+  TextScreen::Cell banner;
+  banner.ch = 'P';
+  banner.fg = 15 + 16;
+  banner.bg = 1;
+  const TerminalStrings blinking("xterm-256color", STDOUT_FILENO, true, "UTF-8");
+  EXPECT_TRUE(blinking.LookOf(banner).blink);
+  EXPECT_FALSE(blinking.LookOf(banner).bold);
+  const TerminalStrings steady("xterm-color", STDOUT_FILENO, true, "UTF-8");
+  ASSERT_TRUE(steady.blink.empty());
+  EXPECT_FALSE(steady.LookOf(banner).blink);
+  EXPECT_TRUE(steady.LookOf(banner).bold);
+  EXPECT_EQ(steady.ForShell("Grazie", 31, 1), "\x1b[0;1;37;44mGrazie\x1b[0m");
+}
+
+// The cursor's colour from the type's own Cs and Cr, where it has both.
+TEST(TerminalStrings, CursorColourFromTerminfo) {
+  const struct {
+    const char* type;
+    const char* set;
+    const char* reset;
+  } cases[] = {
+      {"xterm-256color", "\x1b]12;rgb:aa/aa/aa\x07", "\x1b]112\x07"},
+      {"tmux-256color", "\x1b]12;rgb:aa/aa/aa\x07", "\x1b]112\x07"},
+      {"screen", "", ""},
+      {"linux", "", ""},
+      {"vt220", "", ""},
+  };
+  for (const auto& c : cases) {
+    const TerminalStrings strings(c.type, STDOUT_FILENO, true, "UTF-8");
+    EXPECT_EQ(strings.cursorColor, c.set) << c.type;
+    EXPECT_EQ(strings.cursorColorReset, c.reset) << c.type;
+  }
+}
+
 }  // namespace

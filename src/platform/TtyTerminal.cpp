@@ -17,6 +17,7 @@
 #include <cstring>
 #include <stdexcept>
 
+#include "platform/ProgressiveKeys.h"
 #include "screen/Cp850.h"
 #include "screen/TextScreen.h"
 
@@ -144,11 +145,15 @@ TtyTerminal::TtyTerminal() {
   // pad's digits would arrive as escape sequences. Shells may leave it in
   // either, so the program says which.
   keypadNormal_ = painter_->KeypadNormal();
+  cursorColor_ = ChooseCursorColor(painter_->CursorColor(), painter_->CursorColorReset(), options_);
   ProgramMode();
   painter_->Enter();
   if (TerminalSize(rowsAtStart_, colsAtStart_)) painter_->Resize(rowsAtStart_, colsAtStart_);
   AskToGrow();
   SendModes();
+  // Only a terminal that answers is asked to report its keys.
+  painter_->SendRaw(kProgressiveKeysQuery);
+  if (cursorColor_.set.empty() && options_.queryCursorColor) painter_->SendRaw(kCursorColorQuery);
 }
 
 // Keys one by one without echo; Ctrl+C and Ctrl+Z keep their signals (not
@@ -180,13 +185,43 @@ void TtyTerminal::SendModes() {
   std::string modes = keypadNormal_;
   modes += kPasteOn;
   if (options_.otherKeys) modes += kOtherKeysOn;
+  modes += cursorColor_.set;
+  if (progressiveKeys_) modes += kProgressiveKeysPush;
   painter_->SendRaw(modes);
 }
 
 void TtyTerminal::TakeBackModes() {
   std::string modes(kPasteOff);
   if (options_.otherKeys) modes += kOtherKeysOff;
+  modes += cursorColor_.reset;
+  if (progressiveKeys_) modes += kProgressiveKeysPop;
   painter_->SendRaw(modes);
+}
+
+void TtyTerminal::UseCursorColor(std::string_view answer) {
+  if (!cursorColor_.set.empty()) return;
+  cursorColor_ = CursorColorFromAnswer(answer);
+  painter_->SendRaw(cursorColor_.set);
+}
+
+void TtyTerminal::StartProgressiveKeys() {
+  if (progressiveKeys_) return;
+  progressiveKeys_ = true;
+  painter_->SendRaw(kProgressiveKeysPush);
+}
+
+bool TtyTerminal::SignalFromKey(const Key& key) const {
+  if (!progressiveKeys_ || !savedValid_ || (saved_.c_lflag & ISIG) == 0 ||
+      key.name() != KeyName::Ctrl)
+    return false;
+  const auto byte = static_cast<cc_t>(key.ch() - 64);
+  const int sig = byte == saved_.c_cc[VINTR]   ? SIGINT
+                  : byte == saved_.c_cc[VQUIT] ? SIGQUIT
+                  : byte == saved_.c_cc[VSUSP] ? SIGTSTP
+                                               : 0;
+  if (sig == 0) return false;
+  kill(0, sig);  // the foreground process group, as the tty signals it
+  return true;
 }
 
 void TtyTerminal::AskToGrow() {
@@ -269,8 +304,11 @@ Key TtyTerminal::ReadKey(const TextScreen& screen) {
       FollowSize(screen);
       shown = true;
     }
+    if (decoder_.TakeProgressiveKeysAnswer()) StartProgressiveKeys();
+    if (const auto answer = decoder_.TakeCursorColorAnswer()) UseCursorColor(*answer);
     if (decoder_.HasKey()) {
       Key key = decoder_.TakeKey();
+      if (SignalFromKey(key)) continue;
       // Keys typed while the window is too small would act on a screen
       // nobody sees: they are dropped.
       if (painter_->Fits()) return key;

@@ -34,6 +34,9 @@ class TtyTerminal : public Terminal {
   // fg (or at once, when the shell has no job control) it takes the
   // terminal again and repaints.
   Key ReadKey(const TextScreen& screen) override;
+  // modifyOtherKeys was sent (xterm, tmux, screen), or the terminal answered
+  // the progressive keyboard protocol's query.
+  bool CtrlEnterApart() const override { return options_.otherKeys || progressiveKeys_; }
   // Sounds any beep still pending on the screen and gives the terminal
   // back as it was (echo, line mode, cursor shape). Safe to call twice.
   void Close(const TextScreen& finalScreen);
@@ -49,10 +52,19 @@ class TtyTerminal : public Terminal {
   void FollowSize(const TextScreen& screen);
   void ProgramMode();
   // The terminal's modes the program sets besides the tty's: keypad, bracketed
-  // paste, modifyOtherKeys; sent at start and after Ctrl+Z, taken back
-  // before the terminal is given back.
+  // paste, modifyOtherKeys, the cursor's colour; sent at start and after
+  // Ctrl+Z, taken back before the terminal is given back.
   void SendModes();
   void TakeBackModes();
+  // The terminal answered the progressive keyboard protocol's query: its
+  // first level is pushed, now and after every Ctrl+Z.
+  void StartProgressiveKeys();
+  // The terminal told its cursor's colour: light grey from now on, and the
+  // told colour given back at the end.
+  void UseCursorColor(std::string_view answer);
+  // Ctrl+C, Ctrl+\ and Ctrl+Z reported as keys by that protocol: the
+  // signal the tty would have made of them, sent as the tty sends it.
+  bool SignalFromKey(const Key& key) const;
   // Ctrl+Z: stops the program with the terminal given back, then takes it again.
   void Suspend(const TextScreen& screen);
   void Resume(const TextScreen& screen);
@@ -66,6 +78,8 @@ class TtyTerminal : public Terminal {
   bool closed_ = false;
   TerminalOptions options_;
   std::string keypadNormal_;  // terminfo rmkx
+  CursorColorSequences cursorColor_;
+  bool progressiveKeys_ = false;  // the progressive keyboard protocol is pushed
   int rowsAtStart_ = 0, colsAtStart_ = 0;
   int rowsAsked_ = 0, colsAsked_ = 0;  // 0: no size was asked for
   termios saved_{};

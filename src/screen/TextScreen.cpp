@@ -71,6 +71,7 @@ void TextScreen::ScrollUp() {
 void TextScreen::Clear() {
   const Cell blank{' ', static_cast<std::uint8_t>(fg_), static_cast<std::uint8_t>(bg_)};
   cells_.fill(blank);
+  bottomNotice_ = false;
   row_ = 1;
   col_ = 1;
 }

@@ -17,6 +17,9 @@ class TextScreen {
   static constexpr int kCols = 80;
   // Rows 1..kScrollRows scroll as one area; row 25 never scrolls.
   static constexpr int kScrollRows = 24;
+  // The fewest rows a window may have: row 25 (the status line) is then
+  // left out, but for a notice on it (SetBottomNotice).
+  static constexpr int kMinRows = kScrollRows;
 
   struct Cell {
     unsigned char ch = ' ';  // code page 850
@@ -72,6 +75,12 @@ class TextScreen {
   // was written in column 80 (the wrap happens with the next character).
   int CursorCol() const { return col_; }
 
+  // Whether row 25 holds a notice that must be seen (the invalid-key
+  // notice): a window of kMinRows rows then shows row 25 over row 24 until
+  // it is taken back. Clear takes it back too.
+  void SetBottomNotice(bool up) { bottomNotice_ = up; }
+  bool BottomNotice() const { return bottomNotice_; }
+
   void Beep() { ++beeps_; }
   // How many beeps were sounded since the screen was made.
   long long BeepCount() const { return beeps_; }
@@ -96,6 +105,7 @@ class TextScreen {
   int bg_ = 0;
   bool emphasis_ = false;
   bool cursorVisible_ = false;
+  bool bottomNotice_ = false;
   CursorShape cursorShape_ = CursorShape::Underline;
   long long beeps_ = 0;
 };

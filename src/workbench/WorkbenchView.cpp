@@ -33,11 +33,14 @@ constexpr std::string_view kViewRows[] = {
     "[PAGE ↓]  switch vocali+consonanti"_cp850,
     "[CURSOR◄ ►] sposta il cursore"_cp850,
 };
+// Where the terminal may send Ctrl+Enter as Enter, the box names Ctrl+J.
+constexpr std::string_view kCtrlEnterRow = "[CTRL+INVIO] modifica la frase";
+constexpr std::string_view kCtrlJRow = "[CTRL+J] modifica la frase";
 constexpr std::string_view kLineRows[] = {
     "[HOME]      cursore a inizio riga",
     "[END]       cursore a fine riga",
     "[INVIO]     riparti con la STESSA frase",
-    "[CTRL+INVIO] modifica la frase",
+    kCtrlEnterRow,
     "[ESC]       break (o anagramma parziale)",
     "[CURSOR ↓]  rimescola il residuo"_cp850,
     "[CURSOR ↑]  residuo in ordine alfabetico"_cp850,
@@ -131,12 +134,13 @@ void DrawKeyHelp(Program& p) {
   s.SetColor(box.titleFg, colors::kGrey);
   s.Write(box.title);
   s.SetColor(box.textFg, colors::kBlack);
+  const bool ctrlJ = !p.con.terminal.CtrlEnterApart();
   int row = kKeyHelpRow + 1;
   for (const Rows part : box.parts) {
     for (const std::string_view text : part) {
       // Each row by position, without ending the line: row 24 must not scroll.
       s.Locate(row++, 1);
-      s.Write(text);
+      s.Write(ctrlJ && text == kCtrlEnterRow ? kCtrlJRow : text);
     }
   }
   // The blanking above covered the panel's columns too.

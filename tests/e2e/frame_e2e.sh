@@ -68,16 +68,23 @@ expect_main_menu
 expect_selected 1
 
 echo "a window too small, and back"
-before=$(pp_screen_colours)
+# The cells as they look: a blank by its background alone (its foreground
+# does not show, and the painter leaves it as it finds it).
+print_visible_cell() {  # a cell of visible_cells' walk
+  [[ ${1:-} != end ]] || return 0
+  if [[ $ch == " " ]]; then echo "$row $col bg=$bg"; else echo "$row $col $ch fg=$fg bg=$bg$bold$blink"; fi
+}
+visible_cells() { pp_each_cell print_visible_cell < <(pp_screen_colours); }
+before=$(visible_cells)
 pp_resize 70 20
-pp_wait_for "Finestra troppo piccola: servono almeno 80 colonne e 25 righe."
+pp_wait_for "Finestra troppo piccola: servono almeno 80 colonne e 24 righe."
 # Keys typed meanwhile are dropped: the menu comes back as it was.
 pp_keys Down
-pp_resize 80 24
-pp_wait_for "Ora è di 80 colonne e 24 righe"
+pp_resize 80 23
+pp_wait_for "Ora è di 80 colonne e 23 righe"
 pp_resize 80 25
 expect_main_menu
-pp_wait_until "$before" 5 pp_screen_colours
+pp_wait_until "$before" 5 visible_cells
 pp_resize 100 30
 # A larger window shows the screen at its top left.
 expect_main_menu
@@ -110,7 +117,7 @@ for case in TERM:143 HUP:129 'INT:130:C-c' 'QUIT:131:C-\'; do
 done
 
 echo "a program started in a small window waits for a larger one"
-pp_start 80 24
+pp_start 80 23
 pp_resize 80 25
 expect_main_menu
 expect_selected 1

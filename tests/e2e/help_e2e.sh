@@ -11,10 +11,13 @@ pp_wait_for "Premi un tasto per tornare al programma !"
 pp_expect_row 1 "1                              MENU' INIZIALE"
 pp_expect_row 7 "   - le vocali accentate (àèéìòù) diventano vocali semplici;"
 pp_expect_row 25 "                   Premi un tasto per tornare al programma !"
-# The footer blinks red on cyan; the page around it is light grey.
-footer=$(pp_screen_colours | sed -n 25p)
-[[ "$footer" == *$'\e[5m\e[31m\e[46m                  Premi un tasto'* ]] ||
-  pp_fail "footer colours: $(printf '%q' "$footer")"
+# The footer blinks red on cyan (its blanks show only the cyan); the page
+# around it is light grey.
+pp_expect_style 25 21 "fg=31 bg=46 +blink"
+pp_expect_style 25 61 "fg=31 bg=46 +blink"
+pp_expect_bg 25 2 46
+pp_expect_bg 25 79 46
+pp_expect_bg 25 1 47
 [[ "$(pp_screen_colours | sed -n 1p)" == $'\e[34m\e[47m1 '* ]] || pp_fail "title not blue on grey"
 
 pp_keys Escape

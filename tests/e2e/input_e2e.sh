@@ -104,19 +104,20 @@ pp_keys Down Enter
 pp_wait_for "Grazie da Zelmo"
 sleep 0.2
 # Sent at start and after fg (bracketed paste, modifyOtherKeys, the keypad's
-# normal mode); taken back at Ctrl+Z and at the end.
-for mode in '\033[?2004h' '\033[>4;1m' '\033[?1l\033>' '\033[?2004l' '\033[>4;0m'; do
+# normal mode, the light grey cursor); taken back at Ctrl+Z and at the end.
+for mode in '\033[?2004h' '\033[>4;1m' '\033[?1l\033>' '\033[?2004l' '\033[>4;0m' \
+  '\033]12;rgb:aa/aa/aa\007' '\033]112\007'; do
   pp_wait_until 2 5 wire_count "$mode"
 done
 pp_stop
 
-echo "xterm in a window of 80x24: asked once to grow, the message says how"
+echo "xterm in a window of 80x23: asked once to grow, the message says how"
 rm -f "$PP_HOME/wire"
-start_shell 80 24
+start_shell 80 23
 pp_type "TERM=xterm-256color LANG=C.UTF-8 $PP_BIN"
 pp_keys Enter
-pp_wait_for "Finestra troppo piccola: servono almeno 80 colonne e 25 righe."
-pp_wait_for "Ora è di 80 colonne e 24 righe."
+pp_wait_for "Finestra troppo piccola: servono almeno 80 colonne e 24 righe."
+pp_wait_for "Ora è di 80 colonne e 23 righe."
 pp_wait_for "Allarga la finestra per continuare; in tmux la barra di stato occupa una riga."
 pp_wait_until 1 5 wire_count '\033[8;25;80t'
 pp_resize 80 25
@@ -125,10 +126,10 @@ pp_keys Up Enter
 pp_wait_for "Grazie da Zelmo"
 sleep 0.2
 # The window has the size asked for: at the end it is asked for the old one.
-pp_wait_until 1 5 wire_count '\033[8;24;80t'
+pp_wait_until 1 5 wire_count '\033[8;23;80t'
 echo "... but a window the user sized since is left alone"
-pp_resize 80 24
-pp_wait_until "24 80" 5 pane_size
+pp_resize 80 23
+pp_wait_until "23 80" 5 pane_size
 pp_type "TERM=xterm-256color LANG=C.UTF-8 $PP_BIN"
 pp_keys Enter
 pp_wait_for "Finestra troppo piccola"
@@ -138,7 +139,7 @@ pp_wait_for "Nuova frase da anagrammare"
 pp_keys Up Enter
 pp_wait_for "Grazie da Zelmo"
 sleep 0.3
-[[ $(wire_count '\033[8;24;80t') == 1 ]] || pp_fail "asked to shrink a window the user sized"
+[[ $(wire_count '\033[8;23;80t') == 1 ]] || pp_fail "asked to shrink a window the user sized"
 pp_stop
 
 echo "ok"

@@ -101,6 +101,8 @@ pp_start() {
   pp_launch "$cols" "$rows"
   if ((cols >= 80 && rows >= 25)); then
     pp_wait_for "PERMUTAPAROLE" 20
+  elif ((cols >= 80 && rows == 24)); then
+    pp_wait_for "P E R M U T A P A R O L E" 20  # the banner: no status line
   else
     pp_wait_for "Finestra troppo piccola" 20
   fi

@@ -38,7 +38,7 @@ pp_expect_cursor "5 6"
 pp_keys Up
 pp_wait_for "ACEITT"
 pp_expect_row 3 "ACEITT"
-pp_screen_colours | sed -n 3p | grep -qE $'\e\\[(92|38;5;10)mACEITT' ||
+pp_screen_colours | sed -n 3p | grep -qE $'\e\\[(92|38;5;10)m(\e\\[4[0-7]m)?ACEITT' ||
   pp_fail "the sorted residue is not light green: $(pp_screen_colours | sed -n 3p | cat -v)"
 
 pp_keys Space

@@ -39,6 +39,11 @@ class ScriptedTerminal : public Terminal {
     return key;
   }
 
+  // Whether Ctrl+Enter arrives apart from Enter (a test sets it false for a
+  // terminal that sends Enter for both).
+  bool ctrlEnterApart = true;
+  bool CtrlEnterApart() const override { return ctrlEnterApart; }
+
   // The screen as it was shown at the last key wait.
   const TextScreen& Shown() const { return last_; }
   int Reads() const { return reads_; }

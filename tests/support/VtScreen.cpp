@@ -98,7 +98,13 @@ void VtScreen::Sgr(std::string_view params) {
 }
 
 void VtScreen::Csi(std::string_view params, char final) {
-  if (!params.empty() && (params[0] == '?' || params[0] == '>')) return;  // modes
+  if (!params.empty() && params[0] == '?' && (final == 'h' || final == 'l')) {
+    // DECTCEM, mode 25, among the private modes set or reset: the cursor shown or hidden.
+    for (int mode : Numbers(params.substr(1)))
+      if (mode == 25) cursorShown_ = final == 'h';
+    return;
+  }
+  if (!params.empty() && (params[0] == '?' || params[0] == '>')) return;  // other modes
   const std::vector<int> n = Numbers(params);
   const int a = std::max(n[0], 1);
   pendingWrap_ = false;

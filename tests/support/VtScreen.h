@@ -3,7 +3,8 @@
 // painter sent (cursor moves, erasing, SGR colours and attributes, UTF-8
 // text) onto a grid of cells, so a test can read what the terminal shows.
 // It knows the sequences of the terminfo entries of xterm, tmux, screen,
-// the Linux console and the VT100/VT220 family, and ignores the modes.
+// the Linux console and the VT100/VT220 family, and ignores the modes but
+// the cursor's visibility.
 #pragma once
 
 #include <string>
@@ -29,6 +30,8 @@ class VtScreen {
   std::string Row(int row) const;
   int CursorRow() const { return row_ + 1; }
   int CursorCol() const { return col_ + 1; }
+  // Whether the cursor is shown (DECTCEM, "\e[?25h" and "\e[?25l").
+  bool CursorShown() const { return cursorShown_; }
 
  private:
   void Csi(std::string_view params, char final);
@@ -40,5 +43,6 @@ class VtScreen {
   std::vector<Cell> cells_;
   int row_ = 0, col_ = 0;
   bool pendingWrap_ = false;
+  bool cursorShown_ = true;
   Cell pen_;
 };
