@@ -46,7 +46,10 @@ unsigned long long StartTime(long pid) {
 }  // namespace
 
 ProcessStamp ThisProcess() {
-  const long pid = static_cast<long>(::getpid());
+  return StampOf(static_cast<long>(::getpid()));
+}
+
+ProcessStamp StampOf(long pid) {
   return {pid, StartTime(pid), BootId()};
 }
 

@@ -16,6 +16,8 @@ struct ProcessStamp {
 
 // This process.
 ProcessStamp ThisProcess();
+// The process of that number as it runs now (started 0 when there is none).
+ProcessStamp StampOf(long pid);
 // Whether the process of the stamp is still running: a process of that
 // number, started at that moment of this boot. A number that is in use by
 // another process does not count.
