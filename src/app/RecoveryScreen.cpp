@@ -113,11 +113,12 @@ void TellUnreadable(Program& p, const std::string& name, const std::string& asid
   Title(s);
   WriteAt(s, kIntroRow, colors::kYellow, "Il file di recupero ");
   WriteIn(s, colors::kWhite, name);
-  WriteIn(s, colors::kYellow, " non si può leggere: è rovinato o non è del programma."_cp850);
+  WriteAt(s, kIntroRow + 1, colors::kYellow,
+          "non si può leggere: è rovinato, o non è di questo programma."_cp850);
   if (aside.empty()) {
-    WriteAt(s, kIntroRow + 2, colors::kYellow, "Non si è potuto rinominarlo: resta com'è."_cp850);
+    WriteAt(s, kIntroRow + 3, colors::kYellow, "Non si è potuto rinominarlo: resta com'è."_cp850);
   } else {
-    WriteAt(s, kIntroRow + 2, colors::kYellow, "Non viene cancellato: ora si chiama ");
+    WriteAt(s, kIntroRow + 3, colors::kYellow, "Non viene cancellato: ora si chiama ");
     WriteIn(s, colors::kWhite, aside);
     WriteIn(s, colors::kYellow, ".");
   }

@@ -116,11 +116,11 @@ TEST(RecoveryFile, HostileHeadersAreRefused) {
   const std::vector<std::string> cases = {
       "",
       "PERMUTAPAROLE RECUPERO 2\n" + good.substr(25),  // a later version
-      "\"ROMA\"\r\n",                                   // a .ANA file
+      "\"ROMA\"\r\n",                                  // a .ANA file
       "PERMUTAPAROLE RECUPERO 1\n99999999999999999999 0000000000000000\n",
       "PERMUTAPAROLE RECUPERO 1\n-1 0000000000000000\n" + payload,
       "PERMUTAPAROLE RECUPERO 1\n" + std::to_string(payload.size()) + " 0\n" + payload,
-      good + "x",                                       // bytes after the end
+      good + "x",  // bytes after the end
       std::string(kMaxRecoveryBytes + 1, 'P'),
   };
   for (const std::string& bytes : cases) {
