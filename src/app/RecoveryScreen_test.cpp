@@ -114,6 +114,33 @@ TEST(WorkKeeping, ASavedPhraseAndTheGoodbyeLeaveNoRecoveryFile) {
   EXPECT_FALSE(again.Exists(again.Own()));
 }
 
+// A list in its file is saved work: only the workbench's line is kept, and
+// once the anagram went to list and file nothing is left to keep.
+TEST(WorkKeeping, AListInItsFileIsKeptOnlyForTheWorkbenchLine) {
+  KeepingHarness h;
+  h.Write("roma.ana", AnaFileBytes({"ROMA", "RAMO"}));
+  h.state().fileCount = 1;
+  h.Type("roma\r");
+  ASSERT_TRUE(h.RunFrom(ScreenId::LoadAnaFile));
+  ASSERT_EQ(h.list().Count(), 1);
+  EXPECT_FALSE(h.Exists(h.Own())) << "a list just loaded is in its file";
+
+  h.Keys({keys::kEnter, Key::Char('a'), Key::Char('m')});  // "Anagramma la frase"
+  h.terminal.Pause();
+  ASSERT_TRUE(h.RunFrom(ScreenId::LoadedFileScreen));
+  const auto kept = h.Kept();
+  ASSERT_TRUE(kept);
+  EXPECT_EQ(kept->workLine, "AM");
+  EXPECT_EQ(kept->fileName, "roma.ana");
+  EXPECT_EQ(kept->fileState, FileState::PhraseSaved);
+  EXPECT_EQ(kept->fileSum, Fnv1a64(h.Read("roma.ana")));
+
+  h.Keys({Key::Char('o'), Key::Char('r'), keys::kEnter});  // "Aggiungi alla lista e al file"
+  ASSERT_TRUE(h.RunFrom(ScreenId::RedrawWorkbench));
+  ASSERT_EQ(h.Read("roma.ana"), AnaFileBytes({"ROMA", "RAMO", "AMOR"}));
+  EXPECT_FALSE(h.Exists(h.Own()));
+}
+
 TEST(WorkKeeping, EscInTheUnsavedWorkWarningLetsTheWorkGoUntilItChanges) {
   KeepingHarness h;
   h.Phrase("ROMA");
