@@ -8,7 +8,11 @@
 // started again in the same folder, takes the work back and keeps it as
 // its own: that must be the same work.
 //
-// usage: recovery_kill_test PROGRAM [KILLS [FIRST_STEP [SEED]]]
+// With --signals it ends the program instead with SIGHUP, SIGTERM, SIGINT
+// or SIGQUIT, chosen at random, once the step is done: the recovery file
+// must then hold the work exactly as it was, the workbench's line included.
+//
+// usage: recovery_kill_test [--signals] PROGRAM [KILLS [FIRST_STEP [SEED]]]
 // Kill i falls in step (FIRST_STEP + i) of the session, at a random delay
 // after that step's keys; exits 1 on the first work that is lost.
 #include <poll.h>
@@ -20,6 +24,7 @@
 
 #include <chrono>
 #include <cstdio>
+#include <cstring>
 #include <filesystem>
 #include <optional>
 #include <random>
@@ -62,13 +67,15 @@ std::string Describe(const Work& w) {
 }
 
 // One step of the session: its keys, a pause after them (ms, for the
-// workbench's line to be kept), and what the recovery file may hold while
-// it is under way (the last one: once it is done).
+// workbench's line to be kept), what the recovery file may hold while it is
+// under way (the last one: once it is done), and the work in memory once it
+// is done.
 struct Step {
   const char* name;
   std::string keys;
   int pauseMs;
   std::vector<Work> allowed;
+  Work done;
 };
 
 std::vector<Step> Session() {
@@ -81,23 +88,24 @@ std::vector<Step> Session() {
   const Work deleted{true, {"AMOR"}, WorkPlace::PhraseScreen, ""};
   const Work saved{false, {}, WorkPlace::None, ""};
   const Work none{false, {}, WorkPlace::None, ""};
+  const Work benchRam{true, {}, WorkPlace::Workbench, "RAM"};
   return {
       // "Nuova frase", ROMA, "Anagramma la frase".
-      {"workbench", kEnter + "roma" + kEnter + kEnter, 0, {none, result, bench}},
+      {"workbench", kEnter + "roma" + kEnter + kEnter, 0, {none, result, bench}, bench},
       // RA typed, then a pause: the line is kept.
-      {"typing and a pause", "ra", 1500, {bench, benchRa}},
+      {"typing and a pause", "ra", 1500, {bench, benchRa}, benchRa},
       // M typed without a pause: the line kept stays RA.
-      {"typing", "m", 0, {benchRa}},
+      {"typing", "m", 0, {benchRa}, benchRam},
       // O completes RAMO; "Crea lista anagrammi".
-      {"add", "o" + kEnter, 0, {benchRa, result, one}},
+      {"add", "o" + kEnter, 0, {benchRa, result, one}, one},
       // A key for the message, "Riparti con la stessa frase", "Anagramma la frase".
-      {"again", "x" + kDown + kDown + kDown + kEnter + kEnter, 0, {one, oneBench}},
+      {"again", "x" + kDown + kDown + kDown + kEnter + kEnter, 0, {one, oneBench}, oneBench},
       // AMOR and "Aggiungi alla lista".
-      {"add again", "amor" + kEnter, 0, {oneBench, one, two}},
+      {"add again", "amor" + kEnter, 0, {oneBench, one, two}, two},
       // A key, "Visualizza la lista", Del on the first entry, Esc.
-      {"delete", "x" + kDown + kEnter + kDel + kEsc, 0, {two, deleted}},
+      {"delete", "x" + kDown + kEnter + kDel + kEsc, 0, {two, deleted}, deleted},
       // "Salva la lista in un file" as lista: nothing is left unsaved.
-      {"save", kEnter + "lista" + kEnter, 0, {deleted, saved}},
+      {"save", kEnter + "lista" + kEnter, 0, {deleted, saved}, saved},
   };
 }
 
@@ -144,8 +152,8 @@ Running Start(const std::string& program, const fs::path& folder) {
   return r;
 }
 
-void Kill(Running& r) {
-  kill(r.pid, SIGKILL);
+void Kill(Running& r, int signal = SIGKILL) {
+  kill(r.pid, signal);
   waitpid(r.pid, nullptr, 0);
   close(r.fd);
 }
@@ -176,9 +184,10 @@ bool Allowed(const Work& w, const std::vector<Work>& allowed) {
   return false;
 }
 
-// One kill during step k, after delayMs; then the start that takes it back.
+// One kill during step k, after delayMs (or, with a signal, the signal once
+// the step is done); then the start that takes it back.
 bool OneKill(const std::string& program, const fs::path& folder, std::size_t k, int delayMs,
-             std::string& problem) {
+             int signal, std::string& problem) {
   const std::vector<Step> session = Session();
   fs::remove_all(folder);
   fs::create_directories(folder);
@@ -191,16 +200,22 @@ bool OneKill(const std::string& program, const fs::path& folder, std::size_t k, 
   }
   if (reached) {
     WriteAll(first.fd, session[k].keys);
-    std::this_thread::sleep_for(std::chrono::milliseconds(delayMs));
+    if (signal) {
+      reached = WaitQuiet(first.fd, 150, 5000);
+    } else {
+      std::this_thread::sleep_for(std::chrono::milliseconds(delayMs));
+    }
   }
-  Kill(first);
+  Kill(first, signal ? signal : SIGKILL);
   if (!reached) {
     problem = "the session did not reach step " + std::string(session[k].name);
     return false;
   }
   const Work kept = KeptWork(folder, problem);
   if (!problem.empty()) return false;
-  if (!Allowed(kept, session[k].allowed)) {
+  const std::vector<Work> allowed =
+      signal ? std::vector<Work>{session[k].done} : session[k].allowed;
+  if (!Allowed(kept, allowed)) {
     problem = "killed in \"" + std::string(session[k].name) + "\": " + Describe(kept);
     return false;
   }
@@ -228,8 +243,14 @@ bool OneKill(const std::string& program, const fs::path& folder, std::size_t k, 
 }  // namespace
 
 int main(int argc, char** argv) {
+  const bool signals = argc > 1 && std::string(argv[1]) == "--signals";
+  if (signals) {
+    --argc;
+    ++argv;
+  }
   if (argc < 2) {
-    std::fprintf(stderr, "usage: recovery_kill_test PROGRAM [KILLS [FIRST_STEP [SEED]]]\n");
+    std::fprintf(stderr,
+                 "usage: recovery_kill_test [--signals] PROGRAM [KILLS [FIRST_STEP [SEED]]]\n");
     return 2;
   }
   const std::string program = fs::absolute(argv[1]).string();
@@ -241,6 +262,8 @@ int main(int argc, char** argv) {
   // Within the step's own writes and the paint after them, and never as
   // long as a pause.
   std::uniform_int_distribution<int> delay(0, 400);
+  const int endings[] = {SIGHUP, SIGTERM, SIGINT, SIGQUIT};
+  std::uniform_int_distribution<int> ending(0, 3);
   char pattern[] = "/tmp/pp-rkill-XXXXXX";
   if (!mkdtemp(pattern)) return 2;
   const fs::path folder = fs::path(pattern) / "w";
@@ -249,15 +272,18 @@ int main(int argc, char** argv) {
   for (int i = 0; i < kills; ++i) {
     const std::size_t k = static_cast<std::size_t>(firstStep + i) % steps;
     const int ms = delay(random);
+    const int signal = signals ? endings[ending(random)] : 0;
     std::string problem;
-    if (!OneKill(program, folder, k, ms, problem)) {
-      std::fprintf(stderr, "FAIL: step %zu, killed after %d ms (seed %u): %s\n", k, ms, seed,
+    if (!OneKill(program, folder, k, ms, signal, problem)) {
+      std::fprintf(stderr, "FAIL: step %zu, %s %d ms (seed %u): %s\n", k,
+                   signal ? strsignal(signal) : "killed after", signal ? 0 : ms, seed,
                    problem.c_str());
       status = 1;
       break;
     }
   }
-  std::printf("recovery_kill_test: %d kills from step %d (seed %u): %s\n", kills, firstStep, seed,
+  std::printf("recovery_kill_test: %d %s from step %d (seed %u): %s\n", kills,
+              signals ? "signals" : "kills", firstStep, seed,
               status ? "work lost" : "no work lost");
   fs::remove_all(pattern);
   return status;
