@@ -239,6 +239,26 @@ TEST(RecoveryScreen, TheFileOfARunningCopyIsLeftAlone) {
   EXPECT_EQ(h.state().fileCount, 0) << "a recovery file is no .ANA file";
 }
 
+// The process number of an ended program can come back after a reboot: the
+// work under this program's own name is offered first, before this program
+// could write its own over it.
+TEST(RecoveryScreen, WorkUnderThisProgramsOwnNameComesFirst) {
+  KeepingHarness h;
+  RecoveryRecord other = EndedWork();
+  other.phrase = "CASA";
+  other.entries = {"ACAS"};
+  other.workLine.clear();
+  other.residue = "CASA";
+  other.cursorIndex = 0;
+  for (const char* name : {"~recupero.1", "~recupero.2", "~recupero.3"})
+    h.Write(name, RecoveryBytes(other));
+  RecoveryRecord before = EndedWork();
+  before.owner.started = 2;  // another process of this number, before a reboot
+  h.Write(h.Own(), RecoveryBytes(before));
+  ASSERT_TRUE(h.Run());
+  EXPECT_EQ(h.Row(6), "ROMA");
+}
+
 TEST(RecoveryScreen, AListInAFileComesBackInItOnlyWhenTheFileIsUnchanged) {
   const std::string bytes = AnaFileBytes({"ROMA", "AMOR"});
   struct Case {

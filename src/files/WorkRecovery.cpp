@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 #include "files/WorkRecovery.h"
 
+#include <algorithm>
 #include <vector>
 
 #include "core/Program.h"
@@ -144,6 +145,11 @@ void LetWorkGoFromFile(Program& p) {
 std::optional<EndedWork> FindEndedWork(Program& p) {
   std::vector<FolderEntry> entries;
   if (p.folder.List(entries, IsRecoveryFileName, EntryTimes::Without) != 0) return std::nullopt;
+  // A file under this program's own name (its process number reused after
+  // a reboot) comes first: this program's own work would write over it.
+  const std::string own = RecoveryFileName(p.keeping.self.pid);
+  std::stable_partition(entries.begin(), entries.end(),
+                        [&](const FolderEntry& e) { return e.name == own; });
   for (const FolderEntry& e : entries) {
     if (e.name == p.keeping.fileName) continue;
     std::string bytes;
