@@ -1,7 +1,8 @@
 // SPDX-License-Identifier: MIT
 // The work not yet in a file, kept in a recovery file of the folder so that
 // a program that is killed, or whose window is closed, loses none of it.
-// The program wires in the real keeping (app/ProgramWorkKeeping.h); left
+// The program wires in the real keeping (ProgramWorkKeeping, in
+// app/ProgramFileFlows.h); left
 // empty, as in most tests, nothing is kept.
 #pragma once
 
