@@ -2,8 +2,7 @@
 // The work not yet in a file, kept in a recovery file of the folder so that
 // a program that is killed, or whose window is closed, loses none of it.
 // The program wires in the real keeping (ProgramWorkKeeping, in
-// app/ProgramFileFlows.h); left
-// empty, as in most tests, nothing is kept.
+// app/ProgramFileFlows.h); left empty, as in most tests, nothing is kept.
 #pragma once
 
 #include <functional>
