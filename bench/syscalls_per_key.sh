@@ -40,6 +40,9 @@ esac
 
 run() {  # $1: 0 or 1, whether the measured keys are sent; prints "syscalls writes bytes"
   local measure=$1 trace="$WORK/trace" i key
+  # A fresh folder each run: Ctrl+C leaves the work in a recovery file,
+  # which the next start would offer back.
+  rm -rf "$WORK/folder"
   mkdir -p "$WORK/folder"
   rm -f "$trace"
   tmux -L "$SOCK" -f /dev/null new-session -d -x 80 -y 25 -c "$WORK/folder" \

@@ -7,7 +7,8 @@
 // - while the list belongs to a file, that file holds exactly the bytes the
 //   program last read or wrote there, and they read back to the list;
 // - nothing outside the folder has changed, and the symbolic link in the
-//   folder is still the link it was.
+//   folder is still the link it was;
+// - every recovery file of the unsaved work reads as a whole one.
 #include <stdlib.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -29,6 +30,8 @@
 #include "core/Program.h"
 #include "files/AnaFile.h"
 #include "files/FolderOps.h"
+#include "files/RecoveryFile.h"
+#include "files/WorkRecovery.h"
 #include "platform/DiskFolder.h"
 #include "platform/Key.h"
 #include "support/FaultyFolder.h"
@@ -118,6 +121,7 @@ struct Run {
         terminal(*this),
         program(terminal, folder, clock, ProgramFileFlows()) {
     folder.errorNumber = errors::kOther;
+    program.keeping = ProgramWorkKeeping();
     fs::create_directory(outside);
     WriteWhole(outside / "vero.ana", kOutside);
     WriteWhole(work / "c.ana", kOutside);
@@ -140,6 +144,9 @@ struct Run {
     for (const auto& e : fs::directory_iterator(work)) {
       const std::string name = e.path().filename().string();
       if (name.rfind("~tmp.", 0) == 0 && e.is_regular_file()) Fail("temporary file left: " + name);
+      RecoveryRecord kept;
+      if (IsRecoveryFileName(name) && !ParseRecovery(ReadWhole(e.path()), kept))
+        Fail("a recovery file that does not read: " + name);
     }
     if (!fs::is_symlink(work / "l.ana")) Fail("the link was replaced");
     if (ReadWhole(outside / "vero.ana") != kOutside) Fail("a file outside the folder changed");

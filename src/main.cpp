@@ -58,12 +58,17 @@ int main(int argc, char** argv) {
   DiskFolder folder(cwd);
   SystemClock clock;
   Program program(*terminal, folder, clock, ProgramFileFlows());
+  program.keeping = ProgramWorkKeeping();
   try {
     RunProgram(program);
   } catch (const TerminalInterrupted& e) {
+    // Closed window, Ctrl+C, shutdown: the work as it stands at the signal
+    // waits in the recovery file for the next start.
+    KeepWork(program);
     terminal->Close(program.con.screen);
     return 128 + e.signal;
   } catch (const std::exception& e) {
+    KeepWork(program);
     terminal->Close(program.con.screen);
     std::fprintf(stderr, "PERMUTAPAROLE: errore inatteso: %s\n", e.what());
     return 1;

@@ -25,8 +25,38 @@ ScreenId EditorBack(ScreenId openedFrom) {
   }
 }
 
+// Where a restart would put the user back while the screen runs; the
+// screens that are sub-steps of another (the load, the editor) leave it as
+// it was. The work is kept as it stands at each move; the workbench keeps
+// its own once it is set up.
+void FollowWorkPlace(Program& p, ScreenId id) {
+  WorkPlace& place = p.keeping.place;
+  switch (id) {
+    case ScreenId::PhraseScreen:
+    case ScreenId::LoadedFileScreen:
+    case ScreenId::ResultScreen:
+    case ScreenId::StartOverSamePhrase:
+      place = WorkPlace::PhraseScreen;
+      break;
+    case ScreenId::EnterWorkbench:
+      place = WorkPlace::Workbench;
+      return;
+    case ScreenId::RedrawWorkbench:
+      place = WorkPlace::Workbench;
+      break;
+    case ScreenId::LoadAnaFile:
+    case ScreenId::PhraseEditor:
+      return;
+    default:  // the main menu, a new phrase, the start, the end
+      place = WorkPlace::None;
+      break;
+  }
+  KeepWork(p);
+}
+
 // Runs one screen; from is the screen that named it.
 ScreenId Run(Program& p, ScreenId id, ScreenId from) {
+  FollowWorkPlace(p, id);
   switch (id) {
     case ScreenId::StartUp:
       return StartUp(p);
@@ -54,6 +84,8 @@ ScreenId Run(Program& p, ScreenId id, ScreenId from) {
       return GoodbyeScreen(p);
     case ScreenId::Restart:
       return RestartProgram(p);
+    case ScreenId::Recovery:
+      return RecoveryScreen(p);
     case ScreenId::End:
       break;
   }

@@ -4,5 +4,9 @@
 #pragma once
 
 #include "core/ListFileFlows.h"
+#include "core/WorkKeeping.h"
 
 ListFileFlows ProgramFileFlows();
+// The keeping of the unsaved work in the folder's recovery file, for the
+// process it runs in.
+WorkKeeping ProgramWorkKeeping();

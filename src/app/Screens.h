@@ -14,6 +14,9 @@ ScreenId MainMenu(Program& p);
 ScreenId PhraseScreen(Program& p);
 ScreenId LoadedFileScreen(Program& p);
 ScreenId GoodbyeScreen(Program& p);
+// At start, when a program that has ended left unsaved work in the folder:
+// what was found, taken back (to the screen it was done on) or let go.
+ScreenId RecoveryScreen(Program& p);
 // Resets the whole program state and runs the start-up sequence again.
 ScreenId RestartProgram(Program& p);
 

@@ -12,7 +12,8 @@ ScreenId StartUp(Program& p) {
   p.random.Seed(p.clock.SecondsSinceMidnight());
   p.con.screen.Clear();
   p.con.clearWidth = BlankWidth::Cols80;
-  return ScreenId::MainMenu;
+  // Work that another run left unsaved comes first, where it is kept.
+  return p.keeping.keep ? ScreenId::Recovery : ScreenId::MainMenu;
 }
 
 ScreenId RestartProgram(Program& p) {

@@ -24,11 +24,13 @@ void ListDropped(Program& p) {
   p.state.listState = ListState::NoList;
   p.state.fileState = FileState::NotSaved;
   p.state.fileContent.clear();
+  KeepWork(p);
 }
 
 void FileLoaded(Program& p) {
   UnchangedOrNone(p);
   p.state.fileState = FileState::PhraseSaved;
+  KeepWork(p);
 }
 
 void WorkbenchEntered(Program& p) {
@@ -39,6 +41,8 @@ void WorkbenchEntered(Program& p) {
 bool AnagramAdded(Program& p) {
   if (!p.list.Add(p.pending.text)) return false;
   p.state.listState = ListState::ListChanged;
+  // In the recovery file before the screen says the list was updated.
+  KeepWork(p);
   return true;
 }
 
@@ -55,6 +59,7 @@ void Saved(Program& p) {
   }
   p.state.fileState = p.state.listState == ListState::ListChanged ? FileState::PhraseAndListSaved
                                                                   : FileState::PhraseSaved;
+  KeepWork(p);
 }
 
 void RestartedWithFile(Program& p) {
@@ -65,6 +70,7 @@ void FullListStartedOver(Program& p) {
   p.list.Clear();
   p.state.fileState = FileState::NotSaved;
   p.state.fileContent.clear();
+  KeepWork(p);
 }
 
 void PartialTakenBack(Program& p) {
@@ -73,11 +79,13 @@ void PartialTakenBack(Program& p) {
 
 void EntryDeleted(Program& p, int k) {
   p.list.RemoveAt(k);
+  KeepWork(p);
 }
 
 void FileChangedElsewhere(Program& p) {
   p.state.fileState = FileState::NotSaved;
   p.state.fileContent.clear();
+  KeepWork(p);
 }
 
 }  // namespace lifecycle

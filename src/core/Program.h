@@ -12,6 +12,7 @@
 #include "core/ListFileFlows.h"
 #include "core/ProgramState.h"
 #include "core/RandomGenerator.h"
+#include "core/WorkKeeping.h"
 #include "core/WorkbenchState.h"
 #include "kit/Console.h"
 #include "platform/Clock.h"
@@ -31,6 +32,7 @@ struct Program {
   WorkbenchState bench;
   RandomGenerator random;
   ListFileFlows flows;  // what the menus hand the file actions to
+  WorkKeeping keeping;  // the recovery file of the unsaved work
   Folder& folder;
   Clock& clock;
   // The word help and its dictionary, made on first use and kept for the

@@ -18,4 +18,5 @@ enum class ScreenId {
   Goodbye,
   Restart,
   End,
+  Recovery,  // at start: the work a program that ended left in the folder
 };

@@ -138,8 +138,8 @@ ScreenId LoadAnaFile(Program& p) {
     p.list.Clear();
     p.list.SetPhrase(slots[0]);
     for (std::size_t k = 1; k < slots.size(); ++k) p.list.Add(slots[k]);
-    lifecycle::FileLoaded(p);
     st.fileContent = std::move(bytes);
+    lifecycle::FileLoaded(p);
     return ScreenId::LoadedFileScreen;
   }
 }

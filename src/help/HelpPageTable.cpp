@@ -624,6 +624,54 @@ constexpr HelpRun kWordPanel[] = {
     R("apt-get install witalian"),
 };
 
+// --- Page 15: the work found at start, left by a program that ended -------
+
+constexpr HelpRun kTitle15[] = {B("15                          RECUPERO DEL LAVORO")};
+
+constexpr HelpRun kRecovery[] = {
+    K("\n"),
+    K("Finché hai lavoro che nessun file contiene "_cp850),
+    K("(una frase non salvata, "),
+    K("anagrammi aggiunti alla lista e non al file, "),
+    K("una riga sul banco), "),
+    K("il programma lo tiene anche nel file "),
+    R("~recupero."),
+    K(" seguito dal numero del processo, "),
+    K("nella cartella corrente: "),
+    K("la lista a ogni cambiamento, "),
+    K("il banco quando ti fermi un secondo "),
+    K("e quando il programma viene chiuso "),
+    K("(Ctrl+C, finestra chiusa, spegnimento).\n"),
+    K("Se il programma finisce male, "),
+    K("al prossimo avvio in questa cartella "),
+    K("compare questa schermata.\n"),
+    K("\n"),
+    R("  [INVIO]  "),
+    K("riprendi il lavoro: "),
+    K("la lista, il suo file "),
+    K("e il banco o la schermata della frase "),
+    K("come li avevi lasciati;\n"),
+    R("  [ESC]  "),
+    K("lascia perdere: "),
+    K("il programma lo chiede ancora una volta, "),
+    K("poi cancella il file di recupero;\n"),
+    R("  [F1]  "),
+    K("questa pagina.\n"),
+    K("\n"),
+    K("Il file di recupero se ne va "),
+    K("quando il lavoro è salvato, "_cp850),
+    K("con \"Fine programma\" "),
+    K("e quando all'avviso del lavoro non salvato "),
+    K("rispondi con Esc. "),
+    K("Un file di recupero illeggibile "),
+    K("non si cancella: "),
+    K("viene rinominato "),
+    R("~recupero-danneggiato."),
+    K(" e resta nella cartella. "),
+    K("Quello di un altro PERMUTAPAROLE "),
+    K("ancora aperto non si tocca."),
+};
+
 // --- The table --------------------------------------------------------------
 
 constexpr HelpBlock kBody1[] = {kMainMenu};
@@ -640,12 +688,13 @@ constexpr HelpBlock kBody11[] = {kBrowserIntro, kBrowserSave, kBrowserEntries};
 constexpr HelpBlock kBody12[] = {kUnsavedWork};
 constexpr HelpBlock kBody13[] = {kPhraseEditor};
 constexpr HelpBlock kBody14[] = {kWordPanel};
+constexpr HelpBlock kBody15[] = {kRecovery};
 
 constexpr HelpPage kPages[kHelpPageCount] = {
     {kTitle1, kBody1},   {kTitle2, kBody2},   {kTitle3, kBody3},   {kTitle4, kBody4},
     {kTitle5, kBody5},   {kTitle6, kBody6},   {kTitle7, kBody7},   {kTitle8, kBody8},
     {kTitle9, kBody9},   {kTitle10, kBody10}, {kTitle11, kBody11}, {kTitle12, kBody12},
-    {kTitle13, kBody13}, {kTitle14, kBody14},
+    {kTitle13, kBody13}, {kTitle14, kBody14}, {kTitle15, kBody15},
 };
 
 constexpr HelpPage kNoPage{};

@@ -21,6 +21,7 @@ enum class HelpPageId {
   UnsavedWork = 12,
   PhraseEditor = 13,
   WordPanel = 14,  // the workbench with its word panel open
+  Recovery = 15,   // the work an ended program left, found at start
 };
 
 // Draws the page over the whole screen, waits for any key, and leaves white

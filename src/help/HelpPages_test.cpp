@@ -7,6 +7,7 @@
 #include <string_view>
 #include <vector>
 
+#include "help/HelpPageTable.h"
 #include "kit/Console.h"
 #include "kit/Kit.h"
 #include "platform/Key.h"
@@ -103,6 +104,10 @@ const std::vector<PageCase>& Cases() {
        "",
        {"[F2]", "  [1]...[9] [0]  ", "  [TAB]  ", "  [SHIFT+TAB]  ", "  [F1]  ", "PAROLE.TXT",
         "witalian", "apt-get install witalian"}},
+      {15,
+       "15                          RECUPERO DEL LAVORO",
+       "",
+       {"~recupero.", "  [INVIO]  ", "  [ESC]  ", "  [F1]  ", "~recupero-danneggiato."}},
   };
   return cases;
 }
@@ -282,7 +287,7 @@ TEST(HelpPages, Pages8And9ShareTheWorkbenchKeysAnd10And11TheBrowserEntries) {
 }
 
 TEST(HelpPages, APageNumberOutOfRangeShowsOnlyTheFooter) {
-  for (int page : {0, 15}) {
+  for (int page : {0, kHelpPageCount + 1}) {
     ScriptedTerminal terminal({Key::Char('x')});
     Console con(terminal);
     ShowHelpPage(con, static_cast<HelpPageId>(page));

@@ -97,11 +97,15 @@ void DropPaste(Console& con) {
 namespace {
 
 // The next key: a character of the paste being typed, or a key from the
-// terminal (a paste there is refused or taken as PasteUse says).
-Key NextKey(Console& con, PasteUse use) {
+// terminal (a paste there is refused or taken as PasteUse says); with an
+// idle time, nothing when the terminal had no key within it.
+std::optional<Key> NextKey(Console& con, PasteUse use, std::optional<int> idleMs) {
   for (;;) {
     if (con.pasteNext < con.paste.size()) return Key::Pasted(con.paste[con.pasteNext++]);
-    Key key = con.terminal.ReadKey(con.screen);
+    std::optional<Key> read =
+        idleMs ? con.terminal.ReadKeyWithin(con.screen, *idleMs) : con.terminal.ReadKey(con.screen);
+    if (!read) return std::nullopt;
+    Key key = std::move(*read);
     if (!key.IsPaste()) return key;
     if (use == PasteUse::Refuse) {
       con.screen.Beep();
@@ -119,8 +123,21 @@ Key KeyReader(Console& con, PasteUse use) {
     con.paste.clear();
     con.pasteNext = 0;
   }
-  Key key = NextKey(con, use);
+  Key key = *NextKey(con, use, std::nullopt);
   if (con.statusLineCovered) {
+    con.statusLineCovered = false;
+    RedrawStatusLine(con);
+  }
+  return key;
+}
+
+std::optional<Key> KeyReaderWithin(Console& con, PasteUse use, int idleMs) {
+  if (use == PasteUse::Refuse) {
+    con.paste.clear();
+    con.pasteNext = 0;
+  }
+  std::optional<Key> key = NextKey(con, use, idleMs);
+  if (key && con.statusLineCovered) {
     con.statusLineCovered = false;
     RedrawStatusLine(con);
   }

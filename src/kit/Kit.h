@@ -3,6 +3,7 @@
 // on row 25, the message line, and the one place where keys are read.
 #pragma once
 
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -51,6 +52,9 @@ enum class PasteUse {
 // character a key (Key::FromPaste()); a screen that refuses pastes drops
 // what another left unread.
 Key KeyReader(Console& con, PasteUse use = PasteUse::Refuse);
+// The same, but nothing when no key came within idleMs milliseconds: the
+// user paused (a paste being typed never pauses).
+std::optional<Key> KeyReaderWithin(Console& con, PasteUse use, int idleMs);
 // Refuses the paste being read from the key just read on: the rest is
 // dropped, and one beep says so.
 void DropPaste(Console& con);

@@ -82,7 +82,11 @@ void ShowUnsavedWorkWarning(Program& p, UnsavedSubject subject) {
       DrawUnsavedWorkWarning(p, subject);
       continue;
     }
-    if (key == keys::kEsc) return;
+    if (key == keys::kEsc) {
+      // The user's own choice to drop the work: its recovery file goes too.
+      LetWorkGo(p);
+      return;
+    }
     if (key == keys::kF1) {
       ShowHelpPage(p.con, HelpPageId::UnsavedWork);
       DrawUnsavedWorkWarning(p, subject);

@@ -2,6 +2,8 @@
 // The real terminal, or a scripted one in tests.
 #pragma once
 
+#include <optional>
+
 #include "platform/Key.h"
 
 class TextScreen;
@@ -13,6 +15,13 @@ class Terminal {
   // any beeps sounded since the last call), then waits for one key and
   // returns it.
   virtual Key ReadKey(const TextScreen& screen) = 0;
+  // The same, but gives up when no key came within idleMs milliseconds of
+  // the call (the user paused): nothing then. A terminal that cannot tell
+  // waits for the key.
+  virtual std::optional<Key> ReadKeyWithin(const TextScreen& screen, int idleMs) {
+    (void)idleMs;
+    return ReadKey(screen);
+  }
   // Whether Ctrl+Enter can arrive apart from Enter: the terminal was asked
   // to tell them apart and may do so. Where it cannot, Ctrl+J is the key
   // the screens name.

@@ -286,6 +286,15 @@ void TtyTerminal::ReadInput() {
 }
 
 Key TtyTerminal::ReadKey(const TextScreen& screen) {
+  return *WaitForKey(screen, std::nullopt);
+}
+
+std::optional<Key> TtyTerminal::ReadKeyWithin(const TextScreen& screen, int idleMs) {
+  return WaitForKey(screen, Now() + idleMs);
+}
+
+std::optional<Key> TtyTerminal::WaitForKey(const TextScreen& screen,
+                                           std::optional<KeyDecoder::Millis> idleUntil) {
   if (closed_) throw TerminalInterrupted{SIGHUP};
   bool shown = false;
   for (;;) {
@@ -322,9 +331,15 @@ Key TtyTerminal::ReadKey(const TextScreen& screen) {
     }
     pollfd fds[2] = {{STDIN_FILENO, POLLIN, 0}, {gWakePipe[0], POLLIN, 0}};
     int timeout = -1;
-    if (const auto deadline = decoder_.Deadline()) {
+    const auto deadline = decoder_.Deadline();
+    if (deadline) {
       timeout = static_cast<int>(std::clamp<KeyDecoder::Millis>(*deadline - Now() + 1, 0,
                                                                 KeyDecoder::kPasteTimeoutMs + 1));
+    } else if (idleUntil) {
+      // No sequence is waiting to be finished: the wait may end at the pause.
+      const KeyDecoder::Millis left = *idleUntil - Now();
+      if (left <= 0) return std::nullopt;
+      timeout = static_cast<int>(std::min<KeyDecoder::Millis>(left, 60'000));
     }
     const int ready = poll(fds, 2, timeout);
     if (ready < 0) {
@@ -332,7 +347,7 @@ Key TtyTerminal::ReadKey(const TextScreen& screen) {
       throw TerminalInterrupted{SIGHUP};
     }
     if (ready == 0) {
-      decoder_.Expire(Now());
+      if (deadline) decoder_.Expire(Now());
       continue;
     }
     if (fds[1].revents != 0) DrainWakePipe();

@@ -34,6 +34,9 @@ class TtyTerminal : public Terminal {
   // fg (or at once, when the shell has no job control) it takes the
   // terminal again and repaints.
   Key ReadKey(const TextScreen& screen) override;
+  // The same wait, with one poll() as long as the pause it waits for: a key
+  // costs the same system calls either way.
+  std::optional<Key> ReadKeyWithin(const TextScreen& screen, int idleMs) override;
   // modifyOtherKeys was sent (xterm, tmux, screen), or the terminal answered
   // the progressive keyboard protocol's query.
   bool CtrlEnterApart() const override { return options_.otherKeys || progressiveKeys_; }
@@ -47,6 +50,9 @@ class TtyTerminal : public Terminal {
   std::string ForShell(std::string_view text, int fg, int bg) const;
 
  private:
+  // The key wait of both: until a key, or until idleUntil when given.
+  std::optional<Key> WaitForKey(const TextScreen& screen,
+                                std::optional<KeyDecoder::Millis> idleUntil);
   // Reads what arrived on standard input into the decoder.
   void ReadInput();
   void FollowSize(const TextScreen& screen);

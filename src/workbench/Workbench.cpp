@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: MIT
 #include "workbench/Workbench.h"
 
+#include <optional>
+
 #include "core/ListLifecycle.h"
 #include "core/Program.h"
 #include "core/TextOps.h"
@@ -14,6 +16,9 @@
 namespace {
 
 constexpr int kShortPhrase = 39;  // up to this length rows are blanked 40 columns wide
+// A pause this long after a key keeps the workbench in the recovery file:
+// never a write per key.
+constexpr int kPauseMs = 1000;
 
 // Status and message lines blank 40 columns for a short phrase while the
 // workbench is active.
@@ -65,6 +70,15 @@ ScreenId EditPhrase(Program& p) {
   return ScreenId::PhraseEditor;
 }
 
+// The next key; when the user pauses before it, the workbench is kept
+// first, once a pause.
+Key ReadWorkbenchKey(Program& p) {
+  if (!p.keeping.keep) return KeyReader(p.con, PasteUse::Letters);
+  if (std::optional<Key> key = KeyReaderWithin(p.con, PasteUse::Letters, kPauseMs)) return *key;
+  KeepWork(p);
+  return KeyReader(p.con, PasteUse::Letters);
+}
+
 ScreenId RunLoop(Program& p) {
   Console& con = p.con;
   WorkbenchState& b = p.bench;
@@ -76,7 +90,7 @@ ScreenId RunLoop(Program& p) {
     KeyOutcome outcome = KeyOutcome::Invalid;
     do {
       PlaceCursor(p);
-      const Key key = KeyReader(con, PasteUse::Letters);
+      const Key key = ReadWorkbenchKey(p);
       // A paste never finishes the anagram, which would leave the
       // workbench: the last letter is typed.
       if (key.FromPaste() && b.mode == WorkbenchMode::InsertDeleteMode &&
@@ -132,6 +146,7 @@ void SetUpWorkbench(Program& p) {
 
 ScreenId EnterWorkbench(Program& p) {
   SetUpWorkbench(p);
+  KeepWork(p);
   DrawWorkbench(p);
   return RunLoop(p);
 }

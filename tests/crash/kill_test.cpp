@@ -25,6 +25,8 @@
 #include <vector>
 
 #include "files/AnaFile.h"
+#include "files/RecoveryFile.h"
+#include "files/WorkRecovery.h"
 #include "support/WholeFile.h"
 
 namespace fs = std::filesystem;
@@ -143,6 +145,16 @@ Outcome OneKill(const std::string& program, const fs::path& folder, const Scenar
     const std::string name = e.path().filename().string();
     if (name.rfind("~tmp", 0) == 0) {
       leftover = true;
+      continue;
+    }
+    // The recovery file of the work not yet saved is written the same way:
+    // whole, or not at all.
+    if (IsRecoveryFileName(name)) {
+      RecoveryRecord record;
+      if (!ParseRecovery(ReadWhole(e.path()), record)) {
+        problem = name + " is not a whole recovery file";
+        return Outcome::Broken;
+      }
       continue;
     }
     std::vector<std::string> slots;

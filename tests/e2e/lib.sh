@@ -5,6 +5,7 @@
 #   pp_start [cols] [rows]                   # starts it in a fresh folder ($PP_DIR)
 #   pp_launch [cols] [rows]                  # ... without waiting for its first screen
 #   pp_stop                                  # ends the tmux server (to start again)
+#   pp_stop_keeping_work                     # ... leaving the program's recovery file
 #   pp_keys Down Enter                       # tmux send-keys names
 #   pp_type "ciao mondo"                     # literal text
 #   pp_wait_for "text" [seconds]             # waits until the screen shows text
@@ -109,12 +110,28 @@ pp_start() {
 }
 
 pp_stop() {
+  pp_stop_keeping_work
+  # The hang-up left the unsaved work in a recovery file: the next start
+  # finds the folder without it.
+  rm -f "$PP_DIR"/~recupero.*
+}
+
+# Ends the tmux server as pp_stop does, and waits for the program to end,
+# leaving what it kept of its work in the folder.
+pp_stop_keeping_work() {
+  local i program
+  program=$(pp_program_pid 2>/dev/null || true)
   pp_tmux kill-server >/dev/null 2>&1 || true
-  local i
   for ((i = 0; i < 100; i++)); do
-    pp_tmux has-session -t pp >/dev/null 2>&1 || return 0
+    pp_tmux has-session -t pp >/dev/null 2>&1 || break
     sleep 0.05
   done
+  if [[ -n $program ]]; then
+    for ((i = 0; i < 100; i++)); do
+      kill -0 "$program" 2>/dev/null || break
+      sleep 0.05
+    done
+  fi
 }
 
 pp_keys() { pp_tmux send-keys -t pp "$@"; }

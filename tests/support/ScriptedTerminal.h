@@ -5,6 +5,7 @@
 #pragma once
 
 #include <deque>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -29,15 +30,23 @@ class ScriptedTerminal : public Terminal {
     for (char c : text) keys_.push_back(TypedKey(c));
   }
   static Key TypedKey(char c);
+  // The user pauses before the next key: a wait with an idle time ends
+  // there without a key (a wait without one does not notice).
+  void Pause() { keys_.push_back(std::nullopt); }
 
   Key ReadKey(const TextScreen& screen) override {
-    Show(screen);
-    ++reads_;
-    if (keys_.empty()) throw KeysExhausted{};
-    Key key = std::move(keys_.front());
-    keys_.pop_front();
-    return key;
+    for (;;) {
+      std::optional<Key> key = Next(screen);
+      if (key) return std::move(*key);
+    }
   }
+  std::optional<Key> ReadKeyWithin(const TextScreen& screen, int idleMs) override {
+    (void)idleMs;
+    ++idleWaits_;
+    return Next(screen);
+  }
+  // The key waits that could have ended at a pause.
+  int IdleWaits() const { return idleWaits_; }
 
   // Whether Ctrl+Enter arrives apart from Enter (a test sets it false for a
   // terminal that sends Enter for both).
@@ -64,7 +73,17 @@ class ScriptedTerminal : public Terminal {
   }
 
  private:
-  std::deque<Key> keys_;
+  std::optional<Key> Next(const TextScreen& screen) {
+    Show(screen);
+    ++reads_;
+    if (keys_.empty()) throw KeysExhausted{};
+    std::optional<Key> key = std::move(keys_.front());
+    keys_.pop_front();
+    return key;
+  }
+
+  std::deque<std::optional<Key>> keys_;
+  int idleWaits_ = 0;
   TextScreen last_;
   int reads_ = 0;
 };

@@ -1,0 +1,222 @@
+// SPDX-License-Identifier: MIT
+#include "files/WorkRecovery.h"
+
+#include <algorithm>
+#include <vector>
+
+#include "core/Program.h"
+#include "core/TextOps.h"
+#include "core/WorkLineText.h"
+#include "files/AnaFile.h"
+
+namespace {
+
+constexpr std::string_view kRecoveryPrefix = "~recupero.";
+constexpr std::string_view kSetAsidePrefix = "~recupero-danneggiato.";
+constexpr int kSetAsideAttempts = 100;
+
+// The phrase the work is on: a file's own phrase while the list belongs to
+// one (a file just loaded has not reached sourcePhrase yet), else the one
+// typed.
+const std::string& WorkPhrase(const Program& p) {
+  if (p.state.fileState != FileState::NotSaved && !p.list.Phrase().empty()) return p.list.Phrase();
+  return p.state.sourcePhrase;
+}
+
+// What the user could let go and then change again: the phrase, the list
+// and the workbench's line, wherever the program stands.
+std::string WorkSignature(const Program& p) {
+  std::string sig = WorkPhrase(p);
+  for (int k = 1; k <= p.list.Count(); ++k) sig += '\n' + p.list.Entry(k);
+  sig += '\n';
+  sig += p.bench.workLine;
+  return sig;
+}
+
+bool ListInItsFile(const Program& p) {
+  std::vector<std::string> slots;
+  if (!ParseAnaFile(p.state.fileContent, slots)) return false;
+  return slots == p.list.Slots();
+}
+
+int WriteOwnFile(Program& p, const std::string& bytes) {
+  WorkKeeping& k = p.keeping;
+  const std::string name = RecoveryFileName(k.self.pid);
+  std::string temp;
+  int err = p.folder.WriteTemp(bytes, temp);
+  if (!err) err = p.folder.RenameReplace(temp, name);
+  if (err && !temp.empty()) p.folder.Remove(temp);
+  if (!err) k.fileName = name;
+  return err;
+}
+
+void RemoveOwnFile(Program& p) {
+  WorkKeeping& k = p.keeping;
+  if (k.fileName.empty()) return;
+  const int err = p.folder.Remove(k.fileName);
+  if (err == 0 || err == errors::kFileNotFound) k.fileName.clear();
+  k.written.clear();
+}
+
+}  // namespace
+
+std::string RecoveryFileName(long pid) {
+  return std::string(kRecoveryPrefix) + std::to_string(pid);
+}
+
+bool IsRecoveryFileName(std::string_view name) {
+  if (name.substr(0, kRecoveryPrefix.size()) != kRecoveryPrefix) return false;
+  name.remove_prefix(kRecoveryPrefix.size());
+  return !name.empty() && name.size() <= 10 &&
+         name.find_first_not_of("0123456789") == std::string_view::npos;
+}
+
+bool HasUnsavedWork(const Program& p) {
+  const WorkPlace place = p.keeping.place;
+  if (place == WorkPlace::None || WorkPhrase(p).empty()) return false;
+  if (place == WorkPlace::Workbench && !p.bench.workLine.empty()) return true;
+  if (p.state.fileState == FileState::NotSaved) return true;
+  return !ListInItsFile(p);
+}
+
+RecoveryRecord RecordOfWork(const Program& p) {
+  RecoveryRecord r;
+  r.owner = p.keeping.self;
+  r.phrase = WorkPhrase(p);
+  for (int k = 1; k <= p.list.Count(); ++k) r.entries.push_back(p.list.Entry(k));
+  if (p.state.fileState != FileState::NotSaved) r.fileName = p.state.fileName;
+  r.fileState = r.fileName.empty() ? FileState::NotSaved : p.state.fileState;
+  r.listState = p.state.listState;
+  r.fileSum = r.fileName.empty() ? 0 : Fnv1a64(p.state.fileContent);
+  r.place = WorkPlace::PhraseScreen;
+  if (p.keeping.place == WorkPlace::Workbench) {
+    const WorkbenchState& b = p.bench;
+    r.place = WorkPlace::Workbench;
+    r.workLine = b.workLine;
+    r.residue = b.residue;
+    r.cursorIndex = b.cursorIndex;
+    r.mode = b.mode;
+    r.showSourcePhrase = b.showSourcePhrase;
+    r.splitVowels = b.splitVowels;
+    r.residueCompact = b.residueCompact;
+  }
+  return r;
+}
+
+void KeepWorkInFile(Program& p) {
+  WorkKeeping& k = p.keeping;
+  if (!HasUnsavedWork(p)) {
+    k.letGoOf.clear();
+    RemoveOwnFile(p);
+    return;
+  }
+  const std::string signature = WorkSignature(p);
+  if (!k.letGoOf.empty()) {
+    if (signature == k.letGoOf) return;
+    k.letGoOf.clear();
+  }
+  RecoveryRecord r = RecordOfWork(p);
+  RecoveryRecord check;
+  // A workbench that does not hold the phrase's letters (a phrase edited
+  // under it) is not one to go back to: the phrase's screen is.
+  if (!ParseRecovery(RecoveryBytes(r), check) && r.place == WorkPlace::Workbench) {
+    r.place = WorkPlace::PhraseScreen;
+    r.workLine.clear();
+    r.residue.clear();
+    r.cursorIndex = 0;
+    r.mode = WorkbenchMode::InsertDeleteMode;
+    r.showSourcePhrase = r.splitVowels = r.residueCompact = false;
+  }
+  const std::string work = RecoveryBytes(r);  // without the time it was written
+  if (work == k.written && !k.fileName.empty()) return;
+  if (!ParseRecovery(work, check)) return;  // never a file the next start would refuse
+  r.date = p.clock.Date();
+  r.time = p.clock.TimeOfDay();
+  // A failure is not told: the work is still in memory, and the next
+  // change tries again.
+  if (WriteOwnFile(p, RecoveryBytes(r)) == 0) k.written = work;
+}
+
+void LetWorkGoFromFile(Program& p) {
+  p.keeping.letGoOf = WorkSignature(p);
+  RemoveOwnFile(p);
+}
+
+std::optional<EndedWork> FindEndedWork(Program& p) {
+  std::vector<FolderEntry> entries;
+  if (p.folder.List(entries, IsRecoveryFileName, EntryTimes::Without) != 0) return std::nullopt;
+  // A file under this program's own name (its process number reused after
+  // a reboot) comes first: this program's own work would write over it.
+  const std::string own = RecoveryFileName(p.keeping.self.pid);
+  std::stable_partition(entries.begin(), entries.end(),
+                        [&](const FolderEntry& e) { return e.name == own; });
+  for (const FolderEntry& e : entries) {
+    if (e.name == p.keeping.fileName) continue;
+    std::string bytes;
+    if (p.folder.Read(e.name, bytes, kMaxRecoveryBytes) != 0) continue;
+    RecoveryRecord r;
+    if (!ParseRecovery(bytes, r)) return EndedWork{e.name, std::nullopt};
+    if (IsRunning(r.owner)) continue;  // a copy of the program still at work
+    return EndedWork{e.name, r};
+  }
+  return std::nullopt;
+}
+
+ScreenId TakeBackWork(Program& p, const EndedWork& found) {
+  const RecoveryRecord& r = *found.record;
+  ProgramState& st = p.state;
+  p.list.Clear();
+  p.list.SetPhrase(r.phrase);
+  for (const std::string& e : r.entries) p.list.Add(e);
+  st.sourcePhrase = r.phrase;
+  st.listState = r.listState;
+  st.fileState = r.fileState;
+  st.fileName = r.fileName;
+  st.fileContent.clear();
+  if (r.fileState != FileState::NotSaved) {
+    std::vector<std::string> slots;
+    std::string bytes;
+    if (ReadAnaFile(p.folder, r.fileName, slots, bytes) == 0 && Fnv1a64(bytes) == r.fileSum) {
+      st.fileContent = std::move(bytes);
+    } else {
+      // The file is not the one the work was done on.
+      st.fileState = FileState::NotSaved;
+    }
+  }
+  p.bench = WorkbenchState{};
+  p.keeping.place = r.place;
+  if (r.place == WorkPlace::Workbench) {
+    WorkbenchState& b = p.bench;
+    b.workLine = r.workLine;
+    b.residue = r.residue;
+    b.cursorIndex = r.cursorIndex;
+    b.mode = r.mode;
+    b.showSourcePhrase = r.showSourcePhrase;
+    b.splitVowels = r.splitVowels;
+    b.residueCompact = r.residueCompact;
+    b.lettersPlaced = CountLetters(b.workLine);
+    b.targetLetters = static_cast<int>(StripSpaces(r.phrase).size());
+  }
+  // Ours first, then the ended program's: the work is never in no file.
+  p.keeping.letGoOf.clear();
+  KeepWorkInFile(p);
+  if (found.name != p.keeping.fileName) p.folder.Remove(found.name);
+  if (r.place == WorkPlace::Workbench) return ScreenId::RedrawWorkbench;
+  return st.fileState == FileState::NotSaved ? ScreenId::PhraseScreen : ScreenId::LoadedFileScreen;
+}
+
+int RemoveEndedWork(Program& p, const EndedWork& found) {
+  return p.folder.Remove(found.name);
+}
+
+std::string SetEndedWorkAside(Program& p, const EndedWork& found) {
+  const std::string number = found.name.substr(kRecoveryPrefix.size());
+  for (int attempt = 0; attempt < kSetAsideAttempts; ++attempt) {
+    std::string name = std::string(kSetAsidePrefix) + number;
+    if (attempt > 0) name += "." + std::to_string(attempt);
+    const int err = p.folder.RenameNoReplace(found.name, name);
+    if (err == 0) return name;
+    if (err != errors::kFileExists) return {};
+  }
+  return {};
+}

@@ -1,0 +1,290 @@
+// SPDX-License-Identifier: MIT
+// The real program on a pseudo-terminal, killed with SIGKILL at a random
+// moment of a session that adds anagrams, types on the workbench (with and
+// without a pause), deletes an entry and saves. Afterwards the folder's
+// recovery file must hold the work as it stood before or after the step
+// that was under way, never less: every anagram the screen had reported
+// added, the workbench's line of the last pause. Then the program is
+// started again in the same folder, takes the work back and keeps it as
+// its own: that must be the same work.
+//
+// With --signals it ends the program instead with SIGHUP, SIGTERM, SIGINT
+// or SIGQUIT, chosen at random, once the step is done: the recovery file
+// must then hold the work exactly as it was, the workbench's line included.
+//
+// usage: recovery_kill_test [--signals] PROGRAM [KILLS [FIRST_STEP [SEED]]]
+// Kill i falls in step (FIRST_STEP + i) of the session, at a random delay
+// after that step's keys; exits 1 on the first work that is lost.
+#include <poll.h>
+#include <pty.h>
+#include <signal.h>
+#include <stdlib.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <cstdio>
+#include <cstring>
+#include <filesystem>
+#include <optional>
+#include <random>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include "files/AnaFile.h"
+#include "files/RecoveryFile.h"
+#include "files/WorkRecovery.h"
+#include "support/WholeFile.h"
+
+namespace fs = std::filesystem;
+using Clock = std::chrono::steady_clock;
+
+namespace {
+
+const std::string kDown = "\x1b[B";
+const std::string kEnter = "\r";
+const std::string kDel = "\x1b[3~";
+const std::string kEsc = "\x1b";
+
+// What the recovery file may hold: no file, or these entries at this place
+// (with this line on the workbench).
+struct Work {
+  bool kept = true;
+  std::vector<std::string> entries;
+  WorkPlace place = WorkPlace::PhraseScreen;
+  std::string line;
+
+  bool operator==(const Work&) const = default;
+};
+
+std::string Describe(const Work& w) {
+  if (!w.kept) return "no recovery file";
+  std::string text = w.place == WorkPlace::Workbench ? "workbench [" + w.line + "]" : "phrase";
+  text += ", entries:";
+  for (const std::string& e : w.entries) text += " " + e;
+  return text;
+}
+
+// One step of the session: its keys, a pause after them (ms, for the
+// workbench's line to be kept), what the recovery file may hold while it is
+// under way (the last one: once it is done), and the work in memory once it
+// is done.
+struct Step {
+  const char* name;
+  std::string keys;
+  int pauseMs;
+  std::vector<Work> allowed;
+  Work done;
+};
+
+std::vector<Step> Session() {
+  const Work bench{true, {}, WorkPlace::Workbench, ""};
+  const Work benchRa{true, {}, WorkPlace::Workbench, "RA"};
+  const Work result{true, {}, WorkPlace::PhraseScreen, ""};
+  const Work one{true, {"RAMO"}, WorkPlace::PhraseScreen, ""};
+  const Work oneBench{true, {"RAMO"}, WorkPlace::Workbench, ""};
+  const Work two{true, {"RAMO", "AMOR"}, WorkPlace::PhraseScreen, ""};
+  const Work deleted{true, {"AMOR"}, WorkPlace::PhraseScreen, ""};
+  const Work saved{false, {}, WorkPlace::None, ""};
+  const Work none{false, {}, WorkPlace::None, ""};
+  const Work benchRam{true, {}, WorkPlace::Workbench, "RAM"};
+  return {
+      // "Nuova frase", ROMA, "Anagramma la frase".
+      {"workbench", kEnter + "roma" + kEnter + kEnter, 0, {none, result, bench}, bench},
+      // RA typed, then a pause: the line is kept.
+      {"typing and a pause", "ra", 1500, {bench, benchRa}, benchRa},
+      // M typed without a pause: the line kept stays RA.
+      {"typing", "m", 0, {benchRa}, benchRam},
+      // O completes RAMO; "Crea lista anagrammi".
+      {"add", "o" + kEnter, 0, {benchRa, result, one}, one},
+      // A key for the message, "Riparti con la stessa frase", "Anagramma la frase".
+      {"again", "x" + kDown + kDown + kDown + kEnter + kEnter, 0, {one, oneBench}, oneBench},
+      // AMOR and "Aggiungi alla lista".
+      {"add again", "amor" + kEnter, 0, {oneBench, one, two}, two},
+      // A key, "Visualizza la lista", Del on the first entry, Esc.
+      {"delete", "x" + kDown + kEnter + kDel + kEsc, 0, {two, deleted}, deleted},
+      // "Salva la lista in un file" as lista: nothing is left unsaved.
+      {"save", kEnter + "lista" + kEnter, 0, {deleted, saved}, saved},
+  };
+}
+
+bool WaitQuiet(int fd, int quietMs, int limitMs) {
+  const auto end = Clock::now() + std::chrono::milliseconds(limitMs);
+  char buffer[4096];
+  while (Clock::now() < end) {
+    pollfd p{fd, POLLIN, 0};
+    const int ready = poll(&p, 1, quietMs);
+    if (ready == 0) return true;
+    if (ready < 0 || read(fd, buffer, sizeof buffer) <= 0) return false;
+  }
+  return false;
+}
+
+bool WriteAll(int fd, const std::string& bytes) {
+  std::size_t done = 0;
+  while (done < bytes.size()) {
+    const ssize_t n = write(fd, bytes.data() + done, bytes.size() - done);
+    if (n <= 0) return false;
+    done += static_cast<std::size_t>(n);
+  }
+  return true;
+}
+
+struct Running {
+  pid_t pid = -1;
+  int fd = -1;
+};
+
+Running Start(const std::string& program, const fs::path& folder) {
+  winsize size{};
+  size.ws_row = 25;
+  size.ws_col = 80;
+  Running r;
+  r.pid = forkpty(&r.fd, nullptr, nullptr, &size);
+  if (r.pid == 0) {
+    if (chdir(folder.c_str()) != 0) _exit(127);
+    setenv("TERM", "xterm-256color", 1);
+    setenv("LANG", "C.UTF-8", 1);
+    execl(program.c_str(), program.c_str(), static_cast<char*>(nullptr));
+    _exit(127);
+  }
+  return r;
+}
+
+void Kill(Running& r, int signal = SIGKILL) {
+  kill(r.pid, signal);
+  waitpid(r.pid, nullptr, 0);
+  close(r.fd);
+}
+
+// The work in the folder's recovery file(s); problem is set when there is
+// more than one or one does not read.
+Work KeptWork(const fs::path& folder, std::string& problem) {
+  Work found{false, {}, WorkPlace::None, ""};
+  int files = 0;
+  for (const auto& e : fs::directory_iterator(folder)) {
+    const std::string name = e.path().filename().string();
+    if (!IsRecoveryFileName(name)) continue;
+    ++files;
+    RecoveryRecord r;
+    if (!ParseRecovery(ReadWhole(e.path()), r)) {
+      problem = name + " does not read";
+      return found;
+    }
+    found = {true, r.entries, r.place, r.workLine};
+  }
+  if (files > 1) problem = "more than one recovery file";
+  return found;
+}
+
+bool Allowed(const Work& w, const std::vector<Work>& allowed) {
+  for (const Work& a : allowed)
+    if (a == w) return true;
+  return false;
+}
+
+// One kill during step k, after delayMs (or, with a signal, the signal once
+// the step is done); then the start that takes it back.
+bool OneKill(const std::string& program, const fs::path& folder, std::size_t k, int delayMs,
+             int signal, std::string& problem) {
+  const std::vector<Step> session = Session();
+  fs::remove_all(folder);
+  fs::create_directories(folder);
+  Running first = Start(program, folder);
+  bool reached = WaitQuiet(first.fd, 150, 5000);
+  for (std::size_t i = 0; reached && i < k; ++i) {
+    reached = WriteAll(first.fd, session[i].keys) && WaitQuiet(first.fd, 150, 5000);
+    if (session[i].pauseMs)
+      std::this_thread::sleep_for(std::chrono::milliseconds(session[i].pauseMs));
+  }
+  if (reached) {
+    WriteAll(first.fd, session[k].keys);
+    if (signal) {
+      reached = WaitQuiet(first.fd, 150, 5000);
+    } else {
+      std::this_thread::sleep_for(std::chrono::milliseconds(delayMs));
+    }
+  }
+  Kill(first, signal ? signal : SIGKILL);
+  if (!reached) {
+    problem = "the session did not reach step " + std::string(session[k].name);
+    return false;
+  }
+  const Work kept = KeptWork(folder, problem);
+  if (!problem.empty()) return false;
+  const std::vector<Work> allowed =
+      signal ? std::vector<Work>{session[k].done} : session[k].allowed;
+  if (!Allowed(kept, allowed)) {
+    problem = "killed in \"" + std::string(session[k].name) + "\": " + Describe(kept);
+    return false;
+  }
+  if (!kept.kept) return true;
+
+  // Started again: Enter takes the work back, and the program keeps it as
+  // its own at once.
+  Running second = Start(program, folder);
+  const bool shown = WaitQuiet(second.fd, 150, 5000) && WriteAll(second.fd, kEnter) &&
+                     WaitQuiet(second.fd, 150, 5000);
+  Kill(second);
+  if (!shown) {
+    problem = "the second start did not answer";
+    return false;
+  }
+  const Work back = KeptWork(folder, problem);
+  if (!problem.empty()) return false;
+  if (!(back == kept)) {
+    problem = "taken back as " + Describe(back) + ", was " + Describe(kept);
+    return false;
+  }
+  return true;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  const bool signals = argc > 1 && std::string(argv[1]) == "--signals";
+  if (signals) {
+    --argc;
+    ++argv;
+  }
+  if (argc < 2) {
+    std::fprintf(stderr,
+                 "usage: recovery_kill_test [--signals] PROGRAM [KILLS [FIRST_STEP [SEED]]]\n");
+    return 2;
+  }
+  const std::string program = fs::absolute(argv[1]).string();
+  const int kills = argc > 2 ? std::atoi(argv[2]) : 8;
+  const int firstStep = argc > 3 ? std::atoi(argv[3]) : 0;
+  const unsigned seed =
+      argc > 4 ? static_cast<unsigned>(std::atoi(argv[4])) : std::random_device{}();
+  std::mt19937 random(seed);
+  // Within the step's own writes and the paint after them, and never as
+  // long as a pause.
+  std::uniform_int_distribution<int> delay(0, 400);
+  const int endings[] = {SIGHUP, SIGTERM, SIGINT, SIGQUIT};
+  std::uniform_int_distribution<int> ending(0, 3);
+  char pattern[] = "/tmp/pp-rkill-XXXXXX";
+  if (!mkdtemp(pattern)) return 2;
+  const fs::path folder = fs::path(pattern) / "w";
+  const std::size_t steps = Session().size();
+  int status = 0;
+  for (int i = 0; i < kills; ++i) {
+    const std::size_t k = static_cast<std::size_t>(firstStep + i) % steps;
+    const int ms = delay(random);
+    const int signal = signals ? endings[ending(random)] : 0;
+    std::string problem;
+    if (!OneKill(program, folder, k, ms, signal, problem)) {
+      std::fprintf(stderr, "FAIL: step %zu, %s %d ms (seed %u): %s\n", k,
+                   signal ? strsignal(signal) : "killed after", signal ? 0 : ms, seed,
+                   problem.c_str());
+      status = 1;
+      break;
+    }
+  }
+  std::printf("recovery_kill_test: %d %s from step %d (seed %u): %s\n", kills,
+              signals ? "signals" : "kills", firstStep, seed,
+              status ? "work lost" : "no work lost");
+  fs::remove_all(pattern);
+  return status;
+}
