@@ -3,6 +3,7 @@
 #include <unistd.h>
 
 #include <cstdio>
+#include <cstdlib>
 #include <exception>
 #include <optional>
 #include <string>
@@ -28,8 +29,14 @@ int main(int argc, char** argv) {
     std::fputs(shell.ForShell(answer.err).c_str(), stderr);
     return answer.exitStatus;
   }
-  char cwd[4096];
-  if (!getcwd(cwd, sizeof cwd)) {
+  // The folder is opened once, by its handle: whatever later happens to
+  // its name, and however long its path, the program works in it. Its path
+  // is only shown (as "." when the system cannot give it).
+  char* cwd = getcwd(nullptr, 0);
+  const std::string shown = cwd ? cwd : ".";
+  std::free(cwd);
+  DiskFolder folder(".", shown);
+  if (folder.OpenError()) {
     std::perror("PERMUTAPAROLE: cartella corrente");
     return 1;
   }
@@ -40,7 +47,6 @@ int main(int argc, char** argv) {
     std::fprintf(stderr, "%s\n", e.what());
     return 1;
   }
-  DiskFolder folder(cwd);
   SystemClock clock;
   Program program(*terminal, folder, clock, ProgramFileFlows());
   try {

@@ -11,6 +11,23 @@
 
 namespace {
 
+// The folder's lock for the life of a check and the change it leads to.
+class ChangeLock {
+ public:
+  explicit ChangeLock(Folder& folder) : folder_(folder), err_(folder.LockChanges()) {}
+  ~ChangeLock() {
+    if (err_ == 0) folder_.UnlockChanges();
+  }
+  ChangeLock(const ChangeLock&) = delete;
+  ChangeLock& operator=(const ChangeLock&) = delete;
+  // 0, or why the lock could not be had.
+  int error() const { return err_; }
+
+ private:
+  Folder& folder_;
+  int err_;
+};
+
 // Writes a temporary file and hands its name to rename; the temporary file
 // never outlives a failure.
 template <typename Rename>
@@ -88,6 +105,8 @@ int ReadAnySpelling(Folder& folder, std::string_view name, std::string& bytes, s
 }
 
 int WriteNewFile(Folder& folder, const std::string& name, std::string_view bytes) {
+  const ChangeLock lock(folder);
+  if (lock.error()) return lock.error();
   std::string existing;
   const int err = FindFile(folder, name, existing);
   if (err == 0) return errors::kFileExists;
@@ -99,6 +118,10 @@ int WriteNewFile(Folder& folder, const std::string& name, std::string_view bytes
 
 int ReplaceFile(Folder& folder, const std::string& name, std::string_view expected,
                 std::string_view bytes) {
+  // Another copy of the program, with the same file, waits here: it then
+  // finds the file changed instead of replacing this change with its own.
+  const ChangeLock lock(folder);
+  if (lock.error()) return lock.error();
   std::string target;
   if (const int err = FindFile(folder, name, target)) {
     return err == errors::kFileNotFound ? kChangedElsewhere : err;

@@ -77,6 +77,13 @@ class FaultyFolder : public Folder {
     if (fault == Fault::ReadOnly) return errors::kPermissionDenied;
     return inner_.Remove(name);
   }
+  // A lock another copy of the program keeps: LockChanges gives 55.
+  bool lockBusy = false;
+  int LockChanges() override {
+    if (lockBusy) return errors::kFileLocked;
+    return inner_.LockChanges();
+  }
+  void UnlockChanges() override { inner_.UnlockChanges(); }
 
  private:
   Folder& inner_;
