@@ -127,8 +127,13 @@ int ReplaceFile(Folder& folder, const std::string& name, std::string_view expect
     return err == errors::kFileNotFound ? kChangedElsewhere : err;
   }
   // Read one byte more than expected, so that a longer file shows as one.
+  // A file that cannot be read says nothing of what it holds: its error is
+  // told, and the file stays the list's.
   std::string now;
-  if (folder.Read(target, now, expected.size()) != 0 || now != expected) return kChangedElsewhere;
+  const int readErr = folder.Read(target, now, expected.size());
+  if (readErr == errors::kFileNotFound) return kChangedElsewhere;
+  if (readErr) return readErr;
+  if (now != expected) return kChangedElsewhere;
   return ThroughTemp(folder, bytes,
                      [&](const std::string& temp) { return folder.RenameReplace(temp, target); });
 }

@@ -40,7 +40,13 @@ class FaultyFolder : public Folder {
   int lists = 0;
   int lookups = 0;
   std::string Path() override { return inner_.Path(); }
+  // When not 0, every read fails with this number (an unreadable file).
+  int readError = 0;
   int Read(const std::string& name, std::string& bytes, std::size_t limit) override {
+    if (readError) {
+      bytes.clear();
+      return readError;
+    }
     return inner_.Read(name, bytes, limit);
   }
   int WriteTemp(std::string_view bytes, std::string& temp) override {
