@@ -67,7 +67,7 @@ SaveOutcome SaveToAnaFile(Program& p) {
     lifecycle::Saved(p);
     ++st.fileCount;
     st.noFiles = false;
-    st.folderFull = st.fileCount == kMaxFiles;
+    st.folderFull = IsFolderFull(st.fileCount);
     if (st.folderFull) FolderFullWarning(p);
     return SaveOutcome::Saved;
   }

@@ -154,10 +154,11 @@ bool ConfirmedWithEnter(Console& con) {
 }
 
 // The folder holds fewer files than before (one deleted, or all gone):
-// it is no longer full, and with none left there are no files.
+// it is no longer full unless other programs put more than the limit
+// there, and with none left there are no files.
 void FilesLeft(ProgramState& st, int count) {
   st.fileCount = count;
-  st.folderFull = false;
+  st.folderFull = IsFolderFull(count);
   if (count == 0) st.noFiles = true;
 }
 
