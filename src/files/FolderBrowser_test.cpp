@@ -362,3 +362,21 @@ TEST_F(BrowserTest, ARefusedRenameRedrawsRowOneAndTheSelectionStays) {
   EXPECT_EQ(rig.Row(2), "A.ANA           C.ANA           ZETA.ANA");
   EXPECT_EQ(Highlight(), std::make_pair(1, 3));
 }
+
+// A folder past the limit (files put there by other programs) stays full
+// after one delete: only below 90 files is a new file saved again.
+TEST(BrowserLimit, ADeletePastTheLimitLeavesTheFolderFull) {
+  for (const int files : {95, 91, 90}) {
+    SCOPED_TRACE(files);
+    ProgramHarness rig;
+    for (int i = 0; i < files; ++i) rig.Write("f" + std::to_string(100 + i) + ".ana", kAna);
+    rig.state().fileCount = files;
+    rig.state().folderFull = true;
+    rig.state().browseMode = BrowseMode::Load;
+    rig.state().fileName = "$";
+    rig.Keys({keys::kDel, keys::kEnter});
+    EXPECT_FALSE(rig.Call([](Program& p) { FolderBrowser(p); }));
+    EXPECT_EQ(rig.state().fileCount, files - 1);
+    EXPECT_EQ(rig.state().folderFull, files - 1 >= 90);
+  }
+}
