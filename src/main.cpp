@@ -4,6 +4,7 @@
 
 #include <cerrno>
 #include <cstdio>
+#include <cstdlib>
 #include <exception>
 #include <optional>
 #include <string>
@@ -43,8 +44,14 @@ int main(int argc, char** argv) {
   for (int i = 1; i < argc; ++i) args.push_back(shell.FromShell(argv[i]));
   const CommandLineAnswer answer = AnswerCommandLine(args);
   if (!answer.runProgram) return AnswerOnShell(answer, shell);
-  char cwd[4096];
-  if (!getcwd(cwd, sizeof cwd)) {
+  // The folder is opened once, by its handle: whatever later happens to
+  // its name, and however long its path, the program works in it. Its path
+  // is only shown (as "." when the system cannot give it).
+  char* cwd = getcwd(nullptr, 0);
+  const std::string shown = cwd ? cwd : ".";
+  std::free(cwd);
+  DiskFolder folder(".", shown);
+  if (folder.OpenError()) {
     std::perror("PERMUTAPAROLE: cartella corrente");
     return 1;
   }
@@ -55,7 +62,6 @@ int main(int argc, char** argv) {
     std::fprintf(stderr, "%s\n", e.what());
     return 1;
   }
-  DiskFolder folder(cwd);
   SystemClock clock;
   Program program(*terminal, folder, clock, ProgramFileFlows());
   program.keeping = ProgramWorkKeeping();

@@ -27,7 +27,7 @@ ScreenId MainMenu(Program& p) {
     con.screen.WriteLine(
         PadTo(std::string("        P E R M U T A P A R O L E  V ") + kProgramVersion, 52));
     st.noFiles = st.fileCount == 0;
-    st.folderFull = st.fileCount == kMaxFiles;
+    st.folderFull = IsFolderFull(st.fileCount);
     if (st.folderFull) FolderFullWarning(p);
     if (st.noFiles) NoFilesWarning(p);
     const MenuAnswer answer = ChooseMenuItem(

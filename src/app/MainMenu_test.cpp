@@ -52,7 +52,7 @@ TEST(MainMenu, FolderWarningsFollowTheFileCount) {
     bool noFiles, folderFull;
   };
   for (const Case c : {Case{0, true, false}, Case{89, false, false}, Case{90, false, true},
-                       Case{91, false, false}}) {
+                       Case{91, false, true}, Case{95, false, true}}) {
     ProgramHarness h;
     WriteAnaFiles(h, c.files);
     ASSERT_TRUE(h.Run());

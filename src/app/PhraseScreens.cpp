@@ -128,6 +128,10 @@ ScreenId LoadedFileScreen(Program& p) {
     if (p.list.Count() > 0) {
       items.push_back(MenuItem::ViewList);
       items.push_back(MenuItem::ExportList);
+      // Let go by its file (another program changed it under a delete in
+      // the viewer), the list is offered a file of its own.
+      if (st.fileState == FileState::NotSaved && !st.folderFull)
+        items.push_back(MenuItem::SaveList);
     }
     if (p.list.IsFull()) ShowFullListWarning(p, FullListKind::LoadedFile);
     const MenuAnswer answer = ChooseMenuItem(con, items, kLoadedMenuRow);
@@ -144,12 +148,9 @@ ScreenId LoadedFileScreen(Program& p) {
         return ScreenId::PhraseEditor;
       case MenuItem::ViewList:
         if (ShowListViewer(p) == ViewerEnd::PartialTakenBack) return ScreenId::StartOverSamePhrase;
-        // Another program changed the file under a delete: the list is in
-        // no file now, and the phrase screen offers to save it.
-        if (st.fileState == FileState::NotSaved) {
-          NewScreen(con);
-          return ScreenId::PhraseScreen;
-        }
+        continue;
+      case MenuItem::SaveList:
+        SaveListToFile(p);
         continue;
       case MenuItem::ExportList:
         ExportListAsText(p);

@@ -307,14 +307,14 @@ TEST(LoadedFileScreen, AnAccentedNameIsShownInCapitals) {
 namespace {
 
 // What help page 2 tells: the phrase can be saved unless the folder holds
-// exactly 90 .ANA files; with more (put there by other programs) it can.
-TEST(PhraseScreen, SavingIsOffAtExactlyNinetyFiles) {
-  for (const int files : {89, 90, 91}) {
+// 90 .ANA files or more (the more put there by other programs).
+TEST(PhraseScreen, SavingIsOffAtNinetyFilesOrMore) {
+  for (const int files : {89, 90, 91, 95}) {
     ProgramHarness h;
     for (int i = 0; i < files; ++i) h.dir.Write("f" + std::to_string(i) + ".ana", "\"A\"\r\n");
     h.Keys({keys::kEnter}).Type("casa").Keys({keys::kEnter});
     ASSERT_TRUE(h.Run()) << files;
-    const bool offered = files != 90;
+    const bool offered = files < 90;
     EXPECT_EQ(h.Row(20), offered ? "   Salva la frase in un file" : "") << files;
     if (!offered) continue;
     h.Keys({keys::kDown, keys::kDown, keys::kDown, keys::kEnter}).Type("nuova");

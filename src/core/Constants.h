@@ -9,6 +9,11 @@
 
 constexpr int kMaxFiles = 90;          // .ANA files a folder may hold
 constexpr int kMaxPhraseLength = 120;  // characters of an accepted phrase
+// A folder at the limit, or past it with files other programs put there:
+// no new file is saved in it.
+constexpr bool IsFolderFull(int fileCount) {
+  return fileCount >= kMaxFiles;
+}
 // The two rows of the workbench's anagram line hold 160 cells; with the gap
 // mark the longest WorkLine still fits, and the cursor never leaves row 7.
 constexpr int kMaxWorkLineLength = 159;

@@ -55,6 +55,10 @@ std::string_view ErrorReason(int number) {
       return "troppi file aperti";
     case errors::kPermissionDenied:
       return "permesso negato";
+    case errors::kFileLocked:
+      return "file in uso da un altro programma";
+    case errors::kLinkedFile:
+      return "il file ha altri nomi (collegamenti)";
     case errors::kOther:
       return "errore del sistema";
     default:

@@ -28,8 +28,9 @@ constexpr int kSavedRow = 13;
 // when it ended on a chosen file (load mode), whose name is in fileName.
 bool Browse(Program& p, HelpPageId helpPage) {
   const std::string asked = p.state.fileName;
+  std::string selected;
   for (;;) {
-    const BrowserEnd end = FolderBrowser(p);
+    const BrowserEnd end = FolderBrowser(p, &selected);
     if (end == BrowserEnd::Chosen) return true;
     if (end != BrowserEnd::Help) return false;
     ShowHelpPage(p.con, helpPage);
@@ -67,7 +68,7 @@ SaveOutcome SaveToAnaFile(Program& p) {
     lifecycle::Saved(p);
     ++st.fileCount;
     st.noFiles = false;
-    st.folderFull = st.fileCount == kMaxFiles;
+    st.folderFull = IsFolderFull(st.fileCount);
     if (st.folderFull) FolderFullWarning(p);
     return SaveOutcome::Saved;
   }

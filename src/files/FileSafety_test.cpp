@@ -158,8 +158,9 @@ TEST(FileSafety, ThingsNamedLikeTheTemporaryFileStandInNoWay) {
 // slow it); the first save clears away what a killed run left.
 TEST(FileSafety, TheFirstSaveRemovesTheLeftoversOfAKilledRun) {
   ProgramHarness rig;
-  rig.Write("~tmp", "\"ROMA\"\r\n");
+  rig.Write("~tmp", "\"ROMA\"\r\n");  // the user's own file of that name
   rig.Write("~tmp.99999999", "\"ROMA\"\r\n\"AM");
+  ASSERT_EQ(chmod((rig.path + "/~tmp.99999999").c_str(), S_ISVTX | 0600), 0);
   rig.Write("c.ana", kRoma);
   // "Nuova frase", ROMA, then F1 on the phrase screen: nothing written yet.
   rig.Keys({keys::kEnter}).Type("roma").Keys({keys::kEnter, keys::kF1});
@@ -169,7 +170,7 @@ TEST(FileSafety, TheFirstSaveRemovesTheLeftoversOfAKilledRun) {
   rig.Keys({keys::kDown, keys::kDown, keys::kDown, keys::kEnter}).Type("nuovo");
   rig.Keys({keys::kEnter, Key::Char('x')});
   ASSERT_TRUE(rig.RunFrom(ScreenId::PhraseScreen));
-  EXPECT_EQ(rig.dir.Names(), (std::vector<std::string>{"c.ana", "nuovo.ana"}));
+  EXPECT_EQ(rig.dir.Names(), (std::vector<std::string>{"c.ana", "nuovo.ana", "~tmp"}));
 }
 
 // A save that fails inside the unsaved-work warning leaves the user at the

@@ -110,10 +110,43 @@ std::string HandedOverName(const std::vector<FolderEntry>& listed, const std::st
   return lower;
 }
 
+// Row 1: the folder's path.
+void DrawPathRow(Program& p) {
+  TextScreen& s = p.con.screen;
+  ClearRows(p.con, kPathRow, 1, BlankWidth::Cols80);
+  s.SetColor(colors::kWhite, colors::kBlack);
+  s.Locate(kPathRow, 1);
+  s.Write(PathLine(p.folder.Path()));
+}
+
+// Where the selection was, to be found again in a new listing: on the
+// same name when it is still there, else at the same place (as near as
+// the grid allows).
+struct Selection {
+  std::string name;
+  int row = 1;
+  int col = 1;
+};
+
+void Select(Grid& g, const Selection& keep) {
+  const auto found = std::find_if(g.names.begin(), g.names.end(),
+                                  [&](const FolderEntry& e) { return e.name == keep.name; });
+  if (found != g.names.end()) {
+    const int i = static_cast<int>(found - g.names.begin());
+    g.selRow = i / kGridCols + 1;
+    g.selCol = i % kGridCols + 1;
+  } else {
+    g.selRow = std::clamp(keep.row, 1, g.lastRow);
+    g.selCol = std::clamp(keep.col, 1, kGridCols);
+    g.ClampToLastRow();
+  }
+  g.prevRow = g.selRow;
+}
+
 enum class GridBuilt { Shown, Failed, Empty };
 
-// Builds and draws the grid from a fresh listing.
-GridBuilt BuildGrid(Program& p, ListingOrder order, Grid& g) {
+// Builds and draws the grid from a fresh listing, the selection on keep.
+GridBuilt BuildGrid(Program& p, ListingOrder order, Grid& g, const Selection& keep) {
   TextScreen& s = p.con.screen;
   NewScreen(p.con);
   g = Grid{};
@@ -132,9 +165,9 @@ GridBuilt BuildGrid(Program& p, ListingOrder order, Grid& g) {
   const int count = static_cast<int>(g.names.size());
   g.lastRow = (count + kGridCols - 1) / kGridCols;
   g.lastRowNames = count - (g.lastRow - 1) * kGridCols;
+  Select(g, keep);
+  DrawPathRow(p);
   s.SetColor(colors::kWhite, colors::kBlack);
-  s.Locate(kPathRow, 1);
-  s.Write(PathLine(p.folder.Path()));
   for (std::size_t r = 0; r < g.rows.size(); ++r) {
     s.Locate(static_cast<int>(r) + kFirstGridRow, 1);
     s.Write(g.rows[r]);
@@ -154,10 +187,11 @@ bool ConfirmedWithEnter(Console& con) {
 }
 
 // The folder holds fewer files than before (one deleted, or all gone):
-// it is no longer full, and with none left there are no files.
+// it is no longer full unless other programs put more than the limit
+// there, and with none left there are no files.
 void FilesLeft(ProgramState& st, int count) {
   st.fileCount = count;
-  st.folderFull = false;
+  st.folderFull = IsFolderFull(count);
   if (count == 0) st.noFiles = true;
 }
 
@@ -195,7 +229,8 @@ int RenameFile(Folder& folder, const std::string& from, const std::string& to) {
   return folder.RenameNoReplace(from, to);
 }
 
-void RenamePrompt(Program& p, const std::string& name) {
+// The name the file has when the prompt ends: the new one, or name.
+std::string RenamePrompt(Program& p, const std::string& name) {
   Console& con = p.con;
   TextScreen& s = con.screen;
   ClearRows(con, kPromptAreaRow, kRefusalRow - kPromptAreaRow + 1, BlankWidth::ShortOfRowEnd);
@@ -209,15 +244,18 @@ void RenamePrompt(Program& p, const std::string& name) {
   s.Write("oppure premi solo [INVIO] per tornare al menu precedente");
   for (;;) {
     const std::string answer = ReadNameAnswer(con, kNewNameRow);
-    if (answer.empty()) return;
+    if (answer.empty()) return name;
     if (const std::string_view refusal = NameRefusal(answer); !refusal.empty()) {
       ShowMessage(con, kRefusalRow, refusal);
       continue;
     }
-    const int err = RenameFile(p.folder, name, answer + ".ana");
-    if (err == 0) return;
-    // A taken name, or one the file system refuses: say so and ask again.
+    const std::string renamed = answer + ".ana";
+    const int err = RenameFile(p.folder, name, renamed);
+    if (err == 0) return renamed;
+    // A taken name, or one the file system refuses: say so and ask again,
+    // the folder's path back on row 1 once the message is read.
     ReportError(p, err, ErrorContext::NamedFile);
+    DrawPathRow(p);
     ClearRows(con, kRefusalRow, 1, BlankWidth::Cols80);
   }
 }
@@ -247,15 +285,17 @@ int BrowserListing(Folder& folder, ListingOrder order, std::vector<FolderEntry>&
   return 0;
 }
 
-BrowserEnd FolderBrowser(Program& p) {
+BrowserEnd FolderBrowser(Program& p, std::string* selected) {
   Console& con = p.con;
   ProgramState& st = p.state;
   const std::string asked = st.fileName;
   const ListingOrder order = asked == "$$" ? ListingOrder::NewestFirst : ListingOrder::ByName;
   Grid g;
+  Selection keep;
+  if (selected) keep.name = *selected;
   for (;;) {
     st.fileName = asked;
-    const GridBuilt built = BuildGrid(p, order, g);
+    const GridBuilt built = BuildGrid(p, order, g, keep);
     if (built == GridBuilt::Failed) return BrowserEnd::Escaped;
     if (built == GridBuilt::Empty) {
       // Emptied by another program: as after deleting the last file.
@@ -283,10 +323,11 @@ BrowserEnd FolderBrowser(Program& p) {
         return BrowserEnd::Chosen;
       } else if (key == keys::kDel || key == keys::kHome) {
         const std::string name = g.Selected();
+        keep = {name, g.selRow, g.selCol};
         if (key == keys::kDel) {
           DeleteConfirm(p, name);
         } else {
-          RenamePrompt(p, name);
+          keep.name = RenamePrompt(p, name);
         }
         if (st.noFiles) {
           st.fileName = asked;
@@ -295,6 +336,7 @@ BrowserEnd FolderBrowser(Program& p) {
         rebuild = true;
         continue;
       } else if (key == keys::kF1) {
+        if (selected) *selected = g.Selected();
         return BrowserEnd::Help;
       } else if (key == keys::kEsc) {
         return BrowserEnd::Escaped;

@@ -33,5 +33,7 @@ enum class BrowserEnd {
 };
 
 // Runs the browser in browseMode, in the order that fileName asks for
-// ("$" by name, "$$" newest first).
-BrowserEnd FolderBrowser(Program& p);
+// ("$" by name, "$$" newest first). selected, when given: the name to
+// start on (when it is listed), and the name selected when F1 ended it,
+// so that the browser opened again after the help page is where it was.
+BrowserEnd FolderBrowser(Program& p, std::string* selected = nullptr);

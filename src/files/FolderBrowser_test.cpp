@@ -186,18 +186,19 @@ TEST_F(BrowserTest, DeleteAsksAndRebuildsTheGrid) {
   EXPECT_EQ(rig.Fg(20, 9), colors::kWhite + colors::kBlink);
   EXPECT_EQ(rig.Row(21), "Premi [INVIO] per conferma, o [ESC] per annullare.");
   EXPECT_EQ(rig.Row(22), "");
-  // Other keys wait; Esc keeps the file.
+  // Other keys wait; Esc keeps the file, and the selection stays on it.
   rig.Keys({keys::kRight, keys::kDel, Key::Char('x'), keys::kEsc});
   EXPECT_FALSE(Browse(BrowseMode::Load));
   EXPECT_TRUE(rig.Exists("b.ana"));
   EXPECT_EQ(rig.Row(2), "A.ANA           B.ANA           C.ANA");
-  EXPECT_EQ(Highlight(), std::make_pair(1, 1));
+  EXPECT_EQ(Highlight(), std::make_pair(1, 2));
   EXPECT_EQ(rig.state().fileCount, 3);
+  // Deleted: the selection stays where it was, on the next name.
   rig.Keys({keys::kRight, keys::kDel, keys::kEnter});
   EXPECT_FALSE(Browse(BrowseMode::Load));
   EXPECT_FALSE(rig.Exists("b.ana"));
   EXPECT_EQ(rig.Row(2), "A.ANA           C.ANA");
-  EXPECT_EQ(Highlight(), std::make_pair(1, 1));
+  EXPECT_EQ(Highlight(), std::make_pair(1, 2));
   EXPECT_EQ(rig.state().fileCount, 2);
   EXPECT_FALSE(rig.state().folderFull);
   EXPECT_FALSE(rig.state().noFiles);
@@ -335,5 +336,47 @@ TEST(FolderBrowser, OneListingToBrowseAndNoneToLoad) {
       EXPECT_EQ(r.Row(1), "E' stato caricato il file PROVA.ANA");
       EXPECT_EQ(r.folder.lists, 0);
     }
+  }
+}
+
+// A rename refused because the name is taken: once the message is read,
+// row 1 shows the folder's path again; the selection stays on the file,
+// and on its new name once renamed.
+TEST_F(BrowserTest, ARefusedRenameRedrawsRowOneAndTheSelectionStays) {
+  Files(3);
+  rig.Keys({keys::kRight, keys::kHome}).Type("c").Keys({keys::kEnter, Key::Char('x')});
+  EXPECT_FALSE(Browse(BrowseMode::Load));
+  EXPECT_TRUE(rig.terminal.EverShowed(1, "Questo file ESISTE GIA' !! Premi un tasto"));
+  EXPECT_EQ(rig.Row(1), rig.dir.path());
+  EXPECT_EQ(rig.Row(23), "?");
+  // Given up with an empty answer: still on B.
+  rig.Keys({keys::kRight, keys::kHome})
+      .Type("c")
+      .Keys({keys::kEnter, Key::Char('x'), keys::kEnter});
+  EXPECT_FALSE(Browse(BrowseMode::Load));
+  EXPECT_EQ(rig.Row(1), rig.dir.path());
+  EXPECT_EQ(Highlight(), std::make_pair(1, 2));
+  // Renamed to a name sorted last: the selection follows it.
+  rig.Keys({keys::kRight, keys::kHome}).Type("zeta").Keys({keys::kEnter});
+  EXPECT_FALSE(Browse(BrowseMode::Load));
+  EXPECT_EQ(rig.Row(2), "A.ANA           C.ANA           ZETA.ANA");
+  EXPECT_EQ(Highlight(), std::make_pair(1, 3));
+}
+
+// A folder past the limit (files put there by other programs) stays full
+// after one delete: only below 90 files is a new file saved again.
+TEST(BrowserLimit, ADeletePastTheLimitLeavesTheFolderFull) {
+  for (const int files : {95, 91, 90}) {
+    SCOPED_TRACE(files);
+    ProgramHarness rig;
+    for (int i = 0; i < files; ++i) rig.Write("f" + std::to_string(100 + i) + ".ana", kAna);
+    rig.state().fileCount = files;
+    rig.state().folderFull = true;
+    rig.state().browseMode = BrowseMode::Load;
+    rig.state().fileName = "$";
+    rig.Keys({keys::kDel, keys::kEnter});
+    EXPECT_FALSE(rig.Call([](Program& p) { FolderBrowser(p); }));
+    EXPECT_EQ(rig.state().fileCount, files - 1);
+    EXPECT_EQ(rig.state().folderFull, files - 1 >= 90);
   }
 }

@@ -11,6 +11,23 @@
 
 namespace {
 
+// The folder's lock for the life of a check and the change it leads to.
+class ChangeLock {
+ public:
+  explicit ChangeLock(Folder& folder) : folder_(folder), err_(folder.LockChanges()) {}
+  ~ChangeLock() {
+    if (err_ == 0) folder_.UnlockChanges();
+  }
+  ChangeLock(const ChangeLock&) = delete;
+  ChangeLock& operator=(const ChangeLock&) = delete;
+  // 0, or why the lock could not be had.
+  int error() const { return err_; }
+
+ private:
+  Folder& folder_;
+  int err_;
+};
+
 // Writes a temporary file and hands its name to rename; the temporary file
 // never outlives a failure.
 template <typename Rename>
@@ -88,6 +105,8 @@ int ReadAnySpelling(Folder& folder, std::string_view name, std::string& bytes, s
 }
 
 int WriteNewFile(Folder& folder, const std::string& name, std::string_view bytes) {
+  const ChangeLock lock(folder);
+  if (lock.error()) return lock.error();
   std::string existing;
   const int err = FindFile(folder, name, existing);
   if (err == 0) return errors::kFileExists;
@@ -99,13 +118,22 @@ int WriteNewFile(Folder& folder, const std::string& name, std::string_view bytes
 
 int ReplaceFile(Folder& folder, const std::string& name, std::string_view expected,
                 std::string_view bytes) {
+  // Another copy of the program, with the same file, waits here: it then
+  // finds the file changed instead of replacing this change with its own.
+  const ChangeLock lock(folder);
+  if (lock.error()) return lock.error();
   std::string target;
   if (const int err = FindFile(folder, name, target)) {
     return err == errors::kFileNotFound ? kChangedElsewhere : err;
   }
   // Read one byte more than expected, so that a longer file shows as one.
+  // A file that cannot be read says nothing of what it holds: its error is
+  // told, and the file stays the list's.
   std::string now;
-  if (folder.Read(target, now, expected.size()) != 0 || now != expected) return kChangedElsewhere;
+  const int readErr = folder.Read(target, now, expected.size());
+  if (readErr == errors::kFileNotFound) return kChangedElsewhere;
+  if (readErr) return readErr;
+  if (now != expected) return kChangedElsewhere;
   return ThroughTemp(folder, bytes,
                      [&](const std::string& temp) { return folder.RenameReplace(temp, target); });
 }

@@ -246,7 +246,7 @@ struct BrowserCase {
   int keyHelpRow;
 };
 
-TEST(HelpFromFolderBrowser, F1ShowsPage10Or11AndTheBrowserComesBackOnItsFirstName) {
+TEST(HelpFromFolderBrowser, F1ShowsPage10Or11AndTheBrowserComesBackOnTheSameName) {
   const std::string ana = "\"ROMA E CITTA\"\r\n\"AMICO TERRA\"\r\n";
   for (const BrowserCase& c : {BrowserCase{"loading", ScreenId::LoadAnaFile, {}, 10, 20},
                                // "Salva la frase in un file" is item 4 of the phrase screen.
@@ -260,7 +260,7 @@ TEST(HelpFromFolderBrowser, F1ShowsPage10Or11AndTheBrowserComesBackOnItsFirstNam
       SCOPED_TRACE(Describe(key));
       // One run, so that the folder path on row 1 is the same: the browser
       // as first built, then Right, F1, the closing key, and the browser
-      // again with the highlight back on the first name.
+      // again with the highlight still on the second name.
       ProgramHarness rig;
       for (const char* name : {"a.ana", "b.ana", "c.ana"}) rig.Write(name, ana);
       rig.state().fileCount = 3;
@@ -274,10 +274,11 @@ TEST(HelpFromFolderBrowser, F1ShowsPage10Or11AndTheBrowserComesBackOnItsFirstNam
           FirstShowing(rig.terminal, c.keyHelpRow,
                        "Usa i tasti-cursore ◄ ► ↑ ↓ per spostare la selezione, poi:");
       ASSERT_GE(opened, 0);
-      EXPECT_TRUE(SameScreen(shown.back(), shown[static_cast<std::size_t>(opened)]));
+      // The screen before F1, the highlight moved on by Right.
+      EXPECT_TRUE(SameScreen(shown.back(), shown[static_cast<std::size_t>(opened) + 1]));
       EXPECT_EQ(rig.Row(2), "A.ANA           B.ANA           C.ANA");
-      EXPECT_EQ(rig.Bg(2, 1), colors::kGrey);
-      EXPECT_EQ(rig.Bg(2, 17), colors::kBlack);
+      EXPECT_EQ(rig.Bg(2, 1), colors::kBlack);
+      EXPECT_EQ(rig.Bg(2, 17), colors::kGrey);
       // The closing key loaded, deleted and renamed nothing.
       EXPECT_EQ(rig.dir.Names(), (std::vector<std::string>{"a.ana", "b.ana", "c.ana"}));
       EXPECT_EQ(rig.state().fileName, "$");

@@ -119,8 +119,8 @@ constexpr HelpRun kSavePhrase[] = {
     K("\n"),
     R(" ATTENZIONE"),
     K(": quando la cartella contiene "),
-    K("esattamente 90 file .ANA "),
-    K("(il massimo) "),
+    K("90 file .ANA "),
+    K("(il massimo) o più, "_cp850),
     K("il salvataggio viene disattivato, "),
     K("come avverte un messaggio, "),
     K("e questa voce non compare più; "_cp850),
@@ -130,9 +130,8 @@ constexpr HelpRun kSavePhrase[] = {
     K("che si apre con $ al posto del nome), "),
     K("oppure quando riavvii il programma "),
     K("dopo averne spostato qualcuno altrove. "),
-    K("Se i file sono più di 90 "_cp850),
-    K("(messi nella cartella da altri programmi) "),
-    K("il salvataggio resta attivo."),
+    K("Vale anche per i file "),
+    K("messi nella cartella da altri programmi."),
 };
 
 constexpr HelpRun kSavedPhraseIntro[] = {
@@ -186,6 +185,10 @@ constexpr HelpRun kLoadedListOptions[] = {
     K("che prende il nome "),
     K("dall'ora in cui "),
     K("viene scritto (HHMMSS.txt).\n"),
+    K("\n"),
+    R("  6) Salva la lista in un file "),
+    K("solo se un altro programma "),
+    K("ha cambiato il file.\n"),
     K("\n"),
     R("       ATTENZIONE ! "),
     K("se il file caricato contiene "),

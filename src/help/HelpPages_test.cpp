@@ -65,7 +65,7 @@ const std::vector<PageCase>& Cases() {
       {5, "5                  CARICAMENTO DI UN FILE (*.ANA) DA DISCO", "",
        With(kPhraseOptions,
             {"  4) Visualizza la lista ", "  5) Esporta la lista in un file di testo ",
-             "       ATTENZIONE ! ", "100 "})},
+             "  6) Salva la lista in un file ", "       ATTENZIONE ! ", "100 "})},
       {6,
        "6                    ANAGRAMMA COMPLETATO, O PARZIALE",
        "",

@@ -96,26 +96,32 @@ TEST_F(DiskFolderTest, TheTemporaryFileTakesAFreeNameAndTouchesNothingElse) {
   EXPECT_EQ(dir.Read(temp), "nuovo");
 }
 
+// Only the program's own leftovers go: its name for a temporary file, a
+// process that is gone, and the mode the program gives a temporary file
+// until it takes its place. A user's file of such a name stays.
 TEST_F(DiskFolderTest, LeftoversOfEndedRunsAreRemovedAndNothingElse) {
-  dir.Write("~tmp", "vecchio");         // an earlier version's
-  dir.Write("~tmp.99999999", "morto");  // a process that is gone
-  dir.Write("~tmp.99999999.7", "morto");
-  dir.Write("~tmp.1", "vivo");                           // init runs: not ours to take
-  dir.Write("~tmp." + std::to_string(getpid()), "mio");  // this run's own
-  dir.Write("~tmp.ana", "\"CIAO\"\r\n");                 // the user's
+  const auto leftover = [&](const std::string& name, const std::string& bytes) {
+    dir.Write(name, bytes);
+    ASSERT_EQ(chmod((dir.path() + "/" + name).c_str(), S_ISVTX | 0600), 0);
+  };
+  leftover("~tmp.99999999", "morto");  // a process that is gone
+  leftover("~tmp.99999999.7", "");
+  leftover("~tmp.1", "vivo");                           // init runs: not ours to take
+  leftover("~tmp." + std::to_string(getpid()), "mio");  // this run's own
+  dir.Write("~tmp", "mio");                             // the user's, by name
+  dir.Write("~tmp.99999997", "\"CIAO\"\r\n");           // the user's, by mode
+  dir.Write("~tmp.ana", "\"CIAO\"\r\n");                // the user's
   dir.Write("~tmpx", "x");
-  dir.Write("~tmp.99999999.abc", "x");
+  leftover("~tmp.99999999.abc", "x");
   ASSERT_EQ(mkdir((dir.path() + "/~tmp.99999998").c_str(), 0755), 0);
   // The first write of a run clears them away.
   std::string temp;
   ASSERT_EQ(folder.WriteTemp("x", temp), 0);
   ASSERT_EQ(folder.Remove(temp), 0);
-  std::vector<std::string> kept = {"~tmp." + std::to_string(getpid()),
-                                   "~tmp.1",
-                                   "~tmp.99999998",
-                                   "~tmp.99999999.abc",
-                                   "~tmp.ana",
-                                   "~tmpx"};
+  std::vector<std::string> kept = {"~tmp",          "~tmp." + std::to_string(getpid()),
+                                   "~tmp.1",        "~tmp.99999997",
+                                   "~tmp.99999998", "~tmp.99999999.abc",
+                                   "~tmp.ana",      "~tmpx"};
   std::sort(kept.begin(), kept.end());
   EXPECT_EQ(dir.Names(), kept);
 }

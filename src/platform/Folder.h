@@ -62,7 +62,18 @@ class Folder {
   // and removals act on the folder's entry itself: a link is renamed or
   // removed, never what it leads to.
   virtual int RenameNoReplace(const std::string& from, const std::string& to) = 0;
-  // Renames over an existing target in one step.
+  // Renames over an existing target in one step. A temporary file of
+  // WriteTemp's takes the place of what it replaces: the old file's mode,
+  // and its owner and group where the program may give them; a file the
+  // user may not write (by its mode) is refused with 70 and one with other
+  // names (hard links) with 74, and both are left as they were. Renamed to
+  // a new name, a temporary file gets the mode of any new file.
   virtual int RenameReplace(const std::string& from, const std::string& to) = 0;
   virtual int Remove(const std::string& name) = 0;
+  // Taken around a check of a file and its replacement, so that another
+  // copy of the program, in the same folder, cannot come between them (a
+  // lock on the folder the system lets go when a program ends, however it
+  // ends). 0 when taken; 55 when another copy kept it beyond a short wait.
+  virtual int LockChanges() { return 0; }
+  virtual void UnlockChanges() {}
 };

@@ -69,13 +69,14 @@ void KeyDecoder::Reset() {
 
 std::optional<KeyDecoder::Millis> KeyDecoder::Deadline() const {
   if (state_ != State::Ground) return last_ + settings_.escapeTimeoutMs;
-  if (inPaste_) return last_ + kPasteTimeoutMs;
+  if (inPaste_) return pasteEnding_ ? pasteEndAt_ + kPasteJoinMs : last_ + kPasteTimeoutMs;
   return std::nullopt;
 }
 
 void KeyDecoder::Expire(Millis now) {
   if (state_ != State::Ground && now > last_ + settings_.escapeTimeoutMs) SettlePending();
-  if (state_ == State::Ground && inPaste_ && now > last_ + kPasteTimeoutMs) EndPaste();
+  if (state_ != State::Ground || !inPaste_) return;
+  if (pasteEnding_ ? now > pasteEndAt_ + kPasteJoinMs : now > last_ + kPasteTimeoutMs) EndPaste();
 }
 
 void KeyDecoder::Timeout() {
@@ -86,6 +87,8 @@ void KeyDecoder::Timeout() {
 void KeyDecoder::Feed(unsigned char byte, Millis now) {
   Expire(now);
   last_ = now;
+  // A byte right after the end mark: the mark was part of the text.
+  pasteEnding_ = false;
   Step(byte);
 }
 
@@ -242,7 +245,11 @@ void KeyDecoder::FinishCsi(unsigned char final) {
   }
   if (final == '~' && params_ == "201") {
     Reset();
-    if (inPaste_) EndPaste();
+    // The paste ends when nothing follows at once (Expire, Feed).
+    if (inPaste_) {
+      pasteEnding_ = true;
+      pasteEndAt_ = last_;
+    }
     return;
   }
   if (final == 'u' && params_.starts_with('?')) {
@@ -322,6 +329,7 @@ void KeyDecoder::Emit(Key key) {
 
 void KeyDecoder::EndPaste() {
   inPaste_ = false;
+  pasteEnding_ = false;
   pasteCr_ = false;
   alt_ = false;
   if (!paste_.empty()) keys_.push_back(Key::Paste(paste_));

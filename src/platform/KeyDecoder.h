@@ -6,9 +6,11 @@
 //
 // Esc followed by another key within the timeout (Alt+key) is one unknown
 // key. The key reports of the progressive keyboard protocol ("\e[13;5u"
-// for Ctrl+Enter, "\e[27u" for Esc ...) are read as ProgressiveKeyReport says. A bracketed paste
-// ("\e[200~" ... "\e[201~") is one key carrying its text (Key::Paste): the screens take it as text,
-// never as commands.
+// for Ctrl+Enter, "\e[27u" for Esc ...) are read as ProgressiveKeyReport
+// says. A bracketed paste ("\e[200~" ... "\e[201~") is one key carrying its
+// text (Key::Paste): the screens take it as text, never as commands. The
+// end mark ends it only after a pause (kPasteJoinMs): a pasted text that
+// carries the mark stays text to its last byte.
 #pragma once
 
 #include <cstdint>
@@ -30,6 +32,10 @@ class KeyDecoder {
   static constexpr int kDefaultEscapeTimeoutMs = 25;
   // A paste that pauses this long has ended (its end mark was lost).
   static constexpr int kPasteTimeoutMs = 1000;
+  // The end mark ends a paste only when nothing follows it at once: bytes
+  // that come within this of it (in the same burst, as when the pasted text
+  // itself carries the mark) are still pasted text, never keys.
+  static constexpr int kPasteJoinMs = 25;
   // Text beyond this in one paste is dropped.
   static constexpr std::size_t kMaxPaste = 64 * 1024;
 
@@ -91,8 +97,10 @@ class KeyDecoder {
   bool inPaste_ = false;
   bool progressiveKeysAnswered_ = false;
   std::optional<std::string> cursorColor_;
-  bool pasteCr_ = false;  // the paste's last line break was a CR (CR LF is one break)
-  std::string paste_;     // the text pasted so far
-  Millis last_ = 0;       // when the last byte arrived
+  bool pasteCr_ = false;      // the paste's last line break was a CR (CR LF is one break)
+  bool pasteEnding_ = false;  // the end mark came: the paste ends unless more follows at once
+  Millis pasteEndAt_ = 0;     // when it came
+  std::string paste_;         // the text pasted so far
+  Millis last_ = 0;           // when the last byte arrived
   std::deque<Key> keys_;
 };

@@ -261,16 +261,20 @@ TEST(KeyDecoder, BracketedPasteIsOneKeyOfText) {
        {Key::Paste("abc")}},
       {"controls and Backspace inside", "\x1b[200~a\x01\x7f\b\tb\x1b[201~", {Key::Paste("a\tb")}},
       {"accented letters", "\x1b[200~citt\xC3\xA0\x1b[201~", {Key::Paste("citt\x85")}},
-      {"keys around it",
-       "x\x1b[200~y\r\x1b[201~\r",
-       {Key::Char('x'), Key::Paste("y\n"), keys::kEnter}},
-      {"an empty paste is nothing", "\x1b[200~\x1b[201~a", {Key::Char('a')}},
+      {"a key before it", "x\x1b[200~y\r\x1b[201~", {Key::Char('x'), Key::Paste("y\n")}},
+      {"an empty paste is nothing", "\x1b[200~\x1b[201~", {}},
       {"only controls is nothing", "\x1b[200~\x1b[A\x7f\x1b[201~", {}},
       {"a second start mark inside", "\x1b[200~a\x1b[200~b\x1b[201~", {Key::Paste("ab")}},
       {"an end mark alone", "\x1b[201~a", {Key::Char('a')}},
-      {"no Alt+key after a paste", "\x1b[200~a\x1b[201~b", {Key::Paste("a"), Key::Char('b')}},
   };
-  for (const auto& c : cases) EXPECT_TRUE(SameKeys(Decode(c.bytes, false), c.keys)) << c.what;
+  // One burst, then the pause after the end mark (far shorter than the
+  // pause that ends a paste without its mark).
+  for (const auto& c : cases) {
+    KeyDecoder decoder;
+    for (char b : c.bytes) decoder.Feed(static_cast<unsigned char>(b), 0);
+    decoder.Expire(KeyDecoder::kPasteJoinMs + 1);
+    EXPECT_TRUE(SameKeys(Taken(decoder), c.keys)) << c.what;
+  }
   // Without its end mark a paste ends when it pauses too long.
   KeyDecoder decoder;
   for (char c : std::string("\x1b[200~ab")) decoder.Feed(static_cast<unsigned char>(c), 0);
@@ -325,6 +329,60 @@ TEST(KeyDecoder, SplitSequencesWithinTheTimeout) {
     decoder.Expire(c.end);
     EXPECT_TRUE(SameKeys(Taken(decoder), c.keys)) << c.what;
   }
+}
+
+// The end mark ends a paste only when a pause follows it: what comes with
+// it, in the same burst, is still text (a pasted text may carry the mark),
+// and a key typed after the paste is a key.
+TEST(KeyDecoder, APasteEndsAtItsEndMarkOnlyAfterAPause) {
+  constexpr KeyDecoder::Millis kJoin = KeyDecoder::kPasteJoinMs;
+  struct Burst {
+    KeyDecoder::Millis at;
+    std::string bytes;
+  };
+  struct TimedCase {
+    const char* what;
+    std::vector<Burst> bursts;
+    KeyDecoder::Millis end;  // Expire is called then
+    std::vector<Key> keys;
+  };
+  const std::string begin = "\x1b[200~";
+  const std::string mark = "\x1b[201~";
+  const std::vector<TimedCase> cases = {
+      // On the main menu: Down, Enter, "$", Enter, Del, Enter would delete a file.
+      {"a paste carrying the mark and keys",
+       {{0, begin + "innocuo" + mark + "\x1b[B\r$\r\x1b[3~\r" + mark}},
+       100,
+       {Key::Paste("innocuo\n$\n\n")}},
+      {"the rest in a second read at once",
+       {{0, begin + "ab" + mark}, {kJoin, "\r\x1b[Bc" + mark}},
+       kJoin + 100,
+       {Key::Paste("ab\nc")}},
+      {"a key typed after a pause",
+       {{0, begin + "ab" + mark}, {kJoin + 1, "\r"}},
+       500,
+       {Key::Paste("ab"), keys::kEnter}},
+      {"no Alt+key after a paste",
+       {{0, begin + "a" + mark}, {50, "b"}},
+       100,
+       {Key::Paste("a"), Key::Char('b')}},
+      {"not yet ended at the pause's end", {{0, begin + "ab" + mark}}, kJoin, {}},
+      {"ended just after it", {{0, begin + "ab" + mark}}, kJoin + 1, {Key::Paste("ab")}},
+      {"an end mark outside a paste waits for nothing", {{0, mark + "a"}}, 0, {Key::Char('a')}},
+  };
+  for (const auto& c : cases) {
+    KeyDecoder decoder;
+    for (const Burst& b : c.bursts) {
+      for (const char byte : b.bytes) decoder.Feed(static_cast<unsigned char>(byte), b.at);
+    }
+    decoder.Expire(c.end);
+    EXPECT_TRUE(SameKeys(Taken(decoder), c.keys)) << c.what;
+  }
+  // The wait for the pause: the terminal's poll wakes at its end.
+  KeyDecoder decoder;
+  for (const char byte : begin + "ab" + mark) decoder.Feed(static_cast<unsigned char>(byte), 7);
+  ASSERT_TRUE(decoder.Deadline().has_value());
+  EXPECT_EQ(*decoder.Deadline(), 7 + kJoin);
 }
 
 // The key strings that terminfo gives for each terminal the program is used

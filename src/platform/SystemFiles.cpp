@@ -15,13 +15,15 @@ int ReadSystemFile(const std::string& path, std::string& bytes, std::size_t limi
   bytes.clear();
   int fd;
   do {
-    fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+    fd = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
   } while (fd < 0 && errno == EINTR);
-  if (fd < 0) return errors::FromErrno(errno);
+  if (fd < 0) return errno == EISDIR ? kNotAPlainFile : errors::FromErrno(errno);
   int status = 0;
   struct stat info {};
-  if (::fstat(fd, &info) == 0 && !S_ISREG(info.st_mode)) {
-    status = errors::kFileNotFound;  // a folder or a device is no word list
+  if (::fstat(fd, &info) != 0) {
+    status = errors::FromErrno(errno);
+  } else if (!S_ISREG(info.st_mode)) {
+    status = kNotAPlainFile;  // a folder, a fifo or a device is no word list
   } else {
     status = ReadOpenFile(fd, bytes, limit,
                           info.st_size > 0 ? static_cast<std::size_t>(info.st_size) : 0);

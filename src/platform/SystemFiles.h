@@ -10,8 +10,12 @@
 // Reads at most limit bytes of the file at path (UTF-8, as the file system
 // names it) into bytes; a longer file gives limit + 1 bytes, so the caller
 // can tell it is too long. Returns 0 or an error number
-// (platform/ErrorNumbers.h): 53 when there is no such file.
+// (platform/ErrorNumbers.h): 53 when there is no such file, kNotAPlainFile
+// for a folder, a fifo or a device. The open never waits (for a fifo's
+// writer, say), so no signal is kept waiting either.
 int ReadSystemFile(const std::string& path, std::string& bytes, std::size_t limit);
+// ReadSystemFile's answer for a path that is not a plain file.
+constexpr int kNotAPlainFile = -3;
 
 // Reads the open file fd from where it stands into bytes, at most limit + 1
 // bytes (the one past the limit tells a file that is too long); size, when

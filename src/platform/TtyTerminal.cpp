@@ -32,8 +32,23 @@ volatile sig_atomic_t gSuspend = 0;
 volatile sig_atomic_t gContinued = 0;
 int gWakePipe[2] = {-1, -1};
 constexpr int kHandled[] = {SIGINT, SIGQUIT, SIGTERM, SIGHUP, SIGWINCH, SIGTSTP, SIGCONT};
-constexpr int kHandledCount = sizeof kHandled / sizeof kHandled[0];
-struct sigaction gSaved[kHandledCount];
+// Every other signal whose default ends the program, sent by another
+// program (kill) rather than by a fault of this one: each ends the run as
+// SIGTERM does, the terminal given back first. Those the program was
+// started with ignored (nohup, a shell ignoring SIGPIPE) stay ignored.
+constexpr int kAlsoEnding[] = {SIGUSR1, SIGUSR2, SIGALRM,   SIGPIPE, SIGVTALRM, SIGPROF,
+                               SIGXCPU, SIGXFSZ, SIGSTKFLT, SIGIO,   SIGPWR};
+struct sigaction gSaved[NSIG];
+bool gInstalled[NSIG];
+
+// Catches sig with action, keeping what it had to give back at the end.
+void Catch(int sig, const struct sigaction& action, bool unlessIgnored) {
+  if (unlessIgnored) {
+    struct sigaction now {};
+    if (sigaction(sig, nullptr, &now) != 0 || now.sa_handler == SIG_IGN) return;
+  }
+  if (sigaction(sig, &action, &gSaved[sig]) == 0) gInstalled[sig] = true;
+}
 
 void OnSignal(int sig) {
   const int savedErrno = errno;
@@ -60,11 +75,16 @@ void InstallSignals() {
   action.sa_handler = OnSignal;
   sigemptyset(&action.sa_mask);
   action.sa_flags = 0;  // no SA_RESTART: the key wait must wake up
-  for (int i = 0; i < kHandledCount; ++i) sigaction(kHandled[i], &action, &gSaved[i]);
+  for (const int sig : kHandled) Catch(sig, action, false);
+  for (const int sig : kAlsoEnding) Catch(sig, action, true);
+  for (int sig = SIGRTMIN; sig <= SIGRTMAX; ++sig) Catch(sig, action, true);
 }
 
 void RestoreSignals() {
-  for (int i = 0; i < kHandledCount; ++i) sigaction(kHandled[i], &gSaved[i], nullptr);
+  for (int sig = 1; sig < NSIG; ++sig) {
+    if (gInstalled[sig]) sigaction(sig, &gSaved[sig], nullptr);
+    gInstalled[sig] = false;
+  }
   for (int& fd : gWakePipe) {
     if (fd >= 0) close(fd);
     fd = -1;

@@ -4,11 +4,17 @@
 #include <algorithm>
 #include <utility>
 
+#include "core/ErrorReport.h"
 #include "core/FolderLookup.h"
+#include "platform/ErrorNumbers.h"
 #include "platform/Folder.h"
 #include "platform/SystemFiles.h"
+#include "screen/Cp850.h"
+#include "screen/Cp850Text.h"
 #include "words/ResidueSignal.h"
 #include "words/WordList.h"
+
+using namespace cp850::literals;
 
 namespace {
 
@@ -17,6 +23,17 @@ constexpr const char* kInsideWord = "cursore dentro una parola";
 
 bool AllCapitals(std::string_view text) {
   return std::all_of(text.begin(), text.end(), IsCapitalLetter);
+}
+
+// Why a word list gave no words: the read's error, or what it held.
+std::string WhyNoWords(int readError, bool empty) {
+  if (readError == kNotAPlainFile) return std::string("non è un file"_cp850);
+  if (readError == errors::kFileNotFound) return "file non trovato";
+  if (readError != 0) {
+    const std::string_view reason = ErrorReason(readError);
+    return reason.empty() ? ErrorLine(readError) : std::string(reason);
+  }
+  return empty ? "file vuoto" : "nessuna parola valida";
 }
 
 }  // namespace
@@ -29,16 +46,24 @@ WordHelp::~WordHelp() = default;
 
 void WordHelp::LoadSystemList() {
   std::string path = dictionaryPath_;
-  if (pathFromEnvironment_)
-    path = EnvironmentValue("PERMUTAPAROLE_DICT").value_or(kSystemDictionary);
+  std::optional<std::string> named;
+  if (pathFromEnvironment_) named = EnvironmentValue("PERMUTAPAROLE_DICT");
+  if (named) path = *named;
+  if (pathFromEnvironment_ && !named) path = kSystemDictionary;
   std::vector<StoreEntry> entries;
-  {
-    std::string bytes;
-    if (ReadSystemFile(path, bytes, kSystemListBytes) == 0) {
-      entries = SystemListEntries(bytes, kSystemListBytes, kSystemListLines);
-    }
-  }
+  std::string bytes;
+  const int err = ReadSystemFile(path, bytes, kSystemListBytes);
+  if (err == 0) entries = SystemListEntries(bytes, kSystemListBytes, kSystemListLines);
   dictionaryPresent_ = !entries.empty();
+  // Only the list the program looks for by itself is the package's to
+  // install; a list the user named is named, with what became of it.
+  dictionaryNotice_.clear();
+  if (!dictionaryPresent_) {
+    dictionaryNotice_ = !named && err == errors::kFileNotFound
+                            ? std::string(kNoDictionary)
+                            : "Lista di parole " + cp850::FromUtf8Shown(path) + ": " +
+                                  WhyNoWords(err, bytes.empty());
+  }
   store_ = std::make_unique<WordStore>(std::move(entries));
 }
 
@@ -58,7 +83,11 @@ void WordHelp::RefreshUserWords(Folder& folder) {
 
   std::vector<StoreEntry> entries = store_->EntriesFrom(kSystemWord | kSystemName);
   std::string bytes;
-  if (!name.empty() && folder.Read(name, bytes, kUserFileBytes) == 0) {
+  const int readError = name.empty() ? 0 : folder.Read(name, bytes, kUserFileBytes);
+  // Gone between the listing and the read is only missing; any other
+  // failure is told.
+  userFileUnreadable_ = readError != 0 && readError != errors::kFileNotFound;
+  if (!name.empty() && readError == 0) {
     WordListReading reading = ReadWordList(bytes, kUserFileBytes, kUserFileLines, kUserList);
     skippedUserLines_ = reading.skipped;
     userFileCut_ = reading.cut;
@@ -91,8 +120,9 @@ WordPanelContent WordHelp::Compute(Folder& folder, const WordPanelQuery& query) 
   content.userFilePresent = !userFileName_.empty();
   content.skippedUserLines = skippedUserLines_;
   content.userFileCut = userFileCut_;
+  content.userFileUnreadable = userFileUnreadable_;
   if (!dictionaryPresent_ && userWords_ == 0) {
-    content.notice = kNoDictionary;
+    content.notice = dictionaryNotice_;
     return content;
   }
 

@@ -71,8 +71,9 @@ struct WordPanelContent {
   // and whether the file was cut at its size or line limit.
   int skippedUserLines = 0;
   bool userFileCut = false;
-  bool userFilePresent = false;    // PAROLE.TXT was found and read
-  bool dictionaryPresent = false;  // the system word list gave words
+  bool userFilePresent = false;     // PAROLE.TXT was found and read
+  bool userFileUnreadable = false;  // PAROLE.TXT was found but could not be read
+  bool dictionaryPresent = false;   // the system word list gave words
 };
 
 // The system word list when $PERMUTAPAROLE_DICT is not set.
@@ -111,12 +112,15 @@ class WordHelp {
   std::string dictionaryPath_;
   bool pathFromEnvironment_ = false;
   bool dictionaryPresent_ = false;
+  // Why the system list gave no words, as the panel says it.
+  std::string dictionaryNotice_;
   // PAROLE.TXT as last read: its name in the folder and modification time.
   std::string userFileName_;
   std::int64_t userFileModified_ = 0;
   int userWords_ = 0;
   int skippedUserLines_ = 0;
   bool userFileCut_ = false;
+  bool userFileUnreadable_ = false;
 
   std::unique_ptr<WordStore> store_;
   std::unique_ptr<WordRanker> ranker_;

@@ -185,7 +185,8 @@ TEST(WordHelp, TheSystemListComesFromTheEnvironment) {
   EXPECT_EQ(fixture.Compute(folder, Query("CANE")).count, 6);
   ASSERT_EQ(setenv("PERMUTAPAROLE_DICT", (dir.path() + "/none").c_str(), 1), 0);
   WordHelp missing;
-  EXPECT_EQ(missing.Compute(folder, Query("CANE")).notice, "Installa: apt-get install witalian");
+  EXPECT_EQ(missing.Compute(folder, Query("CANE")).notice,
+            "Lista di parole " + dir.path() + "/none: file non trovato");
   unsetenv("PERMUTAPAROLE_DICT");
 }
 

@@ -87,6 +87,7 @@ std::string PageLine(const WordPanelContent& c) {
 // Row 24: the signal about the residue, else what became of PAROLE.TXT.
 std::string BottomLine(const WordPanelContent& c) {
   if (!c.signal.empty()) return c.signal;
+  if (c.userFileUnreadable) return "PAROLE.TXT illeggibile";
   if (c.userFileCut) return "PAROLE.TXT letto solo in parte";
   if (c.skippedUserLines == 1) return "PAROLE.TXT: 1 riga scartata";
   if (c.skippedUserLines > 1) {

@@ -171,4 +171,18 @@ TEST(WordPanelDrawing, TheLastRowTellsOfSkippedUserLinesWhenNoSignalIsDue) {
   }
 }
 
+// A PAROLE.TXT that is there but cannot be read is said on row 24, below
+// a signal about the residue.
+TEST(WordPanelDrawing, AnUnreadableUserFileIsSaidOnTheBottomRow) {
+  for (const char* signal : {"", "Vocali 28%"}) {
+    TextScreen s;
+    WordPanelContent content;
+    content.signal = signal;
+    content.userFileUnreadable = true;
+    DrawWordPanelContent(s, WorkbenchMode::InsertDeleteMode, WordPanelQuery{}, content);
+    const std::string shown = *signal ? signal : "PAROLE.TXT illeggibile";
+    EXPECT_EQ(s.RowTrimmed(24), std::string(45, ' ') + shown);
+  }
+}
+
 }  // namespace

@@ -102,9 +102,10 @@ pp_expect_bg 1 1 44
 [[ $(pp_shell_stty) == "icanon echo" ]] || pp_fail "terminal not restored: $(pp_shell_stty)"
 pp_stop
 
-echo "the terminal is given back after SIGTERM, SIGHUP, Ctrl+C and Ctrl+\\"
+echo "the terminal is given back after SIGTERM, SIGHUP, Ctrl+C, Ctrl+\\ and every other ending signal"
 # signal:exit status[:the key that sends it; without one, kill sends it]
-for case in TERM:143 HUP:129 'INT:130:C-c' 'QUIT:131:C-\'; do
+for case in TERM:143 HUP:129 'INT:130:C-c' 'QUIT:131:C-\' USR1:138 USR2:140 ALRM:142 PIPE:141 \
+  VTALRM:154 XFSZ:153 RTMIN+1:$((128 + $(kill -l RTMIN+1))); do
   IFS=: read -r signal want key <<<"$case"
   pp_start
   pp_expect_row 7 "   Nuova frase da anagrammare"

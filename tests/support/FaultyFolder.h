@@ -40,7 +40,13 @@ class FaultyFolder : public Folder {
   int lists = 0;
   int lookups = 0;
   std::string Path() override { return inner_.Path(); }
+  // When not 0, every read fails with this number (an unreadable file).
+  int readError = 0;
   int Read(const std::string& name, std::string& bytes, std::size_t limit) override {
+    if (readError) {
+      bytes.clear();
+      return readError;
+    }
     return inner_.Read(name, bytes, limit);
   }
   int WriteTemp(std::string_view bytes, std::string& temp) override {
@@ -77,6 +83,13 @@ class FaultyFolder : public Folder {
     if (fault == Fault::ReadOnly) return errors::kPermissionDenied;
     return inner_.Remove(name);
   }
+  // A lock another copy of the program keeps: LockChanges gives 55.
+  bool lockBusy = false;
+  int LockChanges() override {
+    if (lockBusy) return errors::kFileLocked;
+    return inner_.LockChanges();
+  }
+  void UnlockChanges() override { inner_.UnlockChanges(); }
 
  private:
   Folder& inner_;
