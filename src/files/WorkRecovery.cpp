@@ -213,7 +213,9 @@ std::string SetEndedWorkAside(Program& p, const EndedWork& found) {
   const std::string number = found.name.substr(kRecoveryPrefix.size());
   for (int attempt = 0; attempt < kSetAsideAttempts; ++attempt) {
     std::string name = std::string(kSetAsidePrefix) + number;
-    if (attempt > 0) name += "." + std::to_string(attempt);
+    // Appended, not joined with +: GCC 12 at -O3 warns falsely (-Wrestrict)
+    // on the insert that a literal + std::string inlines.
+    if (attempt > 0) name.append(".").append(std::to_string(attempt));
     const int err = p.folder.RenameNoReplace(found.name, name);
     if (err == 0) return name;
     if (err != errors::kFileExists) return {};
