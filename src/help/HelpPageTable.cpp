@@ -38,7 +38,7 @@ constexpr HelpRun kMainMenu[] = {
     R("   Nuova frase da anagrammare "),
     K("chiede la frase "),
     K("e la prepara così:\n"_cp850),
-    K("   - le vocali accentate (àèéìòù) "_cp850),
+    K("   - le vocali accentate (àèéìòù ÀÈÉÌÒÙ) "_cp850),
     K("diventano vocali semplici;\n"),
     K("   - i caratteri che non sono lettere "),
     K("vengono tolti "),

@@ -149,6 +149,29 @@ TEST(WordHelp, TheUsersWordsAreMarkedAndReadAgainWhenChanged) {
   EXPECT_EQ(Words(c).find("PLUTO"), std::string::npos);
 }
 
+TEST(WordHelp, CapitalAccentedVowelsOfTheUsersFileAreFolded) {
+  // A list in capitals, in UTF-8 and in code page 850: CITTÀ, PERCHÉ, ÈRA,
+  // PIÙ and OBLÒ keep their last letter; ÂNE has no letter of the six.
+  struct Case {
+    const char* name;
+    std::string bytes;
+  };
+  const Case cases[] = {
+      {"utf-8", "CITT\xC3\x80\nPERCH\xC3\x89\n\xC3\x88RA\nPI\xC3\x99\nOBL\xC3\x92\n\xC3\x82NE\n"},
+      {"code page 850", "CITT\xB7\nPERCH\x90\n\xD4RA\nPI\xEB\nOBL\xE3\n\xB6NE\n"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    WordHelpRig rig;
+    rig.WriteUserFile(c.bytes);
+    EXPECT_EQ(rig.help.Compute(rig.folder, Query("ZZ")).skippedUserLines, 1);
+    for (const std::string word : {"CITTA", "PERCHE", "ERA", "PIU", "OBLO"}) {
+      const std::string got = Words(rig.help.Compute(rig.folder, Query(word.c_str())));
+      EXPECT_TRUE(got.starts_with(word + "+ ")) << got;
+    }
+  }
+}
+
 TEST(WordHelp, AHugeUserFileIsCutAndNeverStopsThePanel) {
   WordHelpRig rig;
   std::string bytes;
