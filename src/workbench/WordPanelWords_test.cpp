@@ -106,6 +106,39 @@ TEST(WordPanelWords, APrefixTypedAfterASpaceNarrowsTheList) {
   EXPECT_EQ(ca.program.pending.text, "MARE_CANE");
 }
 
+TEST(WordPanelWords, APickBeforeOrBetweenWordsKeepsABlankOnEachSide) {
+  // RAMO and MA typed, the residue CANE left: a pick of CANE completes the
+  // anagram wherever it goes, and still stands apart from its neighbours.
+  const struct {
+    const char* where;
+    std::vector<Key> keys;
+    const char* anagram;
+  } cases[] = {
+      {"before the line", {keys::kHome}, "CANE_RAMO_MA"},
+      {"between the words",
+       {keys::kHome, keys::kRight, keys::kRight, keys::kRight, keys::kRight, keys::kRight},
+       "RAMO_CANE_MA"},
+      {"after the last blank", {keys::kSpace}, "RAMO_MA_CANE"},  // complete: no blank after it
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.where);
+    Bench probe("CANE RAMO MA");
+    probe.Type("ramo ma");
+    probe.Keys(c.keys);
+    probe.Keys({keys::kF2});
+    RunWorkbench(probe);
+    const std::string digit = probe.DigitOf("CANE");
+    ASSERT_NE(digit, "") << probe.PanelTitle();
+
+    Bench h("CANE RAMO MA");
+    h.Type("ramo ma");
+    h.Keys(c.keys);
+    h.Keys({keys::kF2, Key::Char(digit[0])});
+    EXPECT_EQ(RunWorkbench(h), ScreenId::ResultScreen);
+    EXPECT_EQ(h.program.pending.text, c.anagram);
+  }
+}
+
 TEST(WordPanelWords, TheCursorInsideAWordListsNothingAndADigitIsInvalid) {
   Bench h("CANE MARE");
   h.Type("mare");
@@ -265,7 +298,11 @@ TEST(WordPanelWords, APickIsTypingItsLettersAndASpace) {
           history += "pick " + digit + " (" + letters + ") ";
           ASSERT_EQ(a.Press(Key::Char(digit[0])), KeyOutcome::Handled) << history;
           for (const char c : letters) b.Press(Key::Char(c));
-          if (!b.Complete()) b.Press(keys::kSpace);
+          // The blank: where a word follows the gap, or letters are left.
+          const WorkbenchState& typed = b.h.program.bench;
+          const auto gap = static_cast<std::size_t>(typed.cursorIndex);
+          const bool wordFollows = gap < typed.workLine.size() && typed.workLine[gap] != '_';
+          if (wordFollows || !b.Complete()) b.Press(keys::kSpace);
           ++picks;
         } else {
           const auto next = [&]() -> Key {

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 #include "workbench/WorkbenchKeys.h"
 
+#include "core/Constants.h"
 #include "core/Program.h"
 #include "platform/Key.h"
 #include "workbench/Residue.h"
@@ -116,16 +117,24 @@ KeyOutcome WorkbenchKey(Program& p, const Key& key) {
   }
 }
 
-// A word picked on the panel is typed: its letters, then a space where one
-// may stand, unless the residue is then empty and the anagram complete.
-void TypePick(Program& p, const std::string& letters) {
-  for (const char letter : letters) {
-    if (WorkbenchKey(p, Key::Char(letter)) == KeyOutcome::Invalid) return;
-  }
-  if (p.bench.lettersPlaced != p.bench.targetLetters) WorkbenchKey(p, keys::kSpace);
+// A letter stands just after the gap: a word the pick must keep apart.
+bool WordAfterGap(const WorkbenchState& b) {
+  const auto gap = static_cast<std::size_t>(b.cursorIndex);
+  return gap < b.workLine.size() && b.workLine[gap] != kSpaceSymbolChar;
 }
 
 }  // namespace
+
+void TypePick(Program& p, std::string_view letters) {
+  for (const char letter : letters) {
+    if (WorkbenchKey(p, Key::Char(letter)) == KeyOutcome::Invalid) return;
+  }
+  // The blank that ends the word goes in where a word follows, even when
+  // the last letter completed the anagram; at the end of the line only
+  // while letters are left to place.
+  const WorkbenchState& b = p.bench;
+  if (WordAfterGap(b) || b.lettersPlaced != b.targetLetters) WorkbenchKey(p, keys::kSpace);
+}
 
 KeyOutcome DispatchKey(Program& p, const Key& key) {
   if (key == keys::kF2) {
