@@ -12,6 +12,7 @@
 #include "core/ListFileFlows.h"
 #include "core/ProgramState.h"
 #include "core/RandomGenerator.h"
+#include "core/UndoHistory.h"
 #include "core/WorkbenchState.h"
 #include "kit/Console.h"
 #include "platform/Clock.h"
@@ -29,6 +30,9 @@ struct Program {
   AnagramList list;
   PendingAnagram pending;
   WorkbenchState bench;
+  // The workbench's undo history: kept across its own restart with the
+  // same phrase (Enter), dropped with the phrase.
+  UndoHistory undo;
   RandomGenerator random;
   ListFileFlows flows;  // what the menus hand the file actions to
   Folder& folder;

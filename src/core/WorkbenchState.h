@@ -34,10 +34,14 @@ struct WorkbenchState {
   bool showSourcePhrase = false;
   bool splitVowels = false;
   bool residueCompact = false;
+  // The residue was last drawn just sorted, in light green.
+  bool residueSorted = false;
   // Cells the anagram line (with its gap mark) took when it was last drawn:
   // once past the 40 columns that short phrases blank, the next drawing
   // blanks the full width.
   int drawnLength = 0;
-  // Closed on every entry.
+  // Closed on entry, unless the workbench was last left by Enter or
+  // Ctrl+Enter with the panel open (reopenWordPanel): it then opens again.
   WordPanelState wordPanel;
+  bool reopenWordPanel = false;
 };

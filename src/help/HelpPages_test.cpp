@@ -44,7 +44,10 @@ const std::vector<std::string> kWorkbenchCommon = {" [INS].",
                                                    "  [CTRL+INVIO]  ",
                                                    "  [ESC]  ",
                                                    "  [CURSOR \x19]  ",
-                                                   "  [CURSOR \x18]  "};
+                                                   "  [CURSOR \x18]  ",
+                                                   "  [CTRL+U]  ",
+                                                   "[INVIO]",
+                                                   "  [CTRL+R]  "};
 
 const std::string kBrowserLastLine =
     "  Questa routine \x8A DISABILITATA se nella cartella NON vi sono files *.ANA !";
@@ -101,8 +104,8 @@ const std::vector<PageCase>& Cases() {
       {14,
        "14                             PAROLE POSSIBILI",
        "",
-       {"[F2]", "  [1]...[9] [0]  ", "  [TAB]  ", "  [SHIFT+TAB]  ", "  [F1]  ", "PAROLE.TXT",
-        "witalian", "apt-get install witalian"}},
+       {"[F2]", "  [1]...[9] [0]  ", "  [TAB]  ", "  [SHIFT+TAB]  ", "  [F1]  ", "  [CTRL+U]  ",
+        "  [CTRL+R]  ", "PAROLE.TXT", "witalian", "apt-get install witalian"}},
   };
   return cases;
 }

@@ -7,6 +7,7 @@
 #include "workbench/Residue.h"
 #include "workbench/WordPanel.h"
 #include "workbench/WorkLineEdits.h"
+#include "workbench/WorkbenchUndo.h"
 #include "workbench/WorkbenchView.h"
 
 namespace {
@@ -19,6 +20,7 @@ char ToUpperLetter(char c) {
 // in insert/delete mode.
 void ResidueChanged(Program& p, bool sorted = false) {
   if (p.bench.workLine.empty()) p.bench.mode = WorkbenchMode::InsertDeleteMode;
+  p.bench.residueSorted = sorted;
   RedrawResidue(p, sorted);
 }
 
@@ -123,20 +125,33 @@ bool WordAfterGap(const WorkbenchState& b) {
   return gap < b.workLine.size() && b.workLine[gap] != kSpaceSymbolChar;
 }
 
-}  // namespace
-
-void TypePick(Program& p, std::string_view letters) {
+// The letters of a pick, then the blank that ends the word where a word
+// follows, even when the last letter completed the anagram; at the end of
+// the line only while letters are left to place.
+void TypeLetters(Program& p, std::string_view letters) {
   for (const char letter : letters) {
     if (WorkbenchKey(p, Key::Char(letter)) == KeyOutcome::Invalid) return;
   }
-  // The blank that ends the word goes in where a word follows, even when
-  // the last letter completed the anagram; at the end of the line only
-  // while letters are left to place.
   const WorkbenchState& b = p.bench;
   if (WordAfterGap(b) || b.lettersPlaced != b.targetLetters) WorkbenchKey(p, keys::kSpace);
 }
 
+}  // namespace
+
+void TypePick(Program& p, std::string_view letters) {
+  // All its letters and its blank are one action for undo.
+  const WorkbenchSnapshot before = SnapshotOf(p.bench);
+  TypeLetters(p, letters);
+  RecordAction(p, before);
+}
+
 KeyOutcome DispatchKey(Program& p, const Key& key) {
+  // The characters of one paste are one action: a key that is not the
+  // next character of the same paste closes its step.
+  if (p.undo.PasteOpen() && (!key.FromPaste() || p.con.pasteNext == 1)) {
+    p.undo.EndPaste(SnapshotOf(p.bench));
+  }
+  if (UndoRedoKey(p, key)) return KeyOutcome::Handled;
   if (key == keys::kF2) {
     ToggleWordPanel(p);
     return KeyOutcome::Handled;
@@ -151,9 +166,12 @@ KeyOutcome DispatchKey(Program& p, const Key& key) {
     case WordPanelAction::Pick:
       TypePick(p, action.letters);
       break;
-    case WordPanelAction::NotMine:
+    case WordPanelAction::NotMine: {
+      const WorkbenchSnapshot before = SnapshotOf(p.bench);
       outcome = WorkbenchKey(p, key);
+      if (outcome == KeyOutcome::Handled) RecordAction(p, before, key.FromPaste());
       break;
+    }
   }
   // The workbench is left for the result screen when the anagram is complete.
   if (outcome == KeyOutcome::Handled && p.bench.lettersPlaced != p.bench.targetLetters) {
