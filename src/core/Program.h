@@ -9,6 +9,7 @@
 #include <utility>
 
 #include "core/AnagramList.h"
+#include "core/LeftOutWords.h"
 #include "core/ListFileFlows.h"
 #include "core/ProgramState.h"
 #include "core/RandomGenerator.h"
@@ -33,6 +34,8 @@ struct Program {
   // The workbench's undo history: kept across its own restart with the
   // same phrase (Enter), dropped with the phrase.
   UndoHistory undo;
+  // The words the word help leaves out for the phrase.
+  LeftOutWords leftOut;
   RandomGenerator random;
   ListFileFlows flows;  // what the menus hand the file actions to
   Folder& folder;

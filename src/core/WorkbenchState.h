@@ -20,8 +20,15 @@ struct WordPanelState {
   std::string letters;
   std::string prefix;
   bool insideWord = false;
-  // The entries of the page shown: the letters a digit adds, 1 to 9 then 0.
+  // The entries of the page shown: the letters a digit adds, 1 to 9 then 0,
+  // and their whole words.
   std::vector<std::string> picks;
+  std::vector<std::string> words;
+  // "-" was pressed: the next digit hides its word.
+  bool hiding = false;
+  // PAROLE.TXT was read anew when the panel opened: while it stays open its
+  // notice has the bottom row, before the residue's signal.
+  bool fileNoticeFirst = false;
 };
 
 struct WorkbenchState {

@@ -105,7 +105,8 @@ const std::vector<PageCase>& Cases() {
        "14                             PAROLE POSSIBILI",
        "",
        {"[F2]", "  [1]...[9] [0]  ", "  [TAB]  ", "  [SHIFT+TAB]  ", "  [F1]  ", "  [CTRL+U]  ",
-        "  [CTRL+R]  ", "PAROLE.TXT", "witalian", "apt-get install witalian"}},
+        "  [CTRL+R]  ", "  [-] ", "  [+]  ", "[CTRL+F]", "PAROLE.TXT", "witalian",
+        "apt-get install witalian"}},
   };
   return cases;
 }

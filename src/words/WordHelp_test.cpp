@@ -59,6 +59,31 @@ TEST(WordHelp, ThePanelForCane) {
   EXPECT_FALSE(c.userFilePresent);
 }
 
+TEST(WordHelp, WordsLeftOutAreNeitherListedNorUsedInCompletions) {
+  const struct {
+    const char* residue;
+    const char* prefix;
+    std::vector<std::string> leftOut;
+    const char* words;
+    std::vector<std::string> completions;
+  } cases[] = {
+      {"CANE", "", {"CANE"}, "ACNE CENA NE A E ", {"ACNE", "CENA"}},
+      {"CANE", "", {"CANE", "ACNE", "NOSUCHWORD"}, "CENA NE A E ", {"CENA"}},
+      {"NE", "CA", {"CANE"}, "", {}},
+      // MA RECITATO left out: other ways to use the residue up.
+      {"MARECITATO", "", {"MA", "RECITATO"}, "CITTA MARE MORA ", {"CITTA MARE O", "CITTA E MORA"}},
+      {"CANE", "", {}, "ACNE CANE CENA NE A E ", {"ACNE", "CANE"}},  // and back again
+  };
+  WordHelpRig rig;  // one word help for all: a change of the words left out is seen
+  for (const auto& c : cases) {
+    WordPanelQuery q = Query(c.residue, c.prefix);
+    q.leftOut = c.leftOut;
+    const WordPanelContent got = rig.help.Compute(rig.folder, q);
+    EXPECT_EQ(Words(got).substr(0, std::string(c.words).size()), c.words) << c.residue;
+    EXPECT_EQ(got.completions, c.completions) << c.residue;
+  }
+}
+
 TEST(WordHelp, APrefixNarrowsTheListAndAPickAddsTheRest) {
   WordHelpRig rig;
   const WordPanelContent c = rig.help.Compute(rig.folder, Query("NEMARECITATO", "CA"));

@@ -100,8 +100,8 @@ TEST(WorkbenchUndo, EachActionIsTakenBackByOneKeyAndRedoneByAnother) {
 
 TEST(WorkbenchUndo, APickIsOneAction) {
   // RAMO, then a pick of CANE with its blank: one undo takes both away.
-  After probe("CANE RAMO", {{keys::kF2, Key::Char('r'), Key::Char('a'), Key::Char('m'),
-                             Key::Char('o'), keys::kHome}});
+  After probe("ACNE RAMO E", {{keys::kF2, Key::Char('r'), Key::Char('a'), Key::Char('m'),
+                               Key::Char('o'), keys::kHome}});
   int digit = -1;
   for (std::size_t i = 0; i < probe.program.bench.wordPanel.picks.size(); ++i) {
     if (probe.program.bench.wordPanel.picks[i] == "CANE") digit = static_cast<int>(i + 1) % 10;
@@ -110,13 +110,13 @@ TEST(WorkbenchUndo, APickIsOneAction) {
   const std::vector<Key> setUp = {keys::kF2,      Key::Char('r'), Key::Char('a'),
                                   Key::Char('m'), Key::Char('o'), keys::kHome};
   const Key pick = Key::Char(static_cast<char>('0' + digit));
-  After before("CANE RAMO E", {setUp});
-  After picked("CANE RAMO E", {setUp, {pick}});
+  After before("ACNE RAMO E", {setUp});
+  After picked("ACNE RAMO E", {setUp, {pick}});
   EXPECT_EQ(picked.Line(), "CANE_RAMO");
-  After undone("CANE RAMO E", {setUp, {pick, kUndo}});
+  After undone("ACNE RAMO E", {setUp, {pick, kUndo}});
   EXPECT_EQ(undone.Line(), "RAMO");
   EXPECT_TRUE(SameScreen(undone.screen(), before.screen()));
-  After redone("CANE RAMO E", {setUp, {pick, kUndo, kRedo}});
+  After redone("ACNE RAMO E", {setUp, {pick, kUndo, kRedo}});
   EXPECT_TRUE(SameScreen(redone.screen(), picked.screen()));
 }
 
