@@ -115,6 +115,10 @@ TEST(WordPanelChoices, MinusAndADigitHideAWordAndPlusShowsItAgain) {
   Panel other("CANE", {keys::kF2, kHide, Key::Char('c')});
   EXPECT_EQ(other.bench().workLine, "C");
   EXPECT_TRUE(other.PanelRow(21).starts_with("pag. 1/1"));
+  // An undo, too, takes the question away: the digit after it picks.
+  Panel undo("CANE", {keys::kF2, Key::Char('c'), kHide, Key::Ctrl('U'), Key::Char(digit[0])});
+  EXPECT_EQ(undo.PanelRow(10), "PAROLE POSSIBILI 5");
+  EXPECT_EQ(undo.program.pending.text, "CENA");
   // A digit with no entry: the invalid-key notice, nothing hidden.
   Panel none("CANE", {keys::kF2, kHide, Key::Char('9')});
   EXPECT_TRUE(none.NoticeShown());

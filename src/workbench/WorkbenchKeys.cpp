@@ -151,7 +151,6 @@ KeyOutcome DispatchKey(Program& p, const Key& key) {
   if (p.undo.PasteOpen() && (!key.FromPaste() || p.con.pasteNext == 1)) {
     p.undo.EndPaste(SnapshotOf(p.bench));
   }
-  if (UndoRedoKey(p, key)) return KeyOutcome::Handled;
   if (key == keys::kF2) {
     ToggleWordPanel(p);
     return KeyOutcome::Handled;
@@ -167,6 +166,7 @@ KeyOutcome DispatchKey(Program& p, const Key& key) {
       TypePick(p, action.letters);
       break;
     case WordPanelAction::NotMine: {
+      if (UndoRedoKey(p, key)) break;
       const WorkbenchSnapshot before = SnapshotOf(p.bench);
       outcome = WorkbenchKey(p, key);
       if (outcome == KeyOutcome::Handled) RecordAction(p, before, key.FromPaste());
