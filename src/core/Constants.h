@@ -29,9 +29,13 @@ constexpr char kSpaceSymbolChar = '_';
 constexpr std::array<std::string_view, 2> kGapMarks = {"", " "};
 // The characters a file name may not hold.
 constexpr std::string_view kForbiddenNameChars = cp850::kText<"\".+*<>|?=\\/ç£,;:§">;
-// The accented vowels, and the plain vowels that replace them.
+// The accented vowels, and the plain vowels that replace them; the
+// capitals of code page 850 fold to plain capitals the same way.
 constexpr std::string_view kAccentedVowels = cp850::kText<"àèéìòù">;
 constexpr std::string_view kPlainVowels = "aeeiou";
+constexpr std::string_view kAccentedCapitals = cp850::kText<"ÀÈÉÌÒÙ">;
+constexpr std::string_view kPlainCapitals = "AEEIOU";
 constexpr std::string_view kVowels = "AEIOU";
 
 static_assert(kForbiddenNameChars.size() == 17);
+static_assert(kAccentedCapitals.size() == kPlainCapitals.size());

@@ -20,6 +20,7 @@ void LeaveJustAppended(Program& p) {
 }  // namespace
 
 void ListDropped(Program& p) {
+  p.undo.Clear();  // a new phrase: no undo reaches back into the old one
   p.list.Clear();
   p.state.listState = ListState::NoList;
   p.state.fileState = FileState::NotSaved;

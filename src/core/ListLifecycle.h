@@ -30,8 +30,10 @@ struct Program;
 
 namespace lifecycle {
 
-void ListDropped(Program& p);  // main menu shown, or an edited phrase confirmed
-void FileLoaded(Program& p);   // the list was read from fileName
+// Main menu shown, or an edited phrase confirmed; the workbench's undo
+// history goes with the phrase.
+void ListDropped(Program& p);
+void FileLoaded(Program& p);  // the list was read from fileName
 void WorkbenchEntered(Program& p);
 // The pending anagram's text joins the list as its last entry. Returns
 // false, and changes nothing, when the list is full.

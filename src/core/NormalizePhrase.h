@@ -7,8 +7,8 @@
 #include <string>
 #include <string_view>
 
-// Replaces each of àèéìòù (code page 850) by its plain lower-case vowel;
-// no other character changes.
+// Replaces each of àèéìòù (code page 850) by its plain lower-case vowel
+// and each of ÀÈÉÌÒÙ by its plain capital; no other character changes.
 std::string FoldAccents(std::string_view text);
 // Folds accents, upper-cases a-z, keeps only A-Z and blanks, trims and
 // collapses runs of blanks. May be empty.

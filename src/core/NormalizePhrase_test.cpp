@@ -17,8 +17,11 @@ TEST(NormalizePhrase, TypedLinesAndTheirPhrases) {
       {"L'universit\x85 \x8A bella", "LUNIVERSITA E BELLA"},
       {"  Caff\x8A,   latte!  ", "CAFFE LATTE"},
       {"\x85\x8A\x82\x8D\x95\x97", "AEEIOU"},
-      {"\xB7\xD4", ""},            // À and È alone
-      {"citt\xB7 \xD4 ", "CITT"},  // upper-case accented letters are dropped too
+      {"\xB7\xD4", "AE"},             // À and È alone
+      {"citt\xB7 \xD4 ", "CITTA E"},  // capital accented vowels are folded too
+      {"LA VITA \xD4 BELLA", "LA VITA E BELLA"},
+      {"PERCH\x90 PI\xEB", "PERCHE PIU"},  // É, Ù
+      {"\xB5\xD6\xE0\xE9 \xB6\xD2", ""},   // Á Í Ó Ú, Â Ê: other accented capitals go
       {"ciao", "CIAO"},
       {"ciao mondo", "CIAO MONDO"},
       {"ciao  mondo", "CIAO MONDO"},
@@ -50,7 +53,9 @@ TEST(NormalizePhrase, ResultHasOnlyCapitalsAndSingleInnerBlanks) {
   EXPECT_EQ(got,
             "A B C D E F G H I J K L M N O P Q R S T U V W X Y Z "
             "A B C D E F G H I J K L M N O P Q R S T U V W X Y Z "
-            "E A E I O U");  // é à è ì ò ù in code order: 130, 133, 138, 141, 149, 151
+            // é à è ì É ò ù À È Ì Ò Ù in code order: 130, 133, 138, 141, 144,
+            // 149, 151, 183, 212, 222, 227, 235
+            "E A E I E O U A E I O U");
 }
 
 TEST(NormalizePhrase, LengthIsCountedAfterNormalization) {
@@ -67,11 +72,23 @@ TEST(NormalizePhrase, LengthIsCountedAfterNormalization) {
   EXPECT_EQ(got.substr(0, 9), "AB AB AB ");
 }
 
-TEST(FoldAccents, ReplacesOnlyTheSixVowels) {
-  EXPECT_EQ(FoldAccents("\x85\x8A\x82\x8D\x95\x97"), "aeeiou");
-  EXPECT_EQ(FoldAccents("perch\x82 pi\x97 \x8A\x8A"), "perche piu ee");
-  // À, È, ç and plain text are left as they are.
-  EXPECT_EQ(FoldAccents("\xB7\xD4\x87 Abc"), "\xB7\xD4\x87 Abc");
+TEST(FoldAccents, FoldsTheSixVowelsInBothCases) {
+  struct Case {
+    const char* text;  // code page 850
+    const char* want;
+  };
+  const Case cases[] = {
+      {"\x85\x8A\x82\x8D\x95\x97", "aeeiou"},  // à è é ì ò ù
+      {"\xB7\xD4\x90\xDE\xE3\xEB", "AEEIOU"},  // À È É Ì Ò Ù
+      {"perch\x82 pi\x97 \x8A\x8A", "perche piu ee"},
+      {"CITT\xB7 PERCH\x90", "CITTA PERCHE"},
+      {"\xD4 l'\xB7", "E l'A"},
+      // Other accented letters, in either case, and plain text stay.
+      {"\x87\x80\xB5\xD6\xE0\xE9\xB6\xD2\x9A\x81\xA0 Abc",
+       "\x87\x80\xB5\xD6\xE0\xE9\xB6\xD2\x9A\x81\xA0 Abc"},
+      {"", ""},
+  };
+  for (const Case& c : cases) EXPECT_EQ(FoldAccents(c.text), c.want) << c.text;
 }
 
 }  // namespace

@@ -9,9 +9,11 @@
 #include <utility>
 
 #include "core/AnagramList.h"
+#include "core/LeftOutWords.h"
 #include "core/ListFileFlows.h"
 #include "core/ProgramState.h"
 #include "core/RandomGenerator.h"
+#include "core/UndoHistory.h"
 #include "core/WorkKeeping.h"
 #include "core/WorkbenchState.h"
 #include "kit/Console.h"
@@ -30,6 +32,11 @@ struct Program {
   AnagramList list;
   PendingAnagram pending;
   WorkbenchState bench;
+  // The workbench's undo history: kept across its own restart with the
+  // same phrase (Enter), dropped with the phrase.
+  UndoHistory undo;
+  // The words the word help leaves out for the phrase.
+  LeftOutWords leftOut;
   RandomGenerator random;
   ListFileFlows flows;  // what the menus hand the file actions to
   WorkKeeping keeping;  // the recovery file of the unsaved work

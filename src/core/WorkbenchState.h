@@ -20,8 +20,15 @@ struct WordPanelState {
   std::string letters;
   std::string prefix;
   bool insideWord = false;
-  // The entries of the page shown: the letters a digit adds, 1 to 9 then 0.
+  // The entries of the page shown: the letters a digit adds, 1 to 9 then 0,
+  // and their whole words.
   std::vector<std::string> picks;
+  std::vector<std::string> words;
+  // "-" was pressed: the next digit hides its word.
+  bool hiding = false;
+  // PAROLE.TXT was read anew when the panel opened: while it stays open its
+  // notice has the bottom row, before the residue's signal.
+  bool fileNoticeFirst = false;
 };
 
 struct WorkbenchState {
@@ -34,10 +41,14 @@ struct WorkbenchState {
   bool showSourcePhrase = false;
   bool splitVowels = false;
   bool residueCompact = false;
+  // The residue was last drawn just sorted, in light green.
+  bool residueSorted = false;
   // Cells the anagram line (with its gap mark) took when it was last drawn:
   // once past the 40 columns that short phrases blank, the next drawing
   // blanks the full width.
   int drawnLength = 0;
-  // Closed on every entry.
+  // Closed on entry, unless the workbench was last left by Enter or
+  // Ctrl+Enter with the panel open (reopenWordPanel): it then opens again.
   WordPanelState wordPanel;
+  bool reopenWordPanel = false;
 };

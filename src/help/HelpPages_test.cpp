@@ -45,7 +45,10 @@ const std::vector<std::string> kWorkbenchCommon = {" [INS].",
                                                    "  [CTRL+INVIO]  ",
                                                    "  [ESC]  ",
                                                    "  [CURSOR \x19]  ",
-                                                   "  [CURSOR \x18]  "};
+                                                   "  [CURSOR \x18]  ",
+                                                   "  [CTRL+U]  ",
+                                                   "[INVIO]",
+                                                   "  [CTRL+R]  "};
 
 const std::string kBrowserLastLine =
     "  Questa routine \x8A DISABILITATA se nella cartella NON vi sono files *.ANA !";
@@ -102,8 +105,9 @@ const std::vector<PageCase>& Cases() {
       {14,
        "14                             PAROLE POSSIBILI",
        "",
-       {"[F2]", "  [1]...[9] [0]  ", "  [TAB]  ", "  [SHIFT+TAB]  ", "  [F1]  ", "PAROLE.TXT",
-        "witalian", "apt-get install witalian"}},
+       {"[F2]", "  [1]...[9] [0]  ", "  [TAB]  ", "  [SHIFT+TAB]  ", "  [F1]  ", "  [CTRL+U]  ",
+        "  [CTRL+R]  ", "  [-] ", "  [+]  ", "[CTRL+F]", "PAROLE.TXT", "witalian",
+        "apt-get install witalian"}},
       {15,
        "15                          RECUPERO DEL LAVORO",
        "",

@@ -54,6 +54,28 @@ TEST(NewPhraseScreen, TypedPhraseIsShownWithItsLetterCount) {
   EXPECT_EQ(h.state().sourcePhrase, "LUNIVERSITA E BELLA");
 }
 
+TEST(NewPhraseScreen, CapitalAccentedVowelsLoseTheirAccentAndStay) {
+  struct Case {
+    const char* typed;  // code page 850
+    const char* letterCount;
+    const char* phrase;
+  };
+  const Case cases[] = {
+      {"LA VITA \xD4 BELLA", "( 12 lettere)", "LA VITA E BELLA"},   // È
+      {"CITT\xB7 E PERCH\x90", "( 12 lettere)", "CITTA E PERCHE"},  // À, É
+      {"\xDE\xE3\xEB", "( 3 lettere)", "IOU"},                      // Ì, Ò, Ù
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.phrase);
+    ProgramHarness h;
+    EnterLine(h, c.typed);
+    ASSERT_TRUE(h.Run());
+    EXPECT_EQ(h.Row(9), std::string("La frase da anagrammare ") + c.letterCount + " è:");
+    EXPECT_EQ(h.Row(12), c.phrase);
+    EXPECT_EQ(h.state().sourcePhrase, c.phrase);
+  }
+}
+
 TEST(NewPhraseScreen, BackspaceCorrectsTheLine) {
   ProgramHarness h;
   h.Keys({keys::kEnter}).Type("ciao mx").Keys({keys::kBackspace}).Type("ondo").Keys({keys::kEnter});
@@ -117,7 +139,7 @@ TEST(NewPhraseScreen, RefusedPhraseLeadsToTheMainMenuAfterAKey) {
 }
 
 TEST(NewPhraseScreen, NothingLeftGoesBackToTheMainMenuWithoutAMessage) {
-  for (const std::string typed : {"", "     ", "\xB7\xD4", "123, !?", "- ' -"}) {
+  for (const std::string typed : {"", "     ", "\xB5\xD2", "123, !?", "- ' -"}) {
     ProgramHarness h;
     h.dir.Write("a.ana", "\"A\"\r\n");  // no no-files warning, and so no beep of its own
     h.state().sourcePhrase = "PRIMA";

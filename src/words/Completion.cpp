@@ -4,9 +4,9 @@
 #include <algorithm>
 #include <bit>
 
-std::vector<std::vector<std::uint32_t>> CompletionSearch::Find(const WordStore& store,
-                                                               const LetterCounts& residue,
-                                                               const CompletionLimits& limits) {
+std::vector<std::vector<std::uint32_t>> CompletionSearch::Find(
+    const WordStore& store, const LetterCounts& residue, const CompletionLimits& limits,
+    const std::vector<std::uint8_t>& leftOut) {
   store_ = &store;
   limits_ = limits;
   checks_ = 0;
@@ -17,6 +17,7 @@ std::vector<std::vector<std::uint32_t>> CompletionSearch::Find(const WordStore& 
   const LetterShape shape = residue.ResidueShape();
   for (const std::uint32_t i : store.LongestFirst()) {
     if (store.Length(i) > residue.total) continue;  // no check: too long to fit
+    if (!leftOut.empty() && leftOut[i] != 0) continue;
     ++checks_;
     if (store.Fits(i, residue, shape)) arena_.push_back(i);
   }

@@ -21,8 +21,10 @@ class CompletionSearch {
  public:
   // Ways to use up residue, in the order found; each is its word numbers,
   // alphabetical. No way is the same set of words as another.
+  // Words with a non-zero leftOut entry are never used (empty: none).
   std::vector<std::vector<std::uint32_t>> Find(const WordStore& store, const LetterCounts& residue,
-                                               const CompletionLimits& limits);
+                                               const CompletionLimits& limits,
+                                               const std::vector<std::uint8_t>& leftOut = {});
   // Fit checks the last Find made.
   long long ChecksMade() const { return checks_; }
 

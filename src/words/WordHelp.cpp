@@ -67,14 +67,14 @@ void WordHelp::LoadSystemList() {
   store_ = std::make_unique<WordStore>(std::move(entries));
 }
 
-void WordHelp::RefreshUserWords(Folder& folder) {
+bool WordHelp::RefreshUserWords(Folder& folder) {
   std::string name;
   std::int64_t modified = 0;
   if (FolderEntry userFile; FindByListing(folder, kUserWordFile, EntryTimes::With, userFile) == 0) {
     name = userFile.name;
     modified = userFile.modified;
   }
-  if (name == userFileName_ && modified == userFileModified_) return;
+  if (name == userFileName_ && modified == userFileModified_) return false;
   userFileName_ = name;
   userFileModified_ = modified;
   userWords_ = 0;
@@ -87,7 +87,8 @@ void WordHelp::RefreshUserWords(Folder& folder) {
   // Gone between the listing and the read is only missing; any other
   // failure is told.
   userFileUnreadable_ = readError != 0 && readError != errors::kFileNotFound;
-  if (!name.empty() && readError == 0) {
+  const bool read = !name.empty() && readError == 0;
+  if (read) {
     WordListReading reading = ReadWordList(bytes, kUserFileBytes, kUserFileLines, kUserList);
     skippedUserLines_ = reading.skipped;
     userFileCut_ = reading.cut;
@@ -100,20 +101,38 @@ void WordHelp::RefreshUserWords(Folder& folder) {
   ranker_.reset();
   store_.reset();
   store_ = std::make_unique<WordStore>(std::move(entries));
+  return read;
+}
+
+void WordHelp::LeaveOut(const std::vector<std::string>& leftOut) {
+  if (markedStore_ == store_.get() && leftOut == leftOutWords_) return;
+  markedStore_ = store_.get();
+  leftOutWords_ = leftOut;
+  leftOutMask_.clear();
+  for (const std::string& word : leftOut) {
+    const auto [first, last] = store_->PrefixRange(word);
+    if (first == last || store_->Word(first) != word) continue;  // the first holds the prefix alone
+    leftOutMask_.resize(store_->size(), 0);
+    leftOutMask_[first] = 1;
+  }
+  scanned_ = LetterCounts{};  // the fitting words are others now
 }
 
 WordPanelContent WordHelp::Compute(Folder& folder, const WordPanelQuery& query) {
+  bool readAnew = false;
   if (!store_) {
     LoadSystemList();
-    RefreshUserWords(folder);
+    readAnew = RefreshUserWords(folder);
   } else if (query.refreshUserWords) {
-    RefreshUserWords(folder);
+    readAnew = RefreshUserWords(folder);
   }
   if (!ranker_) {
     // A new store, or the first call: nothing scanned yet.
     ranker_ = std::make_unique<WordRanker>(*store_);
+    ranker_->LeaveOut(leftOutMask_);
     scanned_ = LetterCounts{};
   }
+  LeaveOut(query.leftOut);
 
   WordPanelContent content;
   content.dictionaryPresent = dictionaryPresent_;
@@ -121,6 +140,7 @@ WordPanelContent WordHelp::Compute(Folder& folder, const WordPanelQuery& query) 
   content.skippedUserLines = skippedUserLines_;
   content.userFileCut = userFileCut_;
   content.userFileUnreadable = userFileUnreadable_;
+  content.userFileReadAnew = readAnew;
   if (!dictionaryPresent_ && userWords_ == 0) {
     content.notice = dictionaryNotice_;
     return content;
@@ -157,7 +177,7 @@ WordPanelContent WordHelp::Compute(Folder& folder, const WordPanelQuery& query) 
 
   if (query.wantCompletions && query.prefix.empty() && residue.total <= kMaxCompletionLetters &&
       !NoWayToUseUp(residue, ranker_->Summary())) {
-    for (const auto& way : completion_.Find(*store_, residue, CompletionLimits{})) {
+    for (const auto& way : completion_.Find(*store_, residue, CompletionLimits{}, leftOutMask_)) {
       std::vector<std::string_view> words;
       for (const std::uint32_t i : way) words.push_back(store_->Word(i));
       std::sort(words.begin(), words.end());

@@ -45,6 +45,10 @@ struct WordPanelQuery {
   bool wantCompletions = true;
   // The page of the ranked list to return, 0 first (clamped to the last).
   int page = 0;
+  // Words (capitals A-Z) left out of the list and the completions, as if
+  // the dictionary did not hold them: the phrase's own words, and the ones
+  // the user hid.
+  std::vector<std::string> leftOut;
   // Look at PAROLE.TXT first (one listing of the folder) and read it again
   // when its modification time changed. The panel sets it when it opens;
   // the keys pressed while it is open need not pay for a folder listing.
@@ -72,6 +76,7 @@ struct WordPanelContent {
   int skippedUserLines = 0;
   bool userFileCut = false;
   bool userFilePresent = false;     // PAROLE.TXT was found and read
+  bool userFileReadAnew = false;    // ... by this query: it appeared or changed
   bool userFileUnreadable = false;  // PAROLE.TXT was found but could not be read
   bool dictionaryPresent = false;   // the system word list gave words
 };
@@ -106,8 +111,12 @@ class WordHelp {
  private:
   void LoadSystemList();
   // Reads PAROLE.TXT again when it appeared, went or changed; a new store
-  // drops the ranker, which is built again on it.
-  void RefreshUserWords(Folder& folder);
+  // drops the ranker, which is built again on it. Returns whether it read
+  // the file.
+  bool RefreshUserWords(Folder& folder);
+  // The store's words of leftOut marked in leftOutMask_, when they or the
+  // store changed since the last marking; a change means a new scan.
+  void LeaveOut(const std::vector<std::string>& leftOut);
 
   std::string dictionaryPath_;
   bool pathFromEnvironment_ = false;
@@ -125,6 +134,12 @@ class WordHelp {
   std::unique_ptr<WordStore> store_;
   std::unique_ptr<WordRanker> ranker_;
   CompletionSearch completion_;
+  // The words left out, and the store numbers they have (one byte a word,
+  // empty while none is left out); markedStore_ is the store they were
+  // looked up in.
+  std::vector<std::string> leftOutWords_;
+  std::vector<std::uint8_t> leftOutMask_;
+  const WordStore* markedStore_ = nullptr;
   // The residue the ranker last scanned (a new page needs no new scan);
   // no letters before the first scan of a ranker.
   LetterCounts scanned_;

@@ -59,6 +59,31 @@ TEST(WordHelp, ThePanelForCane) {
   EXPECT_FALSE(c.userFilePresent);
 }
 
+TEST(WordHelp, WordsLeftOutAreNeitherListedNorUsedInCompletions) {
+  const struct {
+    const char* residue;
+    const char* prefix;
+    std::vector<std::string> leftOut;
+    const char* words;
+    std::vector<std::string> completions;
+  } cases[] = {
+      {"CANE", "", {"CANE"}, "ACNE CENA NE A E ", {"ACNE", "CENA"}},
+      {"CANE", "", {"CANE", "ACNE", "NOSUCHWORD"}, "CENA NE A E ", {"CENA"}},
+      {"NE", "CA", {"CANE"}, "", {}},
+      // MA RECITATO left out: other ways to use the residue up.
+      {"MARECITATO", "", {"MA", "RECITATO"}, "CITTA MARE MORA ", {"CITTA MARE O", "CITTA E MORA"}},
+      {"CANE", "", {}, "ACNE CANE CENA NE A E ", {"ACNE", "CANE"}},  // and back again
+  };
+  WordHelpRig rig;  // one word help for all: a change of the words left out is seen
+  for (const auto& c : cases) {
+    WordPanelQuery q = Query(c.residue, c.prefix);
+    q.leftOut = c.leftOut;
+    const WordPanelContent got = rig.help.Compute(rig.folder, q);
+    EXPECT_EQ(Words(got).substr(0, std::string(c.words).size()), c.words) << c.residue;
+    EXPECT_EQ(got.completions, c.completions) << c.residue;
+  }
+}
+
 TEST(WordHelp, APrefixNarrowsTheListAndAPickAddsTheRest) {
   WordHelpRig rig;
   const WordPanelContent c = rig.help.Compute(rig.folder, Query("NEMARECITATO", "CA"));
@@ -147,6 +172,29 @@ TEST(WordHelp, TheUsersWordsAreMarkedAndReadAgainWhenChanged) {
   c = rig.help.Compute(rig.folder, q);
   EXPECT_FALSE(c.userFilePresent);
   EXPECT_EQ(Words(c).find("PLUTO"), std::string::npos);
+}
+
+TEST(WordHelp, CapitalAccentedVowelsOfTheUsersFileAreFolded) {
+  // A list in capitals, in UTF-8 and in code page 850: CITTÀ, PERCHÉ, ÈRA,
+  // PIÙ and OBLÒ keep their last letter; ÂNE has no letter of the six.
+  struct Case {
+    const char* name;
+    std::string bytes;
+  };
+  const Case cases[] = {
+      {"utf-8", "CITT\xC3\x80\nPERCH\xC3\x89\n\xC3\x88RA\nPI\xC3\x99\nOBL\xC3\x92\n\xC3\x82NE\n"},
+      {"code page 850", "CITT\xB7\nPERCH\x90\n\xD4RA\nPI\xEB\nOBL\xE3\n\xB6NE\n"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    WordHelpRig rig;
+    rig.WriteUserFile(c.bytes);
+    EXPECT_EQ(rig.help.Compute(rig.folder, Query("ZZ")).skippedUserLines, 1);
+    for (const std::string word : {"CITTA", "PERCHE", "ERA", "PIU", "OBLO"}) {
+      const std::string got = Words(rig.help.Compute(rig.folder, Query(word.c_str())));
+      EXPECT_TRUE(got.starts_with(word + "+ ")) << got;
+    }
+  }
 }
 
 TEST(WordHelp, AHugeUserFileIsCutAndNeverStopsThePanel) {

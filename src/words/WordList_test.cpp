@@ -38,7 +38,11 @@ TEST(NormalizeListLine, KeepsOnlySingleWordsOfAToZWithAVowel) {
       {"h2o", true, "-"},             // digit
       {"due parole", true, "-"},      // a blank inside
       {"na\x8Bve", true, "-"},        // ï is no letter A-Z after folding
-      {"\xD4", true, "-"},            // È (capital accents are not folded, as in a phrase)
+      {"\xD4", false, "E"},           // È, folded as in a phrase
+      {"CITT\xB7", false, "CITTA"},   // an all-capitals list: À, É folded
+      {"PERCH\x90", false, "PERCHE"},
+      {"\xC8ra", true, "-"},  // a box-drawing byte is no letter
+      {"\xD2ra", true, "-"},  // Ê is not one of the six
       {"", true, "-"},
       {"y", true, "-"},  // Y is no vowel
   };
@@ -78,10 +82,11 @@ TEST(ReadWordList, TheFixtureListNormalised) {
   for (const StoreEntry& w : r.words) words += w.word + (w.sources & kSystemName ? "* " : " ");
   EXPECT_EQ(
       words,
-      "A ACNE CANE CENA NE CITTA PERCHE ABBAGLIO ABBAGLIO CASA CASA ROMA* NICCOLO* ANCONA* MA "
-      "RECITATO RECITA AMARO MARE RIMA MORA ORMA RAMO QUA QUADRO TU STRETTO ZERO ");
-  // ONU GhostScript kg Npc dell' l'acqua caffè-latte h2o naïve È
-  EXPECT_EQ(r.skipped, 10);
+      "A ACNE CANE CENA NE CITTA PERCHE ABBAGLIO ABBAGLIO CASA CASA ROMA* NICCOLO* ANCONA* E* "
+      "MA RECITATO RECITA AMARO MARE RIMA MORA ORMA RAMO QUA QUADRO TU STRETTO ZERO ");
+  // ONU GhostScript kg Npc dell' l'acqua caffè-latte h2o naïve; È is folded to E
+  // (written with a capital in a lower-case list, so a name there).
+  EXPECT_EQ(r.skipped, 9);
   EXPECT_FALSE(r.cut);
 }
 

@@ -52,9 +52,17 @@ void WordRanker::Scan(const LetterCounts& residue) {
   // The fitting words first, in a loop without branches.
   fitting_.resize(store_.size());
   std::size_t n = 0;
-  for (std::uint32_t i = 0; i < store_.size(); ++i) {
-    fitting_[n] = i;
-    n += store_.Fits(i, residue_, shape_);
+  if (leftOut_ && !leftOut_->empty()) {
+    const std::vector<std::uint8_t>& out = *leftOut_;
+    for (std::uint32_t i = 0; i < store_.size(); ++i) {
+      fitting_[n] = i;
+      n += store_.Fits(i, residue_, shape_) & (out[i] == 0);
+    }
+  } else {
+    for (std::uint32_t i = 0; i < store_.size(); ++i) {
+      fitting_[n] = i;
+      n += store_.Fits(i, residue_, shape_);
+    }
   }
   fitting_.resize(n);
 
@@ -178,7 +186,7 @@ int WordRanker::StrandedLetters(std::uint32_t word, int prefixLength) const {
     bool taken = false;
     for (const std::uint32_t other : store_.WithLetter(l)) {
       if (store_.Length(other) > left.total) break;
-      if (store_.Fits(other, left, shape)) {
+      if (store_.Fits(other, left, shape) && !LeftOut(other)) {
         taken = true;
         break;
       }
@@ -246,7 +254,7 @@ int WordRanker::Rank(std::string_view prefix, int wanted) {
     const LetterShape shape = with.ResidueShape();
     const auto [first, last] = store_.PrefixRange(prefix);
     for (std::uint32_t i = first; i < last; ++i) {
-      if (store_.Length(i) > prefixLength && store_.Fits(i, with, shape)) {
+      if (store_.Length(i) > prefixLength && store_.Fits(i, with, shape) && !LeftOut(i)) {
         ++count;
         Offer(KeyOf(Score(i, prefixLength, prefixVowels), i), room);
       }

@@ -19,6 +19,11 @@ class WordRanker {
   // store must outlive the ranker.
   explicit WordRanker(const WordStore& store);
 
+  // Words to leave out of every query as if the store did not hold them:
+  // leftOut[i] non-zero for word i, or empty for none. Must outlive the
+  // ranker's next queries; a change takes effect at the next Scan.
+  void LeaveOut(const std::vector<std::uint8_t>& leftOut) { leftOut_ = &leftOut; }
+
   // Scans the whole dictionary against residue: the fitting words, the
   // letters they use and the rarity of each letter among them.
   void Scan(const LetterCounts& residue);
@@ -49,7 +54,12 @@ class WordRanker {
   // Keeps key among the best room keys of the heap in keys_.
   void Offer(std::uint64_t key, std::size_t room);
 
+  bool LeftOut(std::uint32_t word) const {
+    return leftOut_ && !leftOut_->empty() && (*leftOut_)[word] != 0;
+  }
+
   const WordStore& store_;
+  const std::vector<std::uint8_t>* leftOut_ = nullptr;
   LetterCounts residue_;
   LetterShape shape_;
   FitSummary summary_;

@@ -26,6 +26,11 @@ constexpr int kSignalRow = 24;
 constexpr std::size_t kWordCells = kWidth - 2 - 1 - 3;
 constexpr char kUserWordMark = '*';
 constexpr char kCutMark = '~';  // ends a word too long for its cells
+constexpr std::string_view kWhichToHide = "Nascondi: premi la sua cifra";
+
+const Key kHideKey = Key::Char('-');
+const Key kShowHiddenKey = Key::Char('+');
+const Key kPhraseWordsKey = Key::Ctrl('F');
 
 bool InSwapMove(const WorkbenchState& b) {
   return b.mode == WorkbenchMode::SwapMoveMode;
@@ -51,8 +56,19 @@ WordPanelQuery QueryFor(const WorkbenchState& b) {
   return q;
 }
 
-std::string EntryText(const WordPanelEntry& e) {
+// A name is shown as a name is written, with a capital first letter
+// (Roma, Ugo), the other words in capitals.
+std::string Shown(const WordPanelEntry& e) {
   std::string word = e.word;
+  if (!e.name) return word;
+  for (std::size_t i = 1; i < word.size(); ++i) {
+    if (word[i] >= 'A' && word[i] <= 'Z') word[i] = static_cast<char>(word[i] - 'A' + 'a');
+  }
+  return word;
+}
+
+std::string EntryText(const WordPanelEntry& e) {
+  std::string word = Shown(e);
   const std::size_t room = e.userWord ? kWordCells - 1 : kWordCells;
   if (word.size() > room) {
     word.resize(room - 1);
@@ -85,8 +101,7 @@ std::string PageLine(const WordPanelContent& c) {
 }
 
 // Row 24: the signal about the residue, else what became of PAROLE.TXT.
-std::string BottomLine(const WordPanelContent& c) {
-  if (!c.signal.empty()) return c.signal;
+std::string FileNotice(const WordPanelContent& c) {
   if (c.userFileUnreadable) return "PAROLE.TXT illeggibile";
   if (c.userFileCut) return "PAROLE.TXT letto solo in parte";
   if (c.skippedUserLines == 1) return "PAROLE.TXT: 1 riga scartata";
@@ -94,6 +109,12 @@ std::string BottomLine(const WordPanelContent& c) {
     return "PAROLE.TXT: " + std::to_string(c.skippedUserLines) + " righe scartate";
   }
   return "";
+}
+
+std::string BottomLine(const WordPanelContent& c, bool fileNoticeFirst) {
+  const std::string file = FileNotice(c);
+  if (c.signal.empty() || (fileNoticeFirst && !file.empty())) return file;
+  return c.signal;
 }
 
 // A notice in place of the list, broken between words over rows 11-20.
@@ -126,6 +147,45 @@ bool Current(const WorkbenchState& b, const WordPanelQuery& q, const std::string
          w.insideWord == q.cursorInsideWord;
 }
 
+// 1 to 9 are the first nine entries, 0 the tenth.
+int EntryOf(char digit) {
+  return digit == '0' ? 9 : digit - '1';
+}
+
+std::string PageLine(const WordPanelState& w) {
+  WordPanelContent c;
+  c.page = w.page;
+  c.pages = w.pages;
+  return PageLine(c);
+}
+
+void WritePageLine(Program& p) {
+  p.screen().ShowCursor(false);
+  WriteRow(p.screen(), kPageRow, colors::kWhite, colors::kBlack, PageLine(p.bench.wordPanel));
+  p.screen().SetColor(colors::kWhite, colors::kBlack);
+}
+
+// "-": the page line asks for the digit of the word to hide.
+void AskWhichToHide(Program& p) {
+  p.screen().ShowCursor(false);
+  WriteRow(p.screen(), kPageRow, colors::kYellow, colors::kBlack, kWhichToHide);
+  p.screen().SetColor(colors::kWhite, colors::kBlack);
+}
+
+// "-" and a digit: that entry's word leaves the panel (and the completions)
+// for the rest of the phrase; the page stays.
+WordPanelAction HideEntry(Program& p, char digit) {
+  WordPanelState& w = p.bench.wordPanel;
+  const int entry = EntryOf(digit);
+  if (entry >= static_cast<int>(w.words.size())) {
+    WritePageLine(p);
+    return {WordPanelAction::Invalid, {}};
+  }
+  p.leftOut.Hide(w.words[static_cast<std::size_t>(entry)]);
+  DrawWordPanel(p);
+  return {WordPanelAction::Handled, {}};
+}
+
 void TurnPage(Program& p, int step) {
   WordPanelState& w = p.bench.wordPanel;
   if (w.pages <= 1) return;
@@ -136,7 +196,7 @@ void TurnPage(Program& p, int step) {
 }  // namespace
 
 void DrawWordPanelContent(TextScreen& s, WorkbenchMode mode, const WordPanelQuery& q,
-                          const WordPanelContent& c) {
+                          const WordPanelContent& c, bool fileNoticeFirst) {
   // The title in the colours of the key-help box's title beside it; the
   // rest the same in both modes, so that a mode switch sends the terminal
   // only the title again.
@@ -166,7 +226,7 @@ void DrawWordPanelContent(TextScreen& s, WorkbenchMode mode, const WordPanelQuer
     WriteRow(s, kCompletionRow + i, colors::kLightGreen, colors::kBlack,
              shown ? "= " + c.completions[static_cast<std::size_t>(i)] : "");
   }
-  WriteRow(s, kSignalRow, colors::kYellow, colors::kBlack, BottomLine(c));
+  WriteRow(s, kSignalRow, colors::kYellow, colors::kBlack, BottomLine(c, fileNoticeFirst));
   s.SetColor(colors::kWhite, colors::kBlack);
 }
 
@@ -180,14 +240,21 @@ void DrawWordPanel(Program& p) {
     w.page = 0;
     q.page = 0;
   }
+  p.leftOut.For(p.state.sourcePhrase);
+  q.leftOut = p.leftOut.Words();
   if (!p.words) p.words = std::make_shared<WordHelp>();
   const WordPanelContent c = p.words->Compute(p.folder, q);
   w.page = c.page;
   w.pages = c.pages;
-  DrawWordPanelContent(p.screen(), b.mode, q, c);
+  if (c.userFileReadAnew) w.fileNoticeFirst = true;
+  DrawWordPanelContent(p.screen(), b.mode, q, c, w.fileNoticeFirst);
   w.picks.clear();
+  w.words.clear();
   if (c.notice.empty()) {
-    for (const WordPanelEntry& e : c.words) w.picks.push_back(e.adds);
+    for (const WordPanelEntry& e : c.words) {
+      w.picks.push_back(e.adds);
+      w.words.push_back(e.word);
+    }
   }
   w.drawn = true;
   w.letters = std::move(letters);
@@ -215,8 +282,27 @@ void ToggleWordPanel(Program& p) {
 }
 
 WordPanelAction WordPanelKey(Program& p, const Key& key) {
-  const WorkbenchState& b = p.bench;
+  WorkbenchState& b = p.bench;
   if (!b.wordPanel.open) return {};
+  if (b.wordPanel.hiding) {
+    b.wordPanel.hiding = false;
+    if (key.IsDigit()) return HideEntry(p, key.ch());
+    WritePageLine(p);  // the question goes; the key is then what it always is
+  }
+  if (key == kHideKey) {
+    b.wordPanel.hiding = true;
+    AskWhichToHide(p);
+    return {WordPanelAction::Handled, {}};
+  }
+  if (key == kShowHiddenKey) {
+    if (p.leftOut.ShowHidden()) DrawWordPanel(p);
+    return {WordPanelAction::Handled, {}};
+  }
+  if (key == kPhraseWordsKey) {
+    p.leftOut.TogglePhraseWords();
+    DrawWordPanel(p);
+    return {WordPanelAction::Handled, {}};
+  }
   if (key == keys::kTab) {
     TurnPage(p, 1);
     return {WordPanelAction::Handled, {}};
@@ -226,8 +312,7 @@ WordPanelAction WordPanelKey(Program& p, const Key& key) {
     return {WordPanelAction::Handled, {}};
   }
   if (!key.IsDigit()) return {};
-  // 1 to 9 are the first nine entries, 0 the tenth.
-  const int entry = key.ch() == '0' ? 9 : key.ch() - '1';
+  const int entry = EntryOf(key.ch());
   const auto& picks = b.wordPanel.picks;
   if (InSwapMove(b) || entry >= static_cast<int>(picks.size())) {
     return {WordPanelAction::Invalid, {}};

@@ -30,8 +30,10 @@ struct WordPanelAction {
 // F2: opens the panel on page 1 and draws it, or closes it and blanks its
 // cells.
 void ToggleWordPanel(Program& p);
-// The panel keys while it is open (digits, Tab, Shift+Tab); NotMine for
-// every other key and whenever the panel is closed.
+// The panel keys while it is open (digits, Tab, Shift+Tab; "-" and a digit
+// hide that entry's word for the rest of the phrase, "+" shows the hidden
+// words again, Ctrl+F shows or leaves out the phrase's own words); NotMine
+// for every other key and whenever the panel is closed.
 WordPanelAction WordPanelKey(Program& p, const Key& key);
 // Draws the open panel from the workbench's state. A change of the
 // residue's letters or of the prefix since the last drawing goes back to
@@ -40,8 +42,10 @@ void DrawWordPanel(Program& p);
 // The drawing alone: the content for the query, the title in the colours of
 // the mode's key-help box title. Each of the 15 rows is written whole, 35 cells from column
 // 46, so nothing needs blanking first and row 24 never scrolls.
+// The bottom row holds the residue's signal, or what became of PAROLE.TXT
+// when there is none or fileNoticeFirst says so.
 void DrawWordPanelContent(TextScreen& s, WorkbenchMode mode, const WordPanelQuery& q,
-                          const WordPanelContent& c);
+                          const WordPanelContent& c, bool fileNoticeFirst = false);
 // After a key: draws the open panel again only when the residue's letters
 // or the prefix changed.
 void RefreshWordPanel(Program& p);

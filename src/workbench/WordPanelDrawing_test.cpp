@@ -54,7 +54,8 @@ TEST(WordPanelDrawing, EntriesTitlePageCompletionsAndSignal) {
       {10, "PAROLE POSSIBILI 12" + std::string(16, ' ')},
       // The digit, the word from column 48, the count ending in column 80.
       {11, "1 CANE" + std::string(26, ' ') + "  4"},
-      {12, "2 ROMOLO*" + std::string(23, ' ') + "  6"},
+      // A name as names are written.
+      {12, "2 Romolo*" + std::string(23, ' ') + "  6"},
       // 30 letters in 29 cells: 28 of them and the cut mark; with the
       // user's mark, 27.
       {13, "3 PRECIPITEVOLISSIMEVOLMENTEXY~  30"},
@@ -151,13 +152,18 @@ TEST(WordPanelDrawing, TheLastRowTellsOfSkippedUserLinesWhenNoSignalIsDue) {
     std::string signal;
     int skipped;
     bool cut;
+    bool fileNoticeFirst;  // the opening that read PAROLE.TXT anew
     std::string shown;
   } cases[] = {
-      {"Vocali 28%", 3, false, "Vocali 28%"},
-      {"", 1, false, "PAROLE.TXT: 1 riga scartata"},
-      {"", 3, false, "PAROLE.TXT: 3 righe scartate"},
-      {"", 3, true, "PAROLE.TXT letto solo in parte"},
-      {"", 0, false, ""},
+      {"Vocali 28%", 3, false, false, "Vocali 28%"},
+      {"", 1, false, false, "PAROLE.TXT: 1 riga scartata"},
+      {"", 3, false, false, "PAROLE.TXT: 3 righe scartate"},
+      {"", 3, true, false, "PAROLE.TXT letto solo in parte"},
+      {"", 0, false, false, ""},
+      {"Lettere inutilizzabili: K", 0, true, true, "PAROLE.TXT letto solo in parte"},
+      {"Lettere inutilizzabili: K", 2, false, true, "PAROLE.TXT: 2 righe scartate"},
+      {"Lettere inutilizzabili: K", 0, false, true, "Lettere inutilizzabili: K"},
+      {"", 0, false, true, ""},
   };
   for (const auto& c : cases) {
     TextScreen s;
@@ -165,7 +171,8 @@ TEST(WordPanelDrawing, TheLastRowTellsOfSkippedUserLinesWhenNoSignalIsDue) {
     content.signal = c.signal;
     content.skippedUserLines = c.skipped;
     content.userFileCut = c.cut;
-    DrawWordPanelContent(s, WorkbenchMode::InsertDeleteMode, WordPanelQuery{}, content);
+    DrawWordPanelContent(s, WorkbenchMode::InsertDeleteMode, WordPanelQuery{}, content,
+                         c.fileNoticeFirst);
     const std::string shown = c.shown.empty() ? "" : std::string(45, ' ') + c.shown;
     EXPECT_EQ(s.RowTrimmed(24), shown) << c.shown;
   }

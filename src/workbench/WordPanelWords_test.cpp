@@ -55,20 +55,31 @@ struct Bench : WorkbenchHarness {
 };
 
 TEST(WordPanelWords, CaneListsItsSixWordsAndAPickCompletesTheAnagram) {
+  // The phrase's own word CANE is left out, until Ctrl+F shows it.
   Bench h("CANE");
   h.Keys({keys::kF2});
   RunWorkbench(h);
-  EXPECT_EQ(h.PanelTitle(), "PAROLE POSSIBILI 6");
-  const std::vector<std::string> words = h.Words();
+  EXPECT_EQ(h.PanelTitle(), "PAROLE POSSIBILI 5");
+  std::vector<std::string> words = h.Words();
+  EXPECT_EQ(std::set<std::string>(words.begin(), words.end()),
+            (std::set<std::string>{"A", "ACNE", "CENA", "E", "NE"}));
+  EXPECT_EQ(h.PanelRow(22).substr(0, 6), "= ACNE");
+  EXPECT_EQ(h.PanelRow(23).substr(0, 6), "= CENA");
+
+  Bench all("CANE");
+  all.Keys({keys::kF2, Key::Ctrl('F')});
+  RunWorkbench(all);
+  EXPECT_EQ(all.PanelTitle(), "PAROLE POSSIBILI 6");
+  words = all.Words();
   EXPECT_EQ(std::set<std::string>(words.begin(), words.end()),
             (std::set<std::string>{"A", "ACNE", "CANE", "CENA", "E", "NE"}));
   // The four-letter words first, each with its letter count in column 80.
   ASSERT_EQ(words.size(), 6u);
   EXPECT_EQ(words[0].size(), 4u);
-  EXPECT_EQ(h.PanelRow(11).substr(32), "  4");
-  EXPECT_EQ(h.PanelRow(21).substr(0, 8), "pag. 1/1");
+  EXPECT_EQ(all.PanelRow(11).substr(32), "  4");
+  EXPECT_EQ(all.PanelRow(21).substr(0, 8), "pag. 1/1");
   // The whole residue in one word.
-  EXPECT_EQ(h.PanelRow(22).substr(0, 2), "= ");
+  EXPECT_EQ(all.PanelRow(22).substr(0, 2), "= ");
 
   Bench pick("CANE");
   pick.Keys({keys::kF2});
@@ -83,13 +94,13 @@ TEST(WordPanelWords, CaneListsItsSixWordsAndAPickCompletesTheAnagram) {
 }
 
 TEST(WordPanelWords, APrefixTypedAfterASpaceNarrowsTheList) {
-  Bench h("CANE MARE");
+  Bench h("ACNE MARE");
   h.Type("mare ");
   h.Keys({keys::kF2});
   RunWorkbench(h);
-  EXPECT_EQ(h.PanelTitle(), "PAROLE POSSIBILI 6");
+  EXPECT_EQ(h.PanelTitle(), "PAROLE POSSIBILI 5");  // ACNE is the phrase's
 
-  Bench c("CANE MARE");
+  Bench c("ACNE MARE");
   c.Type("mare ");
   c.Keys({keys::kF2, Key::Char('c')});
   RunWorkbench(c);
@@ -99,11 +110,44 @@ TEST(WordPanelWords, APrefixTypedAfterASpaceNarrowsTheList) {
             (std::set<std::string>{"CANE", "CENA"}));
   EXPECT_EQ(c.PanelRow(22), std::string(35, ' ')) << "no completions while a word is typed";
 
-  Bench ca("CANE MARE");
+  Bench ca("ACNE MARE");
   ca.Type("mare ");
   ca.Keys({keys::kF2, Key::Char('c'), Key::Char('a'), Key::Char('1')});
   EXPECT_EQ(RunWorkbench(ca), ScreenId::ResultScreen);
   EXPECT_EQ(ca.program.pending.text, "MARE_CANE");
+}
+
+TEST(WordPanelWords, APickBeforeOrBetweenWordsKeepsABlankOnEachSide) {
+  // RAMO and MA typed, the residue ACNE left: a pick of CANE completes the
+  // anagram wherever it goes, and still stands apart from its neighbours.
+  const struct {
+    const char* where;
+    std::vector<Key> keys;
+    const char* anagram;
+  } cases[] = {
+      {"before the line", {keys::kHome}, "CANE_RAMO_MA"},
+      {"between the words",
+       {keys::kHome, keys::kRight, keys::kRight, keys::kRight, keys::kRight, keys::kRight},
+       "RAMO_CANE_MA"},
+      {"after the last blank", {keys::kSpace}, "RAMO_MA_CANE"},  // complete: no blank after it
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.where);
+    Bench probe("ACNE RAMO MA");
+    probe.Type("ramo ma");
+    probe.Keys(c.keys);
+    probe.Keys({keys::kF2});
+    RunWorkbench(probe);
+    const std::string digit = probe.DigitOf("CANE");
+    ASSERT_NE(digit, "") << probe.PanelTitle();
+
+    Bench h("ACNE RAMO MA");
+    h.Type("ramo ma");
+    h.Keys(c.keys);
+    h.Keys({keys::kF2, Key::Char(digit[0])});
+    EXPECT_EQ(RunWorkbench(h), ScreenId::ResultScreen);
+    EXPECT_EQ(h.program.pending.text, c.anagram);
+  }
 }
 
 TEST(WordPanelWords, TheCursorInsideAWordListsNothingAndADigitIsInvalid) {
@@ -130,16 +174,18 @@ TEST(WordPanelWords, DigitsInSwapMoveModeAreInvalidWithTheListShown) {
   EXPECT_TRUE(h.NoticeShown());
   EXPECT_EQ(h.bench().workLine, "MA");
   EXPECT_EQ(h.bench().mode, WorkbenchMode::SwapMoveMode);
-  EXPECT_EQ(h.PanelTitle(), "PAROLE POSSIBILI 6");
-  EXPECT_EQ(h.Fg(10, 46), colors::kRed);  // the SCAMBIA/SPOSTA title colours
+  EXPECT_EQ(h.PanelTitle(), "PAROLE POSSIBILI 5");  // CANE is the phrase's
+  EXPECT_EQ(h.Fg(10, 46), colors::kRed);            // the SCAMBIA/SPOSTA title colours
   EXPECT_EQ(h.Bg(10, 46), colors::kGrey);
   EXPECT_EQ(h.Fg(11, 48), colors::kWhite);
   EXPECT_FALSE(h.Words().empty());
 }
 
 TEST(WordPanelWords, PagesTurnWithTabAndFollowOnlyTheKeysThatChangeTheList) {
+  // With the phrase's own words shown, for more pages.
+  const Key showPhraseWords = Key::Ctrl('F');
   Bench probe(kRichPhrase);
-  probe.Keys({keys::kF2});
+  probe.Keys({keys::kF2, showPhraseWords});
   RunWorkbench(probe);
   const int pages = probe.bench().wordPanel.pages;
   ASSERT_GE(pages, 3);
@@ -168,7 +214,7 @@ TEST(WordPanelWords, PagesTurnWithTabAndFollowOnlyTheKeysThatChangeTheList) {
   };
   for (const auto& c : cases) {
     Bench h(kRichPhrase);
-    h.Keys({keys::kF2});
+    h.Keys({keys::kF2, showPhraseWords});
     h.Keys(c.keys);
     RunWorkbench(h);
     EXPECT_TRUE(h.PanelRow(21).starts_with(c.page)) << c.what << ": " << h.PanelRow(21);
@@ -177,7 +223,8 @@ TEST(WordPanelWords, PagesTurnWithTabAndFollowOnlyTheKeysThatChangeTheList) {
 
   // Left into "MA" makes it the prefix: the list starts again on page 1.
   Bench left(kRichPhrase);
-  left.Keys({keys::kF2, Key::Char('m'), Key::Char('a'), Key::Char(' '), keys::kTab, keys::kLeft});
+  left.Keys({keys::kF2, showPhraseWords, Key::Char('m'), Key::Char('a'), Key::Char(' '), keys::kTab,
+             keys::kLeft});
   RunWorkbench(left);
   EXPECT_EQ(left.PanelTitle().substr(0, 13), "PAROLE CON MA");
   EXPECT_TRUE(left.PanelRow(21).starts_with("pag. 1/") || left.PanelRow(21).starts_with(" "));
@@ -265,7 +312,11 @@ TEST(WordPanelWords, APickIsTypingItsLettersAndASpace) {
           history += "pick " + digit + " (" + letters + ") ";
           ASSERT_EQ(a.Press(Key::Char(digit[0])), KeyOutcome::Handled) << history;
           for (const char c : letters) b.Press(Key::Char(c));
-          if (!b.Complete()) b.Press(keys::kSpace);
+          // The blank: where a word follows the gap, or letters are left.
+          const WorkbenchState& typed = b.h.program.bench;
+          const auto gap = static_cast<std::size_t>(typed.cursorIndex);
+          const bool wordFollows = gap < typed.workLine.size() && typed.workLine[gap] != '_';
+          if (wordFollows || !b.Complete()) b.Press(keys::kSpace);
           ++picks;
         } else {
           const auto next = [&]() -> Key {

@@ -113,16 +113,48 @@ TEST(WordPanel, OpensOnF2BesideTheKeyHelp) {
   EXPECT_EQ(s.BeepCount(), 0);
 }
 
-TEST(WordPanel, StartsClosedAtEveryEntryToTheWorkbench) {
-  WorkbenchHarness h("CANE");
-  h.state().fileState = FileState::PhraseSaved;  // Enter starts the workbench afresh
-  h.Keys({keys::kF2, Key::Char('c'), keys::kEnter});
-  try {
-    ScreenId next = EnterWorkbench(h.program);
-    ASSERT_EQ(next, ScreenId::EnterWorkbench);
-    EnterWorkbench(h.program);
-  } catch (const KeysExhausted&) {
+TEST(WordPanel, StaysOpenAcrossEnterAndCtrlEnterOnItsFirstPage) {
+  // A phrase with several pages of words; the panel is on page 2 when the
+  // workbench is left, and every road back shows it again on page 1.
+  const std::string phrase = "NICCOLO ANCONA RECITATO QUADRO MARE CASA";
+  const std::vector<Key> opened = {keys::kF2, keys::kTab};
+  const struct {
+    const char* road;
+    FileState file;
+    std::vector<Key> keys;
+  } cases[] = {
+      {"Enter with the phrase in a file", FileState::PhraseSaved, {keys::kEnter}},
+      // The phrase screen, then "Anagramma la frase".
+      {"Enter, the phrase screen and back", FileState::NotSaved, {keys::kEnter, keys::kEnter}},
+      // The editor left with Esc (after the unsaved-phrase warning).
+      {"Ctrl+Enter and Esc", FileState::NotSaved, {keys::kCtrlEnter, keys::kEsc, keys::kEsc}},
+      // The editor's change confirmed, then the new phrase anagrammed.
+      {"Ctrl+Enter and a confirmed edit",
+       FileState::PhraseSaved,
+       {keys::kCtrlEnter, keys::kEnter, keys::kEnter}},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.road);
+    WorkbenchHarness h(phrase);
+    h.state().fileState = c.file;
+    h.Keys(opened).Keys(c.keys).Keys({Key::Char('x')});
+    EXPECT_TRUE(h.RunFrom(ScreenId::EnterWorkbench));
+    EXPECT_EQ(h.screen().RowText(10).substr(0, 61),
+              "Tasti in modo INSERT/CANC" + std::string(20, ' ') + "PAROLE POSSIBILI");
+    EXPECT_TRUE(h.program.bench.wordPanel.open);
+    EXPECT_TRUE(h.screen().RowText(21).substr(45).starts_with("pag. 1/")) << h.screen().RowText(21);
   }
+}
+
+TEST(WordPanel, StartsClosedAfterTheResultScreen) {
+  // Esc hands a partial to the result screen; "Riparti con la stessa frase"
+  // (its second item) starts a workbench with the panel closed.
+  WorkbenchHarness h("CANE");
+  h.list().SetPhrase("CANE");
+  h.state().fileState = FileState::PhraseSaved;
+  h.Keys({keys::kF2, Key::Char('c'), keys::kEsc, keys::kDown, keys::kEnter, Key::Char('x')});
+  EXPECT_TRUE(h.RunFrom(ScreenId::EnterWorkbench));
+  EXPECT_EQ(h.screen().RowText(10).substr(0, 25), "Tasti in modo INSERT/CANC");
   EXPECT_FALSE(h.program.bench.wordPanel.open);
   EXPECT_EQ(h.screen().RowText(10).substr(45), std::string(35, ' '));
 }

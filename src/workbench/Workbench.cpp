@@ -6,6 +6,7 @@
 #include "core/ListLifecycle.h"
 #include "core/Program.h"
 #include "core/TextOps.h"
+#include "core/UndoHistory.h"
 #include "core/WorkLineText.h"
 #include "help/HelpPages.h"
 #include "kit/Kit.h"
@@ -54,8 +55,17 @@ ScreenId Escaped(Program& p) {
   return ScreenId::ResultScreen;
 }
 
-// "riparti con la STESSA frase": the work is dropped.
+// Enter and Ctrl+Enter come back to the workbench: an open word panel
+// opens again there, on its first page.
+void LeavingToComeBack(Program& p) {
+  p.bench.reopenWordPanel = p.bench.wordPanel.open;
+}
+
+// "riparti con la STESSA frase": the work is dropped, but an undo brings it
+// back on the fresh workbench.
 ScreenId RestartedSamePhrase(Program& p) {
+  LeavingToComeBack(p);
+  p.undo.Restarting(SnapshotOf(p.bench));
   if (p.state.fileState == FileState::NotSaved) {
     p.con.clearWidth = BlankWidth::Cols80;
     NewScreen(p.con);
@@ -66,6 +76,7 @@ ScreenId RestartedSamePhrase(Program& p) {
 }
 
 ScreenId EditPhrase(Program& p) {
+  LeavingToComeBack(p);
   WarnIfPhraseUnsaved(p);
   return ScreenId::PhraseEditor;
 }
@@ -103,6 +114,7 @@ ScreenId RunLoop(Program& p) {
                           : b.mode == WorkbenchMode::SwapMoveMode ? HelpPageId::SwapMoveMode
                                                                   : HelpPageId::InsertDeleteMode);
         DrawWorkbench(p);
+        b.residueSorted = false;  // the full drawing shows it plain
         outcome = KeyOutcome::Handled;
         break;
       }
@@ -128,17 +140,21 @@ ScreenId RunLoop(Program& p) {
 void SetUpWorkbench(Program& p) {
   WorkbenchState& b = p.bench;
   ProgramState& st = p.state;
+  const bool panelOpen = b.reopenWordPanel;
   b = WorkbenchState{};
   b.cursorIndex = 0;
   b.mode = WorkbenchMode::InsertDeleteMode;
+  b.wordPanel.open = panelOpen;
   lifecycle::WorkbenchEntered(p);
   if (st.resumePartial) {
     st.resumePartial = false;
     b.workLine = ToWorkLineText(p.pending.workText);
     b.residue = p.pending.residueText;
     b.residueCompact = true;
+    p.undo.Clear();  // other work than the one left
   } else {
     b.residue = st.sourcePhrase;
+    p.undo.Entered(SnapshotOf(b));
   }
   b.targetLetters = static_cast<int>(StripSpaces(st.sourcePhrase).size());
   SetClearWidth(p);
@@ -154,6 +170,13 @@ ScreenId EnterWorkbench(Program& p) {
 ScreenId RedrawWorkbench(Program& p) {
   // Coming back from the editor, which blanks 80 columns.
   SetClearWidth(p);
+  WorkbenchState& b = p.bench;
+  b.reopenWordPanel = false;
+  b.residueSorted = false;  // the full drawing shows it plain
+  if (b.wordPanel.open) {
+    b.wordPanel = WordPanelState{};  // on its first page, PAROLE.TXT looked at again
+    b.wordPanel.open = true;
+  }
   DrawWorkbench(p);
   return RunLoop(p);
 }

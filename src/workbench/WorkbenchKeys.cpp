@@ -1,11 +1,13 @@
 // SPDX-License-Identifier: MIT
 #include "workbench/WorkbenchKeys.h"
 
+#include "core/Constants.h"
 #include "core/Program.h"
 #include "platform/Key.h"
 #include "workbench/Residue.h"
 #include "workbench/WordPanel.h"
 #include "workbench/WorkLineEdits.h"
+#include "workbench/WorkbenchUndo.h"
 #include "workbench/WorkbenchView.h"
 
 namespace {
@@ -18,6 +20,7 @@ char ToUpperLetter(char c) {
 // in insert/delete mode.
 void ResidueChanged(Program& p, bool sorted = false) {
   if (p.bench.workLine.empty()) p.bench.mode = WorkbenchMode::InsertDeleteMode;
+  p.bench.residueSorted = sorted;
   RedrawResidue(p, sorted);
 }
 
@@ -116,18 +119,38 @@ KeyOutcome WorkbenchKey(Program& p, const Key& key) {
   }
 }
 
-// A word picked on the panel is typed: its letters, then a space where one
-// may stand, unless the residue is then empty and the anagram complete.
-void TypePick(Program& p, const std::string& letters) {
+// A letter stands just after the gap: a word the pick must keep apart.
+bool WordAfterGap(const WorkbenchState& b) {
+  const auto gap = static_cast<std::size_t>(b.cursorIndex);
+  return gap < b.workLine.size() && b.workLine[gap] != kSpaceSymbolChar;
+}
+
+// The letters of a pick, then the blank that ends the word where a word
+// follows, even when the last letter completed the anagram; at the end of
+// the line only while letters are left to place.
+void TypeLetters(Program& p, std::string_view letters) {
   for (const char letter : letters) {
     if (WorkbenchKey(p, Key::Char(letter)) == KeyOutcome::Invalid) return;
   }
-  if (p.bench.lettersPlaced != p.bench.targetLetters) WorkbenchKey(p, keys::kSpace);
+  const WorkbenchState& b = p.bench;
+  if (WordAfterGap(b) || b.lettersPlaced != b.targetLetters) WorkbenchKey(p, keys::kSpace);
 }
 
 }  // namespace
 
+void TypePick(Program& p, std::string_view letters) {
+  // All its letters and its blank are one action for undo.
+  const WorkbenchSnapshot before = SnapshotOf(p.bench);
+  TypeLetters(p, letters);
+  RecordAction(p, before);
+}
+
 KeyOutcome DispatchKey(Program& p, const Key& key) {
+  // The characters of one paste are one action: a key that is not the
+  // next character of the same paste closes its step.
+  if (p.undo.PasteOpen() && (!key.FromPaste() || p.con.pasteNext == 1)) {
+    p.undo.EndPaste(SnapshotOf(p.bench));
+  }
   if (key == keys::kF2) {
     ToggleWordPanel(p);
     return KeyOutcome::Handled;
@@ -142,9 +165,13 @@ KeyOutcome DispatchKey(Program& p, const Key& key) {
     case WordPanelAction::Pick:
       TypePick(p, action.letters);
       break;
-    case WordPanelAction::NotMine:
+    case WordPanelAction::NotMine: {
+      if (UndoRedoKey(p, key)) break;
+      const WorkbenchSnapshot before = SnapshotOf(p.bench);
       outcome = WorkbenchKey(p, key);
+      if (outcome == KeyOutcome::Handled) RecordAction(p, before, key.FromPaste());
       break;
+    }
   }
   // The workbench is left for the result screen when the anagram is complete.
   if (outcome == KeyOutcome::Handled && p.bench.lettersPlaced != p.bench.targetLetters) {

@@ -5,6 +5,8 @@
 // is drawn by the loop on every pass.
 #pragma once
 
+#include <string_view>
+
 #include "platform/Key.h"
 
 struct Program;
@@ -22,6 +24,12 @@ enum class KeyOutcome {
 // the word panel; while it is open the digits, Tab and Shift+Tab are its
 // keys, and the panel follows every change of the residue and the prefix.
 KeyOutcome DispatchKey(Program& p, const Key& key);
+
+// A word picked (on the word panel, or any other list of words) typed into
+// the gap in insert/delete mode: its letters, then a blank where one may
+// stand and a word follows or letters are left to place, as if each were
+// typed. Stops at a letter the residue does not hold.
+void TypePick(Program& p, std::string_view letters);
 
 // Up: the residue in alphabetical order, drawn in light green.
 void SortResidue(Program& p);

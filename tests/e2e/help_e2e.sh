@@ -9,7 +9,7 @@ pp_wait_for "Nuova frase da anagrammare"
 pp_keys F1
 pp_wait_for "Premi un tasto per tornare al programma !"
 pp_expect_row 1 "1                              MENU' INIZIALE"
-pp_expect_row 7 "   - le vocali accentate (àèéìòù) diventano vocali semplici;"
+pp_expect_row 7 "   - le vocali accentate (àèéìòù ÀÈÉÌÒÙ) diventano vocali semplici;"
 pp_expect_row 25 "                   Premi un tasto per tornare al programma !"
 # The footer blinks red on cyan (its blanks show only the cyan); the page
 # around it is light grey.

@@ -4,9 +4,9 @@
 //   A ABBAGLIO ACNE AMARO ANCONA* CANE CASA CENA CITTA E I MA MARE MORA NE
 //   NICCOLO* O ORMA PERCHE QUA QUADRO RAMO RECITA RECITATO RIMA ROMA* STRETTO
 //   TU ZERO                                               (* a name)
-// and skips 10 lines: ONU GhostScript kg Npc dell' l'acqua caffè-latte h2o
-// naïve È. The residue CANE fits exactly 6 of them: A ACNE CANE CENA E NE;
-// MARECITATO is used up by MA RECITATO.
+// and skips 9 lines: ONU GhostScript kg Npc dell' l'acqua caffè-latte h2o
+// naïve (È gives E, a word as the list's added E is). The residue CANE fits exactly 6 of them: A
+// ACNE CANE CENA E NE; MARECITATO is used up by MA RECITATO.
 #pragma once
 
 #include <fstream>

@@ -1,0 +1,34 @@
+// SPDX-License-Identifier: MIT
+// The words the user keeps out of the word help while a phrase is being
+// anagrammed: the phrase's own words (left out unless shown: an anagram
+// that gives the phrase back is none), and the words hidden one by one.
+// They hold for the rest of the phrase, across its workbenches, and go
+// with it.
+#pragma once
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+class LeftOutWords {
+ public:
+  // The phrase now anagrammed (capitals and single blanks): a phrase other
+  // than the last one forgets the hidden words and leaves its own words out.
+  void For(std::string_view phrase);
+
+  // Hides a word (capitals) for the rest of the phrase.
+  void Hide(const std::string& word);
+  // Shows the hidden words again; false when none was hidden.
+  bool ShowHidden();
+  // Shows the phrase's own words, or leaves them out again.
+  void TogglePhraseWords() { phraseWordsShown_ = !phraseWordsShown_; }
+  bool PhraseWordsShown() const { return phraseWordsShown_; }
+
+  // The words to leave out: the phrase's own unless shown, then the hidden.
+  std::vector<std::string> Words() const;
+
+ private:
+  std::string phrase_;
+  std::vector<std::string> hidden_;
+  bool phraseWordsShown_ = false;
+};
