@@ -75,8 +75,10 @@ RUNNER
 
 pp_tmux() { tmux -L "$PP_SOCK" -f "$PP_CONF" "$@"; }
 
+# The program writes its recovery file when the hang-up ends it: it is
+# waited for before its folder goes.
 pp_cleanup() {
-  pp_tmux kill-server >/dev/null 2>&1 || true
+  pp_stop_keeping_work >/dev/null 2>&1 || true
   rm -rf "$PP_HOME"
 }
 trap pp_cleanup EXIT
