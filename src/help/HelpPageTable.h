@@ -25,7 +25,7 @@ struct HelpPage {
   std::span<const HelpBlock> body;  // rows 2 to 24, block after block
 };
 
-constexpr int kHelpPageCount = 14;
+constexpr int kHelpPageCount = 15;
 
 // Page 1 to kHelpPageCount; any other number gives an empty page.
 const HelpPage& HelpPageAt(int page);

@@ -21,6 +21,7 @@ enum class HelpPageId {
   UnsavedWork = 12,
   PhraseEditor = 13,
   WordPanel = 14,  // the workbench with its word panel open
+  WholeAnagrams = 15,  // the view of whole anagrams of the residue (F3)
 };
 
 // Draws the page over the whole screen, waits for any key, and leaves white

@@ -103,6 +103,12 @@ const std::vector<PageCase>& Cases() {
        "",
        {"[F2]", "  [1]...[9] [0]  ", "  [TAB]  ", "  [SHIFT+TAB]  ", "  [F1]  ", "PAROLE.TXT",
         "witalian", "apt-get install witalian"}},
+      {15,
+       "15                     ANAGRAMMI INTERI DEL RESIDUO",
+       "",
+       {"[F3]", "  [1]...[9] [0]  ", "[INVIO]", "  [CURSOR \x18 \x19]  ", "  [PAGE \x18 \x19]  ",
+        "  [P]  ", "  [L]  ", "  [N]  ", "  [F]  ", "  [ESC]  ", "  [F1]  ",
+        "@zxcvbn-ts/language-it"}},
   };
   return cases;
 }
@@ -282,7 +288,7 @@ TEST(HelpPages, Pages8And9ShareTheWorkbenchKeysAnd10And11TheBrowserEntries) {
 }
 
 TEST(HelpPages, APageNumberOutOfRangeShowsOnlyTheFooter) {
-  for (int page : {0, 15}) {
+  for (int page : {0, 16}) {
     ScriptedTerminal terminal({Key::Char('x')});
     Console con(terminal);
     ShowHelpPage(con, static_cast<HelpPageId>(page));

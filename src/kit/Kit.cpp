@@ -124,6 +124,24 @@ Key KeyReader(Console& con, PasteUse use) {
   return key;
 }
 
+std::optional<Key> KeyReaderWithin(Console& con, int milliseconds) {
+  con.paste.clear();
+  con.pasteNext = 0;
+  for (;;) {
+    std::optional<Key> key = con.terminal.ReadKeyWithin(con.screen, milliseconds);
+    if (!key) return key;
+    if (key->IsPaste()) {
+      con.screen.Beep();
+      continue;
+    }
+    if (con.statusLineCovered) {
+      con.statusLineCovered = false;
+      RedrawStatusLine(con);
+    }
+    return key;
+  }
+}
+
 void WriteIn(TextScreen& s, int fg, std::string_view piece) {
   s.SetColor(fg, colors::kBlack);
   s.Write(piece);

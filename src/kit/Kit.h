@@ -3,6 +3,7 @@
 // on row 25, the message line, and the one place where keys are read.
 #pragma once
 
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -51,6 +52,10 @@ enum class PasteUse {
 // character a key (Key::FromPaste()); a screen that refuses pastes drops
 // what another left unread.
 Key KeyReader(Console& con, PasteUse use = PasteUse::Refuse);
+// As KeyReader (pastes refused), but gives up after milliseconds on a
+// terminal that can wait so long only (Terminal::WaitsWithTimeout); then
+// no key.
+std::optional<Key> KeyReaderWithin(Console& con, int milliseconds);
 // Refuses the paste being read from the key just read on: the rest is
 // dropped, and one beep says so.
 void DropPaste(Console& con);

@@ -2,6 +2,8 @@
 // The real terminal, or a scripted one in tests.
 #pragma once
 
+#include <optional>
+
 #include "platform/Key.h"
 
 class TextScreen;
@@ -13,6 +15,15 @@ class Terminal {
   // any beeps sounded since the last call), then waits for one key and
   // returns it.
   virtual Key ReadKey(const TextScreen& screen) = 0;
+  // A terminal that can wait for a key at most some milliseconds (so that a
+  // screen can show work going on meanwhile) says so here.
+  virtual bool WaitsWithTimeout() const { return false; }
+  // As ReadKey, but gives up after milliseconds and returns no key; a
+  // terminal that cannot wait so waits for the key.
+  virtual std::optional<Key> ReadKeyWithin(const TextScreen& screen, int milliseconds) {
+    (void)milliseconds;
+    return ReadKey(screen);
+  }
 };
 
 // Thrown by ReadKey when SIGINT, SIGQUIT, SIGTERM or SIGHUP arrived: the program

@@ -251,8 +251,17 @@ void TtyTerminal::ReadInput() {
 }
 
 Key TtyTerminal::ReadKey(const TextScreen& screen) {
+  return *WaitForKey(screen, -1);
+}
+
+std::optional<Key> TtyTerminal::ReadKeyWithin(const TextScreen& screen, int milliseconds) {
+  return WaitForKey(screen, std::max(milliseconds, 0));
+}
+
+std::optional<Key> TtyTerminal::WaitForKey(const TextScreen& screen, int milliseconds) {
   if (closed_) throw TerminalInterrupted{SIGHUP};
   bool shown = false;
+  const KeyDecoder::Millis giveUp = milliseconds < 0 ? 0 : Now() + milliseconds;
   for (;;) {
     if (gEndSignal != 0) throw TerminalInterrupted{gEndSignal};
     if (gSuspend) {
@@ -287,6 +296,12 @@ Key TtyTerminal::ReadKey(const TextScreen& screen) {
     if (const auto deadline = decoder_.Deadline()) {
       timeout = static_cast<int>(std::clamp<KeyDecoder::Millis>(*deadline - Now() + 1, 0,
                                                                 KeyDecoder::kPasteTimeoutMs + 1));
+    }
+    if (milliseconds >= 0) {
+      const KeyDecoder::Millis left = giveUp - Now();
+      if (left <= 0 && !decoder_.Deadline()) return std::nullopt;
+      const int wait = static_cast<int>(std::max<KeyDecoder::Millis>(left, 0));
+      timeout = timeout < 0 ? wait : std::min(timeout, wait);
     }
     const int ready = poll(fds, 2, timeout);
     if (ready < 0) {

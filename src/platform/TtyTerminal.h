@@ -34,6 +34,8 @@ class TtyTerminal : public Terminal {
   // fg (or at once, when the shell has no job control) it takes the
   // terminal again and repaints.
   Key ReadKey(const TextScreen& screen) override;
+  bool WaitsWithTimeout() const override { return true; }
+  std::optional<Key> ReadKeyWithin(const TextScreen& screen, int milliseconds) override;
   // Sounds any beep still pending on the screen and gives the terminal
   // back as it was (echo, line mode, cursor shape). Safe to call twice.
   void Close(const TextScreen& finalScreen);
@@ -44,6 +46,8 @@ class TtyTerminal : public Terminal {
   std::string ForShell(std::string_view text, int fg, int bg) const;
 
  private:
+  // ReadKey with a limit: a negative one waits for ever.
+  std::optional<Key> WaitForKey(const TextScreen& screen, int milliseconds);
   // Reads what arrived on standard input into the decoder.
   void ReadInput();
   void FollowSize(const TextScreen& screen);

@@ -295,6 +295,7 @@ AnagramOutcome AnagramEngine::Run(const LetterCounts& residue, const AnagramFilt
   LetterCounts left = residue;
   for (int words = fewest; words <= most && !ShouldStop(); ++words) {
     Search(left, hash, 0, words);
+    if (limits.enoughAnagrams > 0 && outcome_.anagrams >= limits.enoughAnagrams) break;
   }
   // Stopped exactly as the last count of words ended: still every anagram.
   return outcome_;

@@ -34,6 +34,9 @@ struct AnagramFilters {
 struct AnagramLimits {
   long long steps = 400'000'000;
   long long anagrams = 20'000'000;
+  // Above 0: stop once a count of words has given this many anagrams (the
+  // best ones by the ranking are then among them); that ends as Finished.
+  long long enoughAnagrams = 0;
 };
 
 enum class AnagramEnd {

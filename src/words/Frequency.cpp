@@ -20,7 +20,14 @@ constexpr std::size_t kFrequencyFileBytes = 8u << 20;
 }  // namespace
 
 std::string DefaultFrequencyPath() {
-  return EnvironmentValue("PERMUTAPAROLE_FREQ").value_or(PP_DATA_DIR "/frequenze.txt");
+  if (auto path = EnvironmentValue("PERMUTAPAROLE_FREQ")) return *path;
+  const std::string installed = PP_DATA_DIR "/frequenze.txt";
+#ifdef PP_SOURCE_DATA_DIR
+  // A program run from its build tree finds the file of its sources.
+  std::string bytes;
+  if (ReadSystemFile(installed, bytes, 1) != 0) return PP_SOURCE_DATA_DIR "/frequenze.txt";
+#endif
+  return installed;
 }
 
 FrequencyTable FrequencyTable::FromText(std::string_view text) {

@@ -21,8 +21,8 @@ constexpr int kRareClass = 16;
 constexpr int kNameCost = 6;
 constexpr int kOneLetterCost = 10;
 
-// The frequency file when $PERMUTAPAROLE_FREQ is not set (the install path;
-// the build tree's data/ for the tests).
+// The frequency file: $PERMUTAPAROLE_FREQ when set, else the installed one,
+// else (a program run from its build tree) the one of the sources.
 std::string DefaultFrequencyPath();
 
 class FrequencyTable {

@@ -21,9 +21,10 @@ bool AllCapitals(std::string_view text) {
 
 }  // namespace
 
-WordHelp::WordHelp() : pathFromEnvironment_(true) {}
+WordHelp::WordHelp() : pathFromEnvironment_(true), frequencyPath_(DefaultFrequencyPath()) {}
 
-WordHelp::WordHelp(std::string dictionaryPath) : dictionaryPath_(std::move(dictionaryPath)) {}
+WordHelp::WordHelp(std::string dictionaryPath, std::string frequencyPath)
+    : dictionaryPath_(std::move(dictionaryPath)), frequencyPath_(std::move(frequencyPath)) {}
 
 WordHelp::~WordHelp() = default;
 
@@ -40,6 +41,7 @@ void WordHelp::LoadSystemList() {
   }
   dictionaryPresent_ = !entries.empty();
   store_ = std::make_unique<WordStore>(std::move(entries));
+  frequencies_ = FrequencyTable::FromFile(frequencyPath_);
 }
 
 void WordHelp::RefreshUserWords(Folder& folder) {
@@ -68,18 +70,36 @@ void WordHelp::RefreshUserWords(Folder& folder) {
     userFileName_.clear();  // gone or unreadable: looked for again next time
   }
   // The old store goes before the new one is built: one at a time in memory.
+  anagrams_.reset();
   ranker_.reset();
   store_.reset();
   store_ = std::make_unique<WordStore>(std::move(entries));
 }
 
-WordPanelContent WordHelp::Compute(Folder& folder, const WordPanelQuery& query) {
+void WordHelp::EnsureLists(Folder& folder, bool refreshUserWords) {
   if (!store_) {
     LoadSystemList();
     RefreshUserWords(folder);
-  } else if (query.refreshUserWords) {
+  } else if (refreshUserWords) {
     RefreshUserWords(folder);
   }
+}
+
+AnagramSearch& WordHelp::Search() {
+  if (!anagrams_) {
+    anagrams_ = std::make_unique<AnagramSearch>(*store_, WordCosts(*store_, frequencies_));
+  }
+  return *anagrams_;
+}
+
+AnagramSearch* WordHelp::Anagrams(Folder& folder) {
+  EnsureLists(folder, true);
+  if (!dictionaryPresent_ && userWords_ == 0) return nullptr;
+  return &Search();
+}
+
+WordPanelContent WordHelp::Compute(Folder& folder, const WordPanelQuery& query) {
+  EnsureLists(folder, query.refreshUserWords);
   if (!ranker_) {
     // A new store, or the first call: nothing scanned yet.
     ranker_ = std::make_unique<WordRanker>(*store_);
@@ -127,12 +147,17 @@ WordPanelContent WordHelp::Compute(Folder& folder, const WordPanelQuery& query) 
 
   if (query.wantCompletions && query.prefix.empty() && residue.total <= kMaxCompletionLetters &&
       !NoWayToUseUp(residue, ranker_->Summary())) {
-    for (const auto& way : completion_.Find(*store_, residue, CompletionLimits{})) {
-      std::vector<std::string_view> words;
-      for (const std::uint32_t i : way) words.push_back(store_->Word(i));
-      std::sort(words.begin(), words.end());
+    // Any word may complete the line, one-letter words too (they rank low).
+    AnagramFilters filters;
+    filters.minLength = 1;
+    AnagramLimits limits;
+    limits.steps = kCompletionSteps;
+    limits.enoughAnagrams = 2;
+    const AnagramSnapshot found = Search().RunHere(residue, filters, limits, 2);
+    content.completionsFinished = found.state == SearchState::Finished;
+    for (const auto& words : found.anagrams) {
       std::string text;
-      for (const std::string_view w : words) {
+      for (const std::string& w : words) {
         if (!text.empty()) text += ' ';
         text += w;
       }

@@ -53,7 +53,9 @@ TEST(WordHelp, ThePanelForCane) {
   EXPECT_EQ(c.page, 0);
   EXPECT_EQ(Words(c), "ACNE CANE CENA NE A E ");
   EXPECT_EQ(c.words[1].adds, "CANE");
-  EXPECT_EQ(c.completions, (std::vector<std::string>{"ACNE", "CANE"}));
+  // The commonest words first: CANE and CENA are in the frequency file's
+  // subtitles, ACNE only far down.
+  EXPECT_EQ(c.completions, (std::vector<std::string>{"CANE", "CENA"}));
   EXPECT_EQ(c.signal, "");
   EXPECT_TRUE(c.dictionaryPresent);
   EXPECT_FALSE(c.userFilePresent);
