@@ -8,6 +8,7 @@
 #include "help/HelpPages.h"
 #include "kit/Kit.h"
 #include "list/Warnings.h"
+#include "workbench/WholeAnagramView.h"
 #include "workbench/WorkbenchKeys.h"
 #include "workbench/WorkbenchView.h"
 
@@ -89,6 +90,13 @@ ScreenId RunLoop(Program& p) {
                           : b.mode == WorkbenchMode::SwapMoveMode ? HelpPageId::SwapMoveMode
                                                                   : HelpPageId::InsertDeleteMode);
         DrawWorkbench(p);
+        outcome = KeyOutcome::Handled;
+        break;
+      }
+      if (key == keys::kF3) {
+        ShowWholeAnagrams(p);
+        // A take that used the last letter goes on to the result screen.
+        if (b.lettersPlaced != b.targetLetters) DrawWorkbench(p);
         outcome = KeyOutcome::Handled;
         break;
       }

@@ -116,16 +116,29 @@ KeyOutcome WorkbenchKey(Program& p, const Key& key) {
   }
 }
 
-// A word picked on the panel is typed: its letters, then a space where one
-// may stand, unless the residue is then empty and the anagram complete.
-void TypePick(Program& p, const std::string& letters) {
-  for (const char letter : letters) {
-    if (WorkbenchKey(p, Key::Char(letter)) == KeyOutcome::Invalid) return;
+// The gap at the end of the line in insert/delete mode, after a space
+// when the line ends in a letter.
+void GapAtLineEnd(Program& p) {
+  WorkbenchState& b = p.bench;
+  if (InSwapMove(p)) {
+    SwitchMode(b);
+    DrawKeyHelp(p);
   }
-  if (p.bench.lettersPlaced != p.bench.targetLetters) WorkbenchKey(p, keys::kSpace);
+  CursorEnd(b);
+  if (!b.workLine.empty() && b.workLine.back() != '_') InsertSpace(b);
 }
 
 }  // namespace
+
+void TypePick(Program& p, const std::vector<std::string>& words, PickAt at) {
+  if (at == PickAt::LineEnd) GapAtLineEnd(p);
+  for (std::size_t w = 0; w < words.size(); ++w) {
+    for (const char letter : words[w]) {
+      if (WorkbenchKey(p, Key::Char(letter)) == KeyOutcome::Invalid) return;
+    }
+    if (p.bench.lettersPlaced != p.bench.targetLetters) WorkbenchKey(p, keys::kSpace);
+  }
+}
 
 KeyOutcome DispatchKey(Program& p, const Key& key) {
   if (key == keys::kF2) {
@@ -140,7 +153,7 @@ KeyOutcome DispatchKey(Program& p, const Key& key) {
     case WordPanelAction::Handled:
       return KeyOutcome::Handled;
     case WordPanelAction::Pick:
-      TypePick(p, action.letters);
+      TypePick(p, {action.letters}, PickAt::Cursor);
       break;
     case WordPanelAction::NotMine:
       outcome = WorkbenchKey(p, key);

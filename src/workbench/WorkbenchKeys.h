@@ -5,6 +5,9 @@
 // is drawn by the loop on every pass.
 #pragma once
 
+#include <string>
+#include <vector>
+
 #include "platform/Key.h"
 
 struct Program;
@@ -22,6 +25,14 @@ enum class KeyOutcome {
 // the word panel; while it is open the digits, Tab and Shift+Tab are its
 // keys, and the panel follows every change of the residue and the prefix.
 KeyOutcome DispatchKey(Program& p, const Key& key);
+
+// Where a pick is typed: at the cursor (the panel's words), or at the end
+// of the line after a space (a whole anagram of the view).
+enum class PickAt { Cursor, LineEnd };
+// Types a whole pick as the keys would, in insert/delete mode: each word's
+// letters, a space between words and after the last unless the anagram is
+// then complete. Every pick comes through here, as one step.
+void TypePick(Program& p, const std::vector<std::string>& words, PickAt at);
 
 // Up: the residue in alphabetical order, drawn in light green.
 void SortResidue(Program& p);
