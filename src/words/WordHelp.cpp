@@ -145,6 +145,8 @@ WordPanelContent WordHelp::Compute(Folder& folder, const WordPanelQuery& query) 
     content.words.push_back(std::move(entry));
   }
 
+  // Too long a residue is not searched here: the view (F3) has the time.
+  content.completionsFinished = residue.total <= kMaxCompletionLetters;
   if (query.wantCompletions && query.prefix.empty() && residue.total <= kMaxCompletionLetters &&
       !NoWayToUseUp(residue, ranker_->Summary())) {
     // Any word may complete the line, one-letter words too (they rank low).
