@@ -18,7 +18,9 @@ share/applications/permutaparole.desktop
 share/doc/permutaparole/CHANGELOG.md
 share/doc/permutaparole/LICENSE
 share/doc/permutaparole/README.md
-share/man/man6/permutaparole.6"
+share/man/man6/permutaparole.6
+share/permutaparole/LICENSE.frequencies
+share/permutaparole/frequenze.txt"
 got=$(cd "$prefix" && find . ! -type d | sed 's|^\./||' | LC_ALL=C sort)
 if [[ $got != "$expected" ]]; then
   echo "FAIL: installed files differ from the expected ones (< expected, > installed):"
