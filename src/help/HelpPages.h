@@ -20,7 +20,7 @@ enum class HelpPageId {
   BrowserSave = 11,
   UnsavedWork = 12,
   PhraseEditor = 13,
-  WordPanel = 14,  // the workbench with its word panel open
+  WordPanel = 14,      // the workbench with its word panel open
   WholeAnagrams = 15,  // the view of whole anagrams of the residue (F3)
 };
 

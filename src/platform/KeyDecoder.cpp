@@ -113,7 +113,8 @@ void KeyDecoder::Step(unsigned char byte) {
       return;
     case State::Csi:
       if (params_.empty() && byte == '[') {
-        state_ = State::CsiLinuxFunction;  // the Linux console's "\e[[A" for F1, "\e[[B" for F2, "\e[[C" for F3
+        state_ = State::CsiLinuxFunction;  // the Linux console's "\e[[A" for F1, "\e[[B" for F2,
+                                           // "\e[[C" for F3
       } else if (byte >= 0x20 && byte <= 0x3f) {
         if (params_.size() < kMaxParams) params_ += static_cast<char>(byte);
       } else if (byte >= 0x40 && byte <= 0x7e) {

@@ -339,7 +339,8 @@ TEST(KeyDecoder, KeysOfEveryTerminalTypeDecode) {
       {"kcuf1", keys::kRight},     {"khome", keys::kHome}, {"kend", keys::kEnd},
       {"kich1", keys::kIns},       {"kdch1", keys::kDel},  {"kpp", keys::kPgUp},
       {"knp", keys::kPgDn},        {"kf1", keys::kF1},     {"kLFT5", keys::kCtrlLeft},
-      {"kRIT5", keys::kCtrlRight}, {"kf2", keys::kF2}, {"kf3", keys::kF3},     {"kcbt", keys::kShiftTab}};
+      {"kRIT5", keys::kCtrlRight}, {"kf2", keys::kF2},     {"kf3", keys::kF3},
+      {"kcbt", keys::kShiftTab}};
   for (const char* term :
        {"xterm-256color", "tmux-256color", "screen-256color", "screen", "linux"}) {
     int err = 0;

@@ -95,8 +95,7 @@ void AnagramEngine::Prepare(const LetterCounts& residue, const AnagramFilters& f
     const Group& g = groups_[gi];
     if (g.length < minLength_ || g.length > residue.total) continue;
     const std::uint32_t misses = ShapeMisses(g.shape, shape);
-    if (misses != 0 &&
-        (misses != kManyBit || !store_.Fits(words_[g.firstWord], residue, shape)))
+    if (misses != 0 && (misses != kManyBit || !store_.Fits(words_[g.firstWord], residue, shape)))
       continue;
     Candidate c{gi, static_cast<std::uint32_t>(allowed_.size()), 0};
     for (std::uint32_t k = g.firstWord; k < g.firstWord + g.wordCount; ++k) {
@@ -148,6 +147,14 @@ void AnagramEngine::Prepare(const LetterCounts& residue, const AnagramFilters& f
     ++bucketStart_[sorted[k].first + 1];
   }
   for (int r = 1; r <= 26; ++r) bucketStart_[r] += bucketStart_[r - 1];
+  longestFrom_[26] = 0;
+  for (int r = 25; r >= 0; --r) {
+    longestFrom_[r] = longestFrom_[r + 1];
+    if (bucketStart_[r] < bucketStart_[r + 1]) {
+      longestFrom_[r] =
+          std::max<int>(longestFrom_[r], groups_[candidates_[bucketStart_[r]].group].length);
+    }
+  }
 }
 
 bool AnagramEngine::ShouldStop() {
@@ -203,6 +210,7 @@ void AnagramEngine::Search(LetterCounts& residue, std::uint64_t hash, std::size_
   }
   int place = 0;
   while (residue.n[letterAt_[place]] == 0) ++place;
+  if (residue.total > wordsLeft * longestFrom_[place]) return;
   const std::size_t from = std::max<std::size_t>(start, bucketStart_[place]);
   const std::size_t to = bucketStart_[place + 1];
   const std::uint64_t key = hash ^ Mix(from + 0x51ED27u);
@@ -211,15 +219,14 @@ void AnagramEngine::Search(LetterCounts& residue, std::uint64_t hash, std::size_
   const LetterShape shape = residue.ResidueShape();
   // What the other words can hold at most and must hold at least.
   const int longest = residue.total - (wordsLeft - 1) * minLength_;
-  const int shortest = residue.total - (wordsLeft - 1) * maxLength_;
+  const int shortest = residue.total - (wordsLeft - 1) * longestFrom_[place];
   for (std::size_t pos = from; pos < to; ++pos) {
     const Group& g = groups_[candidates_[pos].group];
     ++outcome_.steps;
     if (g.length > longest) continue;
     if (g.length < shortest) break;  // longest first: the rest are shorter still
     const std::uint32_t misses = ShapeMisses(g.shape, shape);
-    if (misses != 0 &&
-        (misses != kManyBit || !store_.Fits(words_[g.firstWord], residue, shape)))
+    if (misses != 0 && (misses != kManyBit || !store_.Fits(words_[g.firstWord], residue, shape)))
       continue;
     const std::string_view word = store_.Word(words_[g.firstWord]);
     for (const char c : word) residue.Remove(c - 'A');
@@ -287,7 +294,8 @@ AnagramOutcome AnagramEngine::Run(const LetterCounts& residue, const AnagramFilt
     std::fill(memo_.begin(), memo_.end(), 0);
   }
   maxLength_ = 0;
-  for (const Candidate& c : candidates_) maxLength_ = std::max<int>(maxLength_, groups_[c.group].length);
+  for (const Candidate& c : candidates_)
+    maxLength_ = std::max<int>(maxLength_, groups_[c.group].length);
   int most = residue.total / minLength_;
   if (filters.maxWords > 0) most = std::min(most, filters.maxWords);
   const int fewest = (residue.total + maxLength_ - 1) / maxLength_;

@@ -77,7 +77,7 @@ class AnagramEngine {
  private:
   struct Group {
     LetterShape shape;
-    std::uint64_t hash = 0;      // of its letters (LetterHash)
+    std::uint64_t hash = 0;       // of its letters (LetterHash)
     std::uint32_t firstWord = 0;  // in words_
     std::uint16_t wordCount = 0;
     std::uint8_t length = 0;
@@ -109,9 +109,9 @@ class AnagramEngine {
   AnagramLimits limits_;
   AnagramOutcome outcome_;
   int minLength_ = 2;
-  int maxLength_ = 0;        // of the longest candidate
-  long long nextTick_ = 0;   // the step of the next look at the stop token
-  long long found_ = 0;      // sets of groups found (for the memo)
+  int maxLength_ = 0;                  // of the longest candidate
+  long long nextTick_ = 0;             // the step of the next look at the stop token
+  long long found_ = 0;                // sets of groups found (for the memo)
   std::vector<Candidate> candidates_;  // by bucket, then longest first
   std::vector<std::uint32_t> allowed_;
   std::vector<std::int32_t> candidateOf_;  // group -> its position in candidates_, or -1
@@ -119,7 +119,10 @@ class AnagramEngine {
   std::uint8_t letterAt_[26] = {};         // ... and the letter at each place
   int letterCount_ = 0;
   std::uint32_t bucketStart_[27] = {};  // by place
-  std::vector<std::size_t> chosen_;     // candidate positions, ascending
+  // The longest candidate in the buckets from each place on: every word
+  // still to come is in one of them.
+  int longestFrom_[27] = {};
+  std::vector<std::size_t> chosen_;  // candidate positions, ascending
   std::vector<std::uint32_t> output_, sorted_;
   std::vector<std::uint64_t> memo_;  // a lossy table: key bits above, words left in the low byte
 };

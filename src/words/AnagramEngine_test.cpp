@@ -32,9 +32,8 @@ class Collect : public AnagramSink {
 };
 
 // Every multiset of allowed words whose letters are exactly the residue's.
-void BruteForce(const WordStore& store, const std::vector<std::uint32_t>& allowed,
-                std::size_t from, LetterCounts left, int wordsLeft,
-                std::vector<std::string>& chosen, Anagrams& out) {
+void BruteForce(const WordStore& store, const std::vector<std::uint32_t>& allowed, std::size_t from,
+                LetterCounts left, int wordsLeft, std::vector<std::string>& chosen, Anagrams& out) {
   if (left.total == 0) {
     out.insert(chosen);
     return;
@@ -114,23 +113,21 @@ AnagramFilters LeavingOut(std::vector<std::string> words) {
 
 INSTANTIATE_TEST_SUITE_P(
     Residues, EngineEqualsBruteForce,
-    testing::Values(
-        EngineCase{"OneWordGroup", "CANE", {}, 3},
-        EngineCase{"TwoWords", "MARECITATO", {}, 1},
-        EngineCase{"GroupTwice", "ROMAROMA", {}, 10},
-        EngineCase{"GroupThrice", "ROMAMORAORMA", {}, 20},
-        EngineCase{"OneLetterWords", "CANEAE", Words(0, 1), 3},
-        EngineCase{"OneLetterWordsAtMostThree", "CANEAI", Words(3, 1), 3},
-        EngineCase{"AtMostTwo", "ROMACANE", Words(2), 12},
-        EngineCase{"AtMostThree", "ROMAROMACANE", Words(3), 30},
-        EngineCase{"Longer", "ROMACANEMAREZERO", {}, 12},
-        EngineCase{"MinLengthFour", "ROMACANEMARE", Words(0, 4), 12},
-        EngineCase{"NoNames", "ROMAROMA", NoNames(), 6},
-        EngineCase{"LeftOut", "ROMAROMACANE", LeavingOut({"ROMA", "CANE"}), 12},
-        EngineCase{"NoWordHoldsTheLetter", "CANEX", {}, 0},
-        EngineCase{"Nothing", "QQQ", {}, 0},
-        EngineCase{"Empty", "", {}, 0},
-        EngineCase{"ManyOfOneLetter", "CASACASAMARE", {}, 1}),
+    testing::Values(EngineCase{"OneWordGroup", "CANE", {}, 3},
+                    EngineCase{"TwoWords", "MARECITATO", {}, 1},
+                    EngineCase{"GroupTwice", "ROMAROMA", {}, 10},
+                    EngineCase{"GroupThrice", "ROMAMORAORMA", {}, 20},
+                    EngineCase{"OneLetterWords", "CANEAE", Words(0, 1), 3},
+                    EngineCase{"OneLetterWordsAtMostThree", "CANEAI", Words(3, 1), 3},
+                    EngineCase{"AtMostTwo", "ROMACANE", Words(2), 12},
+                    EngineCase{"AtMostThree", "ROMAROMACANE", Words(3), 30},
+                    EngineCase{"Longer", "ROMACANEMAREZERO", {}, 12},
+                    EngineCase{"MinLengthFour", "ROMACANEMARE", Words(0, 4), 12},
+                    EngineCase{"NoNames", "ROMAROMA", NoNames(), 6},
+                    EngineCase{"LeftOut", "ROMAROMACANE", LeavingOut({"ROMA", "CANE"}), 12},
+                    EngineCase{"NoWordHoldsTheLetter", "CANEX", {}, 0},
+                    EngineCase{"Nothing", "QQQ", {}, 0}, EngineCase{"Empty", "", {}, 0},
+                    EngineCase{"ManyOfOneLetter", "CASACASAMARE", {}, 1}),
     [](const testing::TestParamInfo<EngineCase>& param) { return std::string(param.param.name); });
 
 TEST(AnagramEngine, StopsAtItsLimitsAndSaysSo) {
@@ -139,8 +136,7 @@ TEST(AnagramEngine, StopsAtItsLimitsAndSaysSo) {
   Collect sink(store);
   AnagramLimits limits;
   limits.anagrams = 3;
-  const AnagramOutcome outcome =
-      engine.Run(LetterCounts::Of("ROMAROMA"), {}, limits, {}, sink);
+  const AnagramOutcome outcome = engine.Run(LetterCounts::Of("ROMAROMA"), {}, limits, {}, sink);
   EXPECT_EQ(outcome.end, AnagramEnd::Capped);
   EXPECT_EQ(outcome.anagrams, 3);
   EXPECT_EQ(sink.found.size(), 3u);

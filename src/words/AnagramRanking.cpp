@@ -23,9 +23,8 @@ void RankedAnagrams::Take(std::span<const std::uint32_t> words) {
     const RankedAnagram& worst = heap_.front();
     // Most anagrams rank below the kept ones: no allocation for them.
     if (key > worst.key) return;
-    if (key == worst.key &&
-        !std::lexicographical_compare(words.begin(), words.end(), worst.words.begin(),
-                                      worst.words.end()))
+    if (key == worst.key && !std::lexicographical_compare(words.begin(), words.end(),
+                                                          worst.words.begin(), worst.words.end()))
       return;
     std::pop_heap(heap_.begin(), heap_.end(), RanksBefore);
     heap_.pop_back();

@@ -13,8 +13,8 @@
 #include "words/AnagramEngine.h"
 
 struct RankedAnagram {
-  std::uint64_t key = 0;              // lower is better: words << 32 | cost
-  std::vector<std::uint32_t> words;   // word numbers, ascending
+  std::uint64_t key = 0;             // lower is better: words << 32 | cost
+  std::vector<std::uint32_t> words;  // word numbers, ascending
 };
 
 // a before b in the ranking.

@@ -17,9 +17,9 @@ namespace {
 // name among them, with the frequency file of the program.
 WordStore RankingStore() {
   std::vector<StoreEntry> entries;
-  for (const char* w : {"TABELLA", "VIALE", "BALLAI", "LEVATE", "ABATE", "VALLE", "IL", "LA",
-                        "VITA", "BELLA", "ALE", "E", "A", "I", "LEI", "TELA", "BALLA", "VELA",
-                        "ALI", "BALLE", "VIA", "TALE"}) {
+  for (const char* w : {"TABELLA", "VIALE", "BALLAI", "LEVATE", "ABATE", "VALLE", "IL",  "LA",
+                        "VITA",    "BELLA", "ALE",    "E",      "A",     "I",     "LEI", "TELA",
+                        "BALLA",   "VELA",  "ALI",    "BALLE",  "VIA",   "TALE"}) {
     entries.push_back({w, kSystemWord});
   }
   entries.push_back({"ELVA", static_cast<std::uint8_t>(kSystemWord | kSystemName)});
@@ -36,7 +36,8 @@ std::vector<std::string> Ranked(const WordStore& store, const std::vector<std::u
   std::vector<std::string> out;
   for (const RankedAnagram& a : ranked.Best()) {
     std::string text;
-    for (const std::uint32_t w : a.words) text += (text.empty() ? "" : " ") + std::string(store.Word(w));
+    for (const std::uint32_t w : a.words)
+      text += (text.empty() ? "" : " ") + std::string(store.Word(w));
     out.push_back(text);
   }
   return out;

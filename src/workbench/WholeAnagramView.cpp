@@ -200,8 +200,9 @@ void DrawWholeAnagrams(TextScreen& s, const WholeAnagramScreen& v, const Anagram
   WriteRow(s, kTitleRow, colors::kWhite, colors::kBlue, "ANAGRAMMI INTERI DEL RESIDUO");
   WriteRow(s, kResidueRow, colors::kWhite, colors::kBlack,
            "Residuo: " + v.residue + " (" + std::to_string(v.residue.size()) + " lettere)");
-  WriteRow(s, kLineRow, colors::kYellow, colors::kBlack,
-           v.lineWords.empty() ? std::string() : Fitted("Sulla riga: " + Joined(v.lineWords), kWidth));
+  WriteRow(
+      s, kLineRow, colors::kYellow, colors::kBlack,
+      v.lineWords.empty() ? std::string() : Fitted("Sulla riga: " + Joined(v.lineWords), kWidth));
   WriteRow(s, kFirstAnagramRow - 1, colors::kWhite, colors::kBlack, "");
   const std::string line = Joined(v.lineWords);
   for (int i = 0; i < kAnagramsPerPage; ++i) {
@@ -211,7 +212,8 @@ void DrawWholeAnagrams(TextScreen& s, const WholeAnagramScreen& v, const Anagram
       text = i == 0 ? v.notice : "";
     } else if (i < static_cast<int>(found.anagrams.size())) {
       const std::string rest = Joined(found.anagrams[static_cast<std::size_t>(i)]);
-      text = std::to_string((i + 1) % 10) + "  " + Fitted(line.empty() ? rest : line + " " + rest, kWidth - 3);
+      text = std::to_string((i + 1) % 10) + "  " +
+             Fitted(line.empty() ? rest : line + " " + rest, kWidth - 3);
     } else if (i == 0 && found.state != SearchState::Running && found.kept == 0) {
       text = "nessun anagramma";
     }
@@ -229,7 +231,8 @@ void DrawWholeAnagrams(TextScreen& s, const WholeAnagramScreen& v, const Anagram
   WriteRow(s, kFilterRow + 1, colors::kLightCyan, colors::kBlack, FilterLine(v.filters, false));
   WriteRow(s, kFilterRow + 2, colors::kWhite, colors::kBlack, "");
   WriteRow(s, kKeysRow, colors::kLightCyan, colors::kBlack,
-           "[1]...[0] [INVIO] prendi  [\x18\x19] scegli  [PAGE \x18\x19] pagine  [F1] aiuto  [ESC] torna");
+           "[1]...[0] [INVIO] prendi  [\x18\x19] scegli  [PAGE \x18\x19] pagine  [F1] aiuto  [ESC] "
+           "torna");
   for (int row = kKeysRow + 1; row <= kLastRow; ++row) {
     WriteRow(s, row, colors::kWhite, colors::kBlack, "");
   }

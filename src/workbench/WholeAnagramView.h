@@ -17,12 +17,12 @@ struct Program;
 
 // What the view shows, apart from the search's own snapshot.
 struct WholeAnagramScreen {
-  std::string residue;                  // the residue's letters, in order
-  std::vector<std::string> lineWords;   // the words on the anagram line
+  std::string residue;                 // the residue's letters, in order
+  std::vector<std::string> lineWords;  // the words on the anagram line
   AnagramViewState filters;
-  int page = 0;       // 0 first
-  int selected = 0;   // the highlighted row of the page, 0 first
-  std::string notice; // in place of the results (no dictionary)
+  int page = 0;        // 0 first
+  int selected = 0;    // the highlighted row of the page, 0 first
+  std::string notice;  // in place of the results (no dictionary)
 };
 
 // Anagrams on one page of the view.

@@ -195,9 +195,9 @@ void DrawWordPanelContent(TextScreen& s, WorkbenchMode mode, const WordPanelQuer
     }
   }
   WriteRow(s, kPageRow, fg, colors::kBlack, PageLine(c));
-  const std::vector<std::string> rows =
-      q.wantCompletions && c.notice.empty() && c.count > 0 ? CompletionRows(c)
-                                                           : std::vector<std::string>{};
+  const std::vector<std::string> rows = q.wantCompletions && c.notice.empty() && c.count > 0
+                                            ? CompletionRows(c)
+                                            : std::vector<std::string>{};
   for (std::size_t i = 0; i < kCompletionRows; ++i) {
     WriteRow(s, kCompletionRow + static_cast<int>(i), colors::kLightGreen, colors::kBlack,
              i < rows.size() ? rows[i] : "");

@@ -186,9 +186,15 @@ TEST(WordPanelDrawing, CompletionRowsAreWholeOrMarked) {
     std::string row22, row23;
   } cases[] = {
       {"two short ways", {"MA RECITATO", "AMARE CITTA"}, true, "= MA RECITATO", "= AMARE CITTA"},
-      {"one long way wraps", {longWay, "MA RECITATO"}, true,
-       "= PERCHE PRECIPITEVOLISSIMEVOLMENTE", "  STRETTO CRAMPO BRILLANTE"},
-      {"a way too long for both rows", {tooLong}, true, "= PERCHE PRECIPITEVOLISSIMEVOLMENTE",
+      {"one long way wraps",
+       {longWay, "MA RECITATO"},
+       true,
+       "= PERCHE PRECIPITEVOLISSIMEVOLMENTE",
+       "  STRETTO CRAMPO BRILLANTE"},
+      {"a way too long for both rows",
+       {tooLong},
+       true,
+       "= PERCHE PRECIPITEVOLISSIMEVOLMENTE",
        "  STRETTO CRAMPO BRILLANTE ~ [F3]"},
       {"none, the search went through", {}, true, "= nessuna", ""},
       {"none, the search gave up", {}, false, "= ~ [F3]", ""},
