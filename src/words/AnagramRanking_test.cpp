@@ -66,7 +66,13 @@ TEST(AnagramRanking, WhatComesBeforeWhat) {
     const auto after = std::find(ranked.begin(), ranked.end(), c.after);
     ASSERT_NE(before, ranked.end()) << c.why << ": " << c.before;
     if (std::string(c.after).empty()) {
-      for (const std::string& a : ranked) EXPECT_EQ(a.find(" I "), std::string::npos) << a;
+      for (const std::string& a : ranked) {
+        for (std::size_t at = 0; at < a.size();) {
+          const std::size_t end = std::min(a.find(' ', at), a.size());
+          EXPECT_GE(end - at, 2u) << c.why << ": " << a;
+          at = end + 1;
+        }
+      }
       continue;
     }
     ASSERT_NE(after, ranked.end()) << c.why << ": " << c.after;
