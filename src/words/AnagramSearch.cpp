@@ -95,7 +95,7 @@ AnagramSnapshot AnagramSearch::SnapshotOf(const std::vector<RankedAnagram>& best
   for (int k = std::max(first, 0); k < std::min(first + count, s.kept); ++k) {
     std::vector<std::string> words;
     for (const std::uint32_t w : best[static_cast<std::size_t>(k)].words) {
-      words.emplace_back(store_.Word(w));
+      words.push_back(store_.Shown(w));
     }
     s.anagrams.push_back(std::move(words));
   }

@@ -31,7 +31,8 @@ struct AnagramSnapshot {
   SearchState state = SearchState::Idle;
   long long count = 0;  // anagrams found (all of them when Finished)
   int kept = 0;         // of them, the ones that can be shown (at most kKeptAnagrams)
-  // The kept anagrams asked for, best first: each its words, alphabetical.
+  // The kept anagrams asked for, best first: each its words, alphabetical,
+  // as shown (with their accents, WordStore::Shown).
   std::vector<std::vector<std::string>> anagrams;
 };
 

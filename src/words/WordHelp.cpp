@@ -138,8 +138,8 @@ WordPanelContent WordHelp::Compute(Folder& folder, const WordPanelQuery& query) 
   for (int r = first; r < std::min(count, first + kWordsPerPage); ++r) {
     const std::uint32_t i = ranker_->Ranked(r);
     WordPanelEntry entry;
-    entry.word = std::string(store_->Word(i));
-    entry.adds = entry.word.substr(query.prefix.size());
+    entry.word = store_->Shown(i);
+    entry.adds = std::string(store_->Word(i).substr(query.prefix.size()));
     entry.userWord = store_->IsUserWord(i);
     entry.name = store_->IsName(i);
     content.words.push_back(std::move(entry));

@@ -28,7 +28,7 @@ constexpr int kMaxCompletionLetters = 40;
 constexpr long long kCompletionSteps = 300'000;
 
 struct WordPanelEntry {
-  std::string word;       // the whole word, capitals A-Z
+  std::string word;       // the whole word in capitals, with its accents (CITTÀ)
   std::string adds;       // the letters a pick adds: the word less the prefix
   bool userWord = false;  // from the user's own PAROLE.TXT
   bool name = false;      // a name (capital first letter in its list)

@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <memory>
 
+#include "core/NormalizePhrase.h"
 #include "core/Program.h"
 #include "core/TextOps.h"
 #include "core/WorkLineText.h"
@@ -274,7 +275,11 @@ void ShowWholeAnagrams(Program& p) {
       InvalidKeyNotice(p.con);
       continue;
     }
-    const std::vector<std::string> words = found.anagrams[static_cast<std::size_t>(entry)];
+    // The words as the keys type them: accents folded.
+    std::vector<std::string> words;
+    for (const std::string& w : found.anagrams[static_cast<std::size_t>(entry)]) {
+      words.push_back(ToUpperAscii(FoldAccents(w)));
+    }
     if (search) search->Stop();
     TypePick(p, words, PickAt::LineEnd);
     return;

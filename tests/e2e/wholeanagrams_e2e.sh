@@ -13,6 +13,8 @@ if [[ ! -r /usr/share/dict/italian ]]; then
 fi
 unset PERMUTAPAROLE_DICT PERMUTAPAROLE_FREQ  # as a user runs the program
 
+# A row with its accents folded (the view shows CITTÀ as the list writes it).
+pp_folded_row() { pp_row "$1" | sed 's/[ÀÁ]/A/g; s/[ÈÉ]/E/g; s/[ÌÍ]/I/g; s/[ÒÓ]/O/g; s/[ÙÚ]/U/g'; }
 # The letters of a text in alphabetical order (capitals, no blanks).
 pp_sorted() { echo "$1" | tr -cd 'A-Z' | fold -w1 | sort | tr -d '\n'; }
 
@@ -26,7 +28,7 @@ pp_wait_for "anagrammi - trovate tutte" 30
 # Every row of the first page: its digit, then words of exactly the residue's
 # letters, none of them a word of the phrase (left out at first).
 for ((row = 5; row <= 14; row++)); do
-  line=$(pp_row "$row")
+  line=$(pp_folded_row "$row")
   [[ $line =~ ^([0-9])\ \ ([A-Z ]+)$ ]] || pp_fail "row $row: [$line]"
   ((BASH_REMATCH[1] == (row - 4) % 10)) || pp_fail "row $row is numbered ${BASH_REMATCH[1]}"
   words=${BASH_REMATCH[2]}
@@ -52,7 +54,7 @@ pp_expect_row 3 "STRETTO CRAMPO BRILLANTE"
 # F3 again and the first one taken: the anagram is complete.
 pp_keys F3
 pp_wait_for "anagrammi - trovate tutte" 30
-first=$(pp_row 5)
+first=$(pp_folded_row 5)
 first=${first:3}
 pp_keys 1
 pp_wait_for "Anagramma completato !!" 10
