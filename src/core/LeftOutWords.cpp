@@ -20,6 +20,11 @@ bool LeftOutWords::ShowHidden() {
   return any;
 }
 
+std::vector<std::string> LeftOutWords::HiddenFor(std::string_view phrase) const {
+  if (phrase != phrase_) return {};
+  return hidden_;
+}
+
 std::vector<std::string> LeftOutWords::Words() const {
   std::vector<std::string> words;
   if (!phraseWordsShown_) {

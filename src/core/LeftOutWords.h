@@ -26,6 +26,8 @@ class LeftOutWords {
 
   // The words to leave out: the phrase's own unless shown, then the hidden.
   std::vector<std::string> Words() const;
+  // The words hidden for this phrase (none for another one).
+  std::vector<std::string> HiddenFor(std::string_view phrase) const;
 
  private:
   std::string phrase_;

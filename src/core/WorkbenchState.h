@@ -31,6 +31,15 @@ struct WordPanelState {
   bool fileNoticeFirst = false;
 };
 
+// The filters of the view of whole anagrams (F3), kept while the
+// workbench runs.
+struct AnagramViewState {
+  int maxWords = 0;          // at most this many words; 0: any number
+  int minLength = 2;         // letters of each word, at least
+  bool names = true;         // names may be used
+  bool phraseWords = false;  // the phrase's own words may be used
+};
+
 struct WorkbenchState {
   std::string workLine;  // capital letters and "_" for a space
   std::string residue;   // capital letters and blanks
@@ -51,4 +60,5 @@ struct WorkbenchState {
   // Ctrl+Enter with the panel open (reopenWordPanel): it then opens again.
   WordPanelState wordPanel;
   bool reopenWordPanel = false;
+  AnagramViewState anagramView;
 };

@@ -697,6 +697,62 @@ constexpr HelpRun kRecovery[] = {
     K("ancora aperto non si tocca."),
 };
 
+// --- Page 16: the whole anagrams of the residue ------------------------------
+
+constexpr HelpRun kTitle16[] = {B("16                     ANAGRAMMI INTERI DEL RESIDUO")};
+
+constexpr HelpRun kWholeAnagrams[] = {
+    K("\n"),
+    R("[F3]"),
+    K(" sul banco di lavoro "),
+    K("cerca tutti i modi "),
+    K("di usare l'intero residuo "),
+    K("con parole del dizionario "),
+    K("e di PAROLE.TXT, "),
+    K("i più leggibili prima: "_cp850),
+    K("meno parole, "),
+    K("poi parole più comuni; "_cp850),
+    K("nomi propri e parole di una lettera "),
+    K("più in basso. "_cp850),
+    K("Ogni riga mostra "),
+    K("le parole già sulla riga dell'anagramma "_cp850),
+    K("e poi quelle trovate. "),
+    K("La ricerca continua "),
+    K("mentre guardi; "),
+    K("in fondo si legge "),
+    K("quante ne ha trovate e "),
+    K("se le ha trovate tutte.\n"),
+    K("\n"),
+    R("  [1]...[9] [0]  "),
+    K("o "),
+    R("[INVIO]"),
+    K(" sulla riga evidenziata: "),
+    K("mette quelle parole nell'anagramma, "),
+    K("come se le scrivessi;\n"),
+    R("  [CURSOR ↑ ↓]  "_cp850),
+    K("sceglie la riga;"),
+    R("  [PAGE ↑ ↓]  "_cp850),
+    K("cambia pagina;\n"),
+    R("  [P]  "),
+    K("al più 2, 3, 4, 5 parole o tutte;"_cp850),
+    R("  [L]  "),
+    K("lettere minime per parola;\n"),
+    R("  [N]  "),
+    K("nomi propri sì o no;"_cp850),
+    R("  [F]  "),
+    K("parole della frase iniziale escluse o ammesse;\n"),
+    R("  [ESC]  "),
+    K("torna al banco di lavoro come era;"),
+    R("  [F1]  "),
+    K("questa pagina.\n"),
+    K("\n"),
+    K("Quanto è comune una parola "_cp850),
+    K("viene dalle liste di parole italiane "),
+    K("del pacchetto npm "),
+    R("@zxcvbn-ts/language-it"),
+    K(" (licenza MIT)."),
+};
+
 // --- The table --------------------------------------------------------------
 
 constexpr HelpBlock kBody1[] = {kMainMenu};
@@ -714,12 +770,13 @@ constexpr HelpBlock kBody12[] = {kUnsavedWork};
 constexpr HelpBlock kBody13[] = {kPhraseEditor};
 constexpr HelpBlock kBody14[] = {kWordPanel};
 constexpr HelpBlock kBody15[] = {kRecovery};
+constexpr HelpBlock kBody16[] = {kWholeAnagrams};
 
 constexpr HelpPage kPages[kHelpPageCount] = {
     {kTitle1, kBody1},   {kTitle2, kBody2},   {kTitle3, kBody3},   {kTitle4, kBody4},
     {kTitle5, kBody5},   {kTitle6, kBody6},   {kTitle7, kBody7},   {kTitle8, kBody8},
     {kTitle9, kBody9},   {kTitle10, kBody10}, {kTitle11, kBody11}, {kTitle12, kBody12},
-    {kTitle13, kBody13}, {kTitle14, kBody14}, {kTitle15, kBody15},
+    {kTitle13, kBody13}, {kTitle14, kBody14}, {kTitle15, kBody15}, {kTitle16, kBody16},
 };
 
 constexpr HelpPage kNoPage{};

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
-// The help pages: the thirteen of the screens, and page 14 for the word
-// panel of the workbench.
+// The help pages: the thirteen of the screens, page 14 for the word panel
+// of the workbench, 15 for the recovery of unsaved work and 16 for the
+// whole anagrams of the residue.
 #pragma once
 
 class Console;
@@ -20,8 +21,9 @@ enum class HelpPageId {
   BrowserSave = 11,
   UnsavedWork = 12,
   PhraseEditor = 13,
-  WordPanel = 14,  // the workbench with its word panel open
-  Recovery = 15,   // the work an ended program left, found at start
+  WordPanel = 14,      // the workbench with its word panel open
+  Recovery = 15,       // the work an ended program left, found at start
+  WholeAnagrams = 16,  // the view of whole anagrams of the residue (F3)
 };
 
 // Draws the page over the whole screen, waits for any key, and leaves white

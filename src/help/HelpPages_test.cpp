@@ -112,6 +112,12 @@ const std::vector<PageCase>& Cases() {
        "15                          RECUPERO DEL LAVORO",
        "",
        {"~recupero.", "  [INVIO]  ", "  [ESC]  ", "  [F1]  ", "~recupero-danneggiato."}},
+      {16,
+       "16                     ANAGRAMMI INTERI DEL RESIDUO",
+       "",
+       {"[F3]", "  [1]...[9] [0]  ", "[INVIO]", "  [CURSOR \x18 \x19]  ", "  [PAGE \x18 \x19]  ",
+        "  [P]  ", "  [L]  ", "  [N]  ", "  [F]  ", "  [ESC]  ", "  [F1]  ",
+        "@zxcvbn-ts/language-it"}},
   };
   return cases;
 }

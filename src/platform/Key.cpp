@@ -51,6 +51,8 @@ const char* NameOf(KeyName name) {
       return "F1";
     case KeyName::F2:
       return "F2";
+    case KeyName::F3:
+      return "F3";
     case KeyName::Unknown:
       return "Unknown";
   }

@@ -34,6 +34,7 @@ enum class KeyName : std::uint8_t {
   PgDn,
   F1,
   F2,
+  F3,
   // Any key the program has no name for (other function keys, Alt+key,
   // characters that code page 850 lacks).
   Unknown,
@@ -119,6 +120,7 @@ inline const Key kPgUp{KeyName::PgUp};
 inline const Key kPgDn{KeyName::PgDn};
 inline const Key kF1{KeyName::F1};
 inline const Key kF2{KeyName::F2};
+inline const Key kF3{KeyName::F3};
 inline const Key kUnknown{KeyName::Unknown};
 inline const Key kSpace = Key::Char(' ');
 

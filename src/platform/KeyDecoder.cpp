@@ -49,6 +49,7 @@ Key TildeKey(const std::string& params) {
   if (params == "6") return keys::kPgDn;
   if (params == "11") return keys::kF1;
   if (params == "12") return keys::kF2;
+  if (params == "13") return keys::kF3;
   // xterm's modifyOtherKeys: Ctrl+Enter.
   if (params == "27;5;13") return keys::kCtrlEnter;
   return keys::kUnknown;
@@ -119,7 +120,8 @@ void KeyDecoder::Step(unsigned char byte) {
       return;
     case State::Csi:
       if (params_.empty() && byte == '[') {
-        state_ = State::CsiLinuxFunction;  // the Linux console's "\e[[A" for F1, "\e[[B" for F2
+        state_ = State::CsiLinuxFunction;  // the Linux console's "\e[[A" for F1, "\e[[B" for F2,
+                                           // "\e[[C" for F3
       } else if (byte >= 0x20 && byte <= 0x3f) {
         if (params_.size() < kMaxParams) params_ += static_cast<char>(byte);
       } else if (byte >= 0x40 && byte <= 0x7e) {
@@ -133,7 +135,10 @@ void KeyDecoder::Step(unsigned char byte) {
       return;
     case State::CsiLinuxFunction:
       Reset();
-      Emit(byte == 'A' ? keys::kF1 : byte == 'B' ? keys::kF2 : keys::kUnknown);
+      Emit(byte == 'A'   ? keys::kF1
+           : byte == 'B' ? keys::kF2
+           : byte == 'C' ? keys::kF3
+                         : keys::kUnknown);
       return;
     case State::Ss3:
       if (byte >= 0x20 && byte <= 0x3f) {
@@ -287,6 +292,8 @@ void KeyDecoder::FinishSs3(unsigned char final) {
       key = keys::kF1;
     } else if (final == 'Q') {
       key = keys::kF2;
+    } else if (final == 'R') {
+      key = keys::kF3;
     } else if (final == 'd') {
       key = keys::kCtrlLeft;  // rxvt
     } else if (final == 'c') {

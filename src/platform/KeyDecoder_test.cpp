@@ -107,6 +107,9 @@ TEST(KeyDecoder, DecodesEveryKeyTheProgramNames) {
       {"F2 SS3", "\x1bOQ", {keys::kF2}},
       {"F2 12~", "\x1b[12~", {keys::kF2}},
       {"F2 Linux console", "\x1b[[B", {keys::kF2}},
+      {"F3 SS3", "\x1bOR", {keys::kF3}},
+      {"F3 13~", "\x1b[13~", {keys::kF3}},
+      {"F3 Linux console", "\x1b[[C", {keys::kF3}},
       {"Shift+Tab", "\x1b[Z", {keys::kShiftTab}},
       {"Shift+Tab Linux console", "\x1b\t", {keys::kShiftTab}},
       {"F2 then a letter", "\x1bOQx", {keys::kF2, Key::Char('x')}},
@@ -127,17 +130,17 @@ TEST(KeyDecoder, DecodesEveryKeyTheProgramNames) {
 
 TEST(KeyDecoder, UnknownSequencesAreConsumedWhole) {
   const std::vector<Case> cases = {
-      {"F3", "\x1bOR", {keys::kUnknown}},
+      {"F4", "\x1bOS", {keys::kUnknown}},
       {"F5", "\x1b[15~", {keys::kUnknown}},
       {"F12", "\x1b[24~", {keys::kUnknown}},
       {"Shift+Left", "\x1b[1;2D", {keys::kUnknown}},
       {"Ctrl+Up", "\x1b[1;5A", {keys::kUnknown}},
       {"Shift+Tab with a modifier", "\x1b[1;2Z", {keys::kUnknown}},
-      {"F3 Linux console", "\x1b[[C", {keys::kUnknown}},
+      {"F4 Linux console", "\x1b[[D", {keys::kUnknown}},
       {"Ctrl+Tab modifyOtherKeys", "\x1b[27;5;9~", {keys::kUnknown}},
       {"private mode parameters", "\x1b[?1;2c", {keys::kUnknown}},
       {"overlong parameters", "\x1b[" + std::string(100, '1') + "~", {keys::kUnknown}},
-      {"F3 then a letter", "\x1bORx", {keys::kUnknown, Key::Char('x')}},
+      {"F4 then a letter", "\x1bOSx", {keys::kUnknown, Key::Char('x')}},
   };
   for (const auto& c : cases) EXPECT_TRUE(SameKeys(Decode(c.bytes), c.keys)) << c.what;
 }
@@ -394,7 +397,8 @@ TEST(KeyDecoder, KeysOfEveryTerminalTypeDecode) {
       {"kcuf1", keys::kRight},     {"khome", keys::kHome}, {"kend", keys::kEnd},
       {"kich1", keys::kIns},       {"kdch1", keys::kDel},  {"kpp", keys::kPgUp},
       {"knp", keys::kPgDn},        {"kf1", keys::kF1},     {"kLFT5", keys::kCtrlLeft},
-      {"kRIT5", keys::kCtrlRight}, {"kf2", keys::kF2},     {"kcbt", keys::kShiftTab}};
+      {"kRIT5", keys::kCtrlRight}, {"kf2", keys::kF2},     {"kf3", keys::kF3},
+      {"kcbt", keys::kShiftTab}};
   for (const char* term :
        {"xterm-256color", "tmux-256color", "screen-256color", "screen", "linux"}) {
     int err = 0;

@@ -15,6 +15,9 @@ class Terminal {
   // any beeps sounded since the last call), then waits for one key and
   // returns it.
   virtual Key ReadKey(const TextScreen& screen) = 0;
+  // A terminal that can wait for a key at most some milliseconds (so that a
+  // screen can show work going on meanwhile) says so here.
+  virtual bool WaitsWithTimeout() const { return false; }
   // The same, but gives up when no key came within idleMs milliseconds of
   // the call (the user paused): nothing then. A terminal that cannot tell
   // waits for the key.

@@ -36,6 +36,7 @@ class TtyTerminal : public Terminal {
   Key ReadKey(const TextScreen& screen) override;
   // The same wait, with one poll() as long as the pause it waits for: a key
   // costs the same system calls either way.
+  bool WaitsWithTimeout() const override { return true; }
   std::optional<Key> ReadKeyWithin(const TextScreen& screen, int idleMs) override;
   // modifyOtherKeys was sent (xterm, tmux, screen), or the terminal answered
   // the progressive keyboard protocol's query.

@@ -38,9 +38,10 @@ std::string WhyNoWords(int readError, bool empty) {
 
 }  // namespace
 
-WordHelp::WordHelp() : pathFromEnvironment_(true) {}
+WordHelp::WordHelp() : pathFromEnvironment_(true), frequencyPath_(DefaultFrequencyPath()) {}
 
-WordHelp::WordHelp(std::string dictionaryPath) : dictionaryPath_(std::move(dictionaryPath)) {}
+WordHelp::WordHelp(std::string dictionaryPath, std::string frequencyPath)
+    : dictionaryPath_(std::move(dictionaryPath)), frequencyPath_(std::move(frequencyPath)) {}
 
 WordHelp::~WordHelp() = default;
 
@@ -65,6 +66,7 @@ void WordHelp::LoadSystemList() {
                                   WhyNoWords(err, bytes.empty());
   }
   store_ = std::make_unique<WordStore>(std::move(entries));
+  frequencies_ = FrequencyTable::FromFile(frequencyPath_);
 }
 
 bool WordHelp::RefreshUserWords(Folder& folder) {
@@ -98,6 +100,7 @@ bool WordHelp::RefreshUserWords(Folder& folder) {
     userFileName_.clear();  // gone or unreadable: looked for again next time
   }
   // The old store goes before the new one is built: one at a time in memory.
+  anagrams_.reset();
   ranker_.reset();
   store_.reset();
   store_ = std::make_unique<WordStore>(std::move(entries));
@@ -118,14 +121,30 @@ void WordHelp::LeaveOut(const std::vector<std::string>& leftOut) {
   scanned_ = LetterCounts{};  // the fitting words are others now
 }
 
-WordPanelContent WordHelp::Compute(Folder& folder, const WordPanelQuery& query) {
-  bool readAnew = false;
+bool WordHelp::EnsureLists(Folder& folder, bool refreshUserWords) {
   if (!store_) {
     LoadSystemList();
-    readAnew = RefreshUserWords(folder);
-  } else if (query.refreshUserWords) {
-    readAnew = RefreshUserWords(folder);
+    return RefreshUserWords(folder);
   }
+  if (refreshUserWords) return RefreshUserWords(folder);
+  return false;
+}
+
+AnagramSearch& WordHelp::Search() {
+  if (!anagrams_) {
+    anagrams_ = std::make_unique<AnagramSearch>(*store_, WordCosts(*store_, frequencies_));
+  }
+  return *anagrams_;
+}
+
+AnagramSearch* WordHelp::Anagrams(Folder& folder) {
+  EnsureLists(folder, true);
+  if (!dictionaryPresent_ && userWords_ == 0) return nullptr;
+  return &Search();
+}
+
+WordPanelContent WordHelp::Compute(Folder& folder, const WordPanelQuery& query) {
+  const bool readAnew = EnsureLists(folder, query.refreshUserWords);
   if (!ranker_) {
     // A new store, or the first call: nothing scanned yet.
     ranker_ = std::make_unique<WordRanker>(*store_);
@@ -168,21 +187,30 @@ WordPanelContent WordHelp::Compute(Folder& folder, const WordPanelQuery& query) 
   for (int r = first; r < std::min(count, first + kWordsPerPage); ++r) {
     const std::uint32_t i = ranker_->Ranked(r);
     WordPanelEntry entry;
-    entry.word = std::string(store_->Word(i));
-    entry.adds = entry.word.substr(query.prefix.size());
+    entry.word = store_->Shown(i);
+    entry.adds = std::string(store_->Word(i).substr(query.prefix.size()));
     entry.userWord = store_->IsUserWord(i);
     entry.name = store_->IsName(i);
     content.words.push_back(std::move(entry));
   }
 
+  // Too long a residue is not searched here: the view (F3) has the time.
+  content.completionsFinished = residue.total <= kMaxCompletionLetters;
   if (query.wantCompletions && query.prefix.empty() && residue.total <= kMaxCompletionLetters &&
       !NoWayToUseUp(residue, ranker_->Summary())) {
-    for (const auto& way : completion_.Find(*store_, residue, CompletionLimits{}, leftOutMask_)) {
-      std::vector<std::string_view> words;
-      for (const std::uint32_t i : way) words.push_back(store_->Word(i));
-      std::sort(words.begin(), words.end());
+    // Any word may complete the line, one-letter words too (they rank low);
+    // the words left out are left out here too.
+    AnagramFilters filters;
+    filters.minLength = 1;
+    filters.leftOut = leftOutWords_;
+    AnagramLimits limits;
+    limits.steps = kCompletionSteps;
+    limits.enoughAnagrams = 2;
+    const AnagramSnapshot found = Search().RunHere(residue, filters, limits, 2);
+    content.completionsFinished = found.state == SearchState::Finished;
+    for (const auto& words : found.anagrams) {
       std::string text;
-      for (const std::string_view w : words) {
+      for (const std::string& w : words) {
         if (!text.empty()) text += ' ';
         text += w;
       }

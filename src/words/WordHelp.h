@@ -12,7 +12,9 @@
 #include <string_view>
 #include <vector>
 
+#include "words/AnagramSearch.h"
 #include "words/Completion.h"
+#include "words/Frequency.h"
 #include "words/WordRanker.h"
 #include "words/WordStore.h"
 
@@ -22,9 +24,11 @@ class Folder;
 constexpr int kWordsPerPage = 10;
 // Letters of a residue a completion is looked for in, at most.
 constexpr int kMaxCompletionLetters = 40;
+// The panel's completion search: the steps it may take before it gives up.
+constexpr long long kCompletionSteps = 300'000;
 
 struct WordPanelEntry {
-  std::string word;       // the whole word, capitals A-Z
+  std::string word;       // the whole word in capitals, with its accents (CITTÀ)
   std::string adds;       // the letters a pick adds: the word less the prefix
   bool userWord = false;  // from the user's own PAROLE.TXT
   bool name = false;      // a name (capital first letter in its list)
@@ -64,9 +68,13 @@ struct WordPanelContent {
   int pages = 0;  // pages in all (0 when nothing fits)
   // The fitting words of the page, best first (at most kWordsPerPage).
   std::vector<WordPanelEntry> words;
-  // At most 2 ways to use up the whole residue, each its words joined by
-  // blanks, e.g. "MA RECITATO" (the panel prints "= MA RECITATO").
+  // At most 2 ways to use up the whole residue, the best by the ranking of
+  // whole anagrams, each its words joined by blanks, e.g. "MA RECITATO"
+  // (the panel prints "= MA RECITATO").
   std::vector<std::string> completions;
+  // The search for them went through (no completion then means none
+  // exists), or stopped at its bound.
+  bool completionsFinished = true;
   // One signal about the residue, the most important first, or empty:
   // "Lettere inutilizzabili: Q", "Troppe consonanti", "Troppe vocali",
   // "Vocali 28%". At most 35 characters.
@@ -96,8 +104,9 @@ class WordHelp {
  public:
   // The system list: $PERMUTAPAROLE_DICT when set, else /usr/share/dict/italian.
   WordHelp();
-  // The system list at dictionaryPath (tests).
-  explicit WordHelp(std::string dictionaryPath);
+  // The system list at dictionaryPath and the frequency file at
+  // frequencyPath (tests).
+  explicit WordHelp(std::string dictionaryPath, std::string frequencyPath = DefaultFrequencyPath());
   ~WordHelp();
   WordHelp(const WordHelp&) = delete;
   WordHelp& operator=(const WordHelp&) = delete;
@@ -108,8 +117,15 @@ class WordHelp {
   // a missing or unreadable file is reported in the content.
   WordPanelContent Compute(Folder& folder, const WordPanelQuery& query);
 
+  // The whole-anagram search on the words as they are now (the lists read
+  // or read again as for Compute); nothing when there is no word at all.
+  // Valid until the next call of Compute or Anagrams.
+  AnagramSearch* Anagrams(Folder& folder);
+
  private:
   void LoadSystemList();
+  bool EnsureLists(Folder& folder, bool refreshUserWords);
+  AnagramSearch& Search();
   // Reads PAROLE.TXT again when it appeared, went or changed; a new store
   // drops the ranker, which is built again on it. Returns whether it read
   // the file.
@@ -133,13 +149,16 @@ class WordHelp {
 
   std::unique_ptr<WordStore> store_;
   std::unique_ptr<WordRanker> ranker_;
-  CompletionSearch completion_;
   // The words left out, and the store numbers they have (one byte a word,
   // empty while none is left out); markedStore_ is the store they were
   // looked up in.
   std::vector<std::string> leftOutWords_;
   std::vector<std::uint8_t> leftOutMask_;
   const WordStore* markedStore_ = nullptr;
+  std::string frequencyPath_;
+  FrequencyTable frequencies_;
+  // Made on first use on the store; it goes before the store does.
+  std::unique_ptr<AnagramSearch> anagrams_;
   // The residue the ranker last scanned (a new page needs no new scan);
   // no letters before the first scan of a ranker.
   LetterCounts scanned_;

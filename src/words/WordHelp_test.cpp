@@ -53,7 +53,9 @@ TEST(WordHelp, ThePanelForCane) {
   EXPECT_EQ(c.page, 0);
   EXPECT_EQ(Words(c), "ACNE CANE CENA NE A E ");
   EXPECT_EQ(c.words[1].adds, "CANE");
-  EXPECT_EQ(c.completions, (std::vector<std::string>{"ACNE", "CANE"}));
+  // The commonest words first: CANE and CENA are in the frequency file's
+  // subtitles, ACNE only far down.
+  EXPECT_EQ(c.completions, (std::vector<std::string>{"CANE", "CENA"}));
   EXPECT_EQ(c.signal, "");
   EXPECT_TRUE(c.dictionaryPresent);
   EXPECT_FALSE(c.userFilePresent);
@@ -67,12 +69,17 @@ TEST(WordHelp, WordsLeftOutAreNeitherListedNorUsedInCompletions) {
     const char* words;
     std::vector<std::string> completions;
   } cases[] = {
-      {"CANE", "", {"CANE"}, "ACNE CENA NE A E ", {"ACNE", "CENA"}},
+      {"CANE", "", {"CANE"}, "ACNE CENA NE A E ", {"CENA", "ACNE"}},
       {"CANE", "", {"CANE", "ACNE", "NOSUCHWORD"}, "CENA NE A E ", {"CENA"}},
       {"NE", "CA", {"CANE"}, "", {}},
       // MA RECITATO left out: other ways to use the residue up.
-      {"MARECITATO", "", {"MA", "RECITATO"}, "CITTA MARE MORA ", {"CITTA MARE O", "CITTA E MORA"}},
-      {"CANE", "", {}, "ACNE CANE CENA NE A E ", {"ACNE", "CANE"}},  // and back again
+      // (CITTÀ is shown with its accent, and folded for the fit.)
+      {"MARECITATO",
+       "",
+       {"MA", "RECITATO"},
+       "CITT\xB7 MARE MORA ",
+       {"CITT\xB7 MARE O", "CITT\xB7 E RAMO"}},
+      {"CANE", "", {}, "ACNE CANE CENA NE A E ", {"CANE", "CENA"}},  // and back again
   };
   WordHelpRig rig;  // one word help for all: a change of the words left out is seen
   for (const auto& c : cases) {
@@ -176,7 +183,8 @@ TEST(WordHelp, TheUsersWordsAreMarkedAndReadAgainWhenChanged) {
 
 TEST(WordHelp, CapitalAccentedVowelsOfTheUsersFileAreFolded) {
   // A list in capitals, in UTF-8 and in code page 850: CITTÀ, PERCHÉ, ÈRA,
-  // PIÙ and OBLÒ keep their last letter; ÂNE has no letter of the six.
+  // PIÙ and OBLÒ keep their last letter (folded for the fit, shown with the
+  // accent); ÂNE has no letter of the six.
   struct Case {
     const char* name;
     std::string bytes;
@@ -190,9 +198,17 @@ TEST(WordHelp, CapitalAccentedVowelsOfTheUsersFileAreFolded) {
     WordHelpRig rig;
     rig.WriteUserFile(c.bytes);
     EXPECT_EQ(rig.help.Compute(rig.folder, Query("ZZ")).skippedUserLines, 1);
-    for (const std::string word : {"CITTA", "PERCHE", "ERA", "PIU", "OBLO"}) {
-      const std::string got = Words(rig.help.Compute(rig.folder, Query(word.c_str())));
-      EXPECT_TRUE(got.starts_with(word + "+ ")) << got;
+    const struct {
+      const char* letters;
+      std::string shown;
+    } words[] = {{"CITTA", "CITT\xB7"},
+                 {"PERCHE", "PERCH\x90"},
+                 {"ERA", "\xD4RA"},
+                 {"PIU", "PI\xEB"},
+                 {"OBLO", "OBL\xE3"}};
+    for (const auto& w : words) {
+      const std::string got = Words(rig.help.Compute(rig.folder, Query(w.letters)));
+      EXPECT_TRUE(got.starts_with(w.shown + "+ ")) << got;
     }
   }
 }

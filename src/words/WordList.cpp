@@ -21,6 +21,23 @@ std::string_view Trimmed(std::string_view line) {
   return line;
 }
 
+// The code page 850 capitals of the accented small letters a word list
+// holds; other letters are upper-cased as ASCII.
+std::string AccentedCapitals(std::string_view word) {
+  static constexpr std::pair<unsigned char, unsigned char> kCapitals[] = {
+      {0x85, 0xB7}, {0xA0, 0xB5}, {0x8A, 0xD4}, {0x82, 0x90}, {0x8D, 0xDE},
+      {0xA1, 0xD6}, {0x95, 0xE3}, {0xA2, 0xE0}, {0x97, 0xEB}, {0xA3, 0xE9}};
+  std::string out;
+  for (const char c : word) {
+    char up = IsLower(c) ? static_cast<char>(c - 'a' + 'A') : c;
+    for (const auto& [small, capital] : kCapitals) {
+      if (static_cast<unsigned char>(c) == small) up = static_cast<char>(capital);
+    }
+    out += up;
+  }
+  return out;
+}
+
 }  // namespace
 
 std::string LineToCp850(std::string_view line, bool& ok) {
@@ -47,6 +64,7 @@ std::optional<ListWord> NormalizeListLine(std::string_view line, bool lowerCaseL
     out.name = IsCapitalLetter(folded.front());
   }
   out.word = ToUpperAscii(folded);
+  if (folded != line) out.shown = AccentedCapitals(line);
   if (out.word.find_first_of(kVowels) == std::string::npos) return std::nullopt;
   return out;
 }
@@ -99,7 +117,8 @@ WordListReading ReadWordList(std::string_view bytes, std::size_t maxBytes, std::
               if (word) {
                 out.words.push_back(
                     {std::move(word->word),
-                     static_cast<std::uint8_t>(source.word | (word->name ? source.name : 0))});
+                     static_cast<std::uint8_t>(source.word | (word->name ? source.name : 0)),
+                     std::move(word->shown)});
               } else {
                 ++out.skipped;
               }

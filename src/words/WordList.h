@@ -15,6 +15,7 @@
 
 struct ListWord {
   std::string word;   // capitals A-Z
+  std::string shown;  // in capitals with its accents (code page 850), or empty without any
   bool name = false;  // written with a capital first letter in a lower-case list
 };
 

@@ -49,6 +49,10 @@ WordStore::WordStore(std::vector<StoreEntry> entries) {
   for (const Order& o : order) {
     const StoreEntry& e = entries[o.entry];
     if (!meta_.empty() && Word(size() - 1) == e.word) {
+      // A spelling without accents wins: the word is shown plain.
+      if (e.shown.empty() && !shown_.empty() && shown_.back().first == size() - 1) {
+        shown_.pop_back();
+      }
       // Another spelling of the word before: it is in a list when any
       // spelling is, and a name there only when every spelling there is one.
       std::uint8_t& s = meta_.back().sources;
@@ -67,6 +71,7 @@ WordStore::WordStore(std::vector<StoreEntry> entries) {
     m.length = static_cast<std::uint8_t>(e.word.size());
     m.vowels = static_cast<std::uint8_t>(counts.vowels);
     m.sources = e.sources;
+    if (!e.shown.empty()) shown_.emplace_back(size(), e.shown);
     meta_.push_back(m);
     shapes_.push_back(counts.Shape());
     text_ += e.word;
@@ -146,11 +151,23 @@ std::pair<std::uint32_t, std::uint32_t> WordStore::PrefixRange(std::string_view 
 std::vector<StoreEntry> WordStore::EntriesFrom(std::uint8_t sourceMask) const {
   std::vector<StoreEntry> out;
   out.reserve(size());
+  auto shown = shown_.begin();
   for (std::uint32_t i = 0; i < size(); ++i) {
+    while (shown != shown_.end() && shown->first < i) ++shown;
     const std::uint8_t s = meta_[i].sources & sourceMask;
-    if (s & (kSystemWord | kUserWord)) out.push_back({std::string(Word(i)), s});
+    if (!(s & (kSystemWord | kUserWord))) continue;
+    out.push_back({std::string(Word(i)), s,
+                   shown != shown_.end() && shown->first == i ? shown->second : std::string()});
   }
   return out;
+}
+
+std::string WordStore::Shown(std::uint32_t i) const {
+  const auto it =
+      std::lower_bound(shown_.begin(), shown_.end(), i,
+                       [](const auto& entry, std::uint32_t n) { return entry.first < n; });
+  if (it != shown_.end() && it->first == i) return it->second;
+  return std::string(Word(i));
 }
 
 std::size_t WordStore::MemoryBytes() const {

@@ -24,6 +24,9 @@ enum WordSource : std::uint8_t {
 struct StoreEntry {
   std::string word;          // capitals A-Z
   std::uint8_t sources = 0;  // WordSource bits
+  // The spelling with its accents, in capitals (code page 850), when the
+  // list writes the word with accents ("CITTÀ"); empty otherwise.
+  std::string shown = {};
 };
 
 class WordStore {
@@ -44,6 +47,9 @@ class WordStore {
   // A name in every list that holds it.
   bool IsName(std::uint32_t i) const { return meta_[i].name != 0; }
   const LetterShape& Shape(std::uint32_t i) const { return shapes_[i]; }
+  // The word as it is shown: with its accents when every spelling of it in
+  // the lists has them (CITTÀ, PERCHÉ), else its capitals A-Z.
+  std::string Shown(std::uint32_t i) const;
   int MaxLength() const { return maxLength_; }
 
   // Word i can be made from the letters of residue (shape: residue's).
@@ -80,5 +86,7 @@ class WordStore {
   std::vector<LetterShape> shapes_;
   std::vector<std::uint32_t> withLetter_[26];
   std::vector<std::uint32_t> longestFirst_;
+  // The accented spellings, by word number (few words have one).
+  std::vector<std::pair<std::uint32_t, std::string>> shown_;
   int maxLength_ = 0;
 };

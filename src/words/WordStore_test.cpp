@@ -3,7 +3,10 @@
 
 #include <gtest/gtest.h>
 
+#include "screen/Cp850Text.h"
 #include "support/WordFixture.h"
+
+using namespace cp850::literals;
 
 namespace {
 
@@ -87,3 +90,26 @@ TEST(WordStore, LetterListsAreShortestFirstAndLongestFirstIsAllWords) {
 }
 
 }  // namespace
+
+// Accented spellings are kept for showing: a word that every list writes
+// with its accents is shown with them, one also written plain is shown plain.
+TEST(WordStore, ShowsTheAccentedSpellingOnlyWhereEverySpellingHasIt) {
+  const WordStore store = WordFixtureStore();
+  const auto shown = [&store](const std::string& word) {
+    const auto [first, last] = store.PrefixRange(word);
+    EXPECT_LT(first, last) << word;
+    return first < last ? store.Shown(first) : std::string();
+  };
+  EXPECT_EQ(shown("CITTA"), std::string("CITTÀ"_cp850));
+  EXPECT_EQ(shown("PERCHE"), std::string("PERCHÉ"_cp850));
+  EXPECT_EQ(shown("NICCOLO"), std::string("NICCOLÒ"_cp850));
+  EXPECT_EQ(shown("ABBAGLIO"), "ABBAGLIO");  // also written abbagliò
+  EXPECT_EQ(shown("CANE"), "CANE");
+  // The merge with a user list keeps them.
+  std::vector<StoreEntry> entries = store.EntriesFrom(kSystemWord | kSystemName);
+  entries.push_back({"ZAINO", kUserWord});
+  const WordStore merged(std::move(entries));
+  const auto [first, last] = merged.PrefixRange("CITTA");
+  ASSERT_LT(first, last);
+  EXPECT_EQ(merged.Shown(first), std::string("CITTÀ"_cp850));
+}

@@ -3,6 +3,7 @@
 
 #include <memory>
 #include <string_view>
+#include <vector>
 
 #include "core/Program.h"
 #include "kit/Kit.h"
@@ -20,7 +21,9 @@ constexpr std::size_t kWidth = 35;
 constexpr int kEntryRow = 11;  // entries 1 to 9, then 0, on rows 11-20
 constexpr int kPageRow = 21;
 constexpr int kCompletionRow = 22;  // and 23
+constexpr std::size_t kCompletionRows = 2;
 constexpr int kSignalRow = 24;
+constexpr std::string_view kViewMark = " ~ [F3]";
 // An entry: its digit and a blank, the word and the user's mark, a blank,
 // the letter count in 3 columns ending at column 80.
 constexpr std::size_t kWordCells = kWidth - 2 - 1 - 3;
@@ -115,6 +118,43 @@ std::string BottomLine(const WordPanelContent& c, bool fileNoticeFirst) {
   const std::string file = FileNotice(c);
   if (c.signal.empty() || (fileNoticeFirst && !file.empty())) return file;
   return c.signal;
+}
+
+// The two completion rows: each way to use up the residue whole, wrapped
+// between words onto the next row; one that does not fit in the rows left
+// ends in "~" and the key of the view that shows it whole.
+std::vector<std::string> CompletionRows(const WordPanelContent& c) {
+  std::vector<std::string> rows;
+  if (c.completions.empty()) {
+    rows.push_back(c.completionsFinished ? "= nessuna" : "= ~ [F3]");
+    return rows;
+  }
+  for (const std::string& way : c.completions) {
+    std::vector<std::string> lines{"="};
+    std::size_t at = 0;
+    while (at < way.size()) {
+      std::size_t end = way.find(' ', at);
+      if (end == std::string::npos) end = way.size();
+      const std::string word = way.substr(at, end - at);
+      if (lines.back().size() + 1 + word.size() > kWidth) lines.push_back(" ");
+      lines.back() += ' ' + word;
+      at = end + 1;
+    }
+    if (rows.size() + lines.size() <= kCompletionRows) {
+      rows.insert(rows.end(), lines.begin(), lines.end());
+      continue;
+    }
+    if (!rows.empty()) break;  // the first one shown whole is enough
+    // Too long even for both rows: cut between words, with the mark.
+    rows = {lines[0], lines[1]};
+    while (rows[1].size() + kViewMark.size() > kWidth) {
+      const std::size_t cut = rows[1].rfind(' ');
+      rows[1].resize(cut == std::string::npos || cut == 0 ? kWidth - kViewMark.size() : cut);
+    }
+    rows[1] += kViewMark;
+    break;
+  }
+  return rows;
 }
 
 // A notice in place of the list, broken between words over rows 11-20.
@@ -221,10 +261,12 @@ void DrawWordPanelContent(TextScreen& s, WorkbenchMode mode, const WordPanelQuer
     }
   }
   WriteRow(s, kPageRow, fg, colors::kBlack, PageLine(c));
-  for (int i = 0; i < 2; ++i) {
-    const bool shown = q.wantCompletions && i < static_cast<int>(c.completions.size());
-    WriteRow(s, kCompletionRow + i, colors::kLightGreen, colors::kBlack,
-             shown ? "= " + c.completions[static_cast<std::size_t>(i)] : "");
+  const std::vector<std::string> rows = q.wantCompletions && c.notice.empty() && c.count > 0
+                                            ? CompletionRows(c)
+                                            : std::vector<std::string>{};
+  for (std::size_t i = 0; i < kCompletionRows; ++i) {
+    WriteRow(s, kCompletionRow + static_cast<int>(i), colors::kLightGreen, colors::kBlack,
+             i < rows.size() ? rows[i] : "");
   }
   WriteRow(s, kSignalRow, colors::kYellow, colors::kBlack, BottomLine(c, fileNoticeFirst));
   s.SetColor(colors::kWhite, colors::kBlack);

@@ -193,3 +193,40 @@ TEST(WordPanelDrawing, AnUnreadableUserFileIsSaidOnTheBottomRow) {
 }
 
 }  // namespace
+
+// The completion rows: whole lines, wrapped between words onto the second
+// row, a mark and the view's key where a line does not fit, "nessuna" only
+// when the search went through without one.
+TEST(WordPanelDrawing, CompletionRowsAreWholeOrMarked) {
+  const std::string longWay = "PERCHE PRECIPITEVOLISSIMEVOLMENTE STRETTO CRAMPO BRILLANTE";
+  const std::string tooLong = longWay + " " + longWay;
+  const struct {
+    const char* what;
+    std::vector<std::string> completions;
+    bool finished;
+    std::string row22, row23;
+  } cases[] = {
+      {"two short ways", {"MA RECITATO", "AMARE CITTA"}, true, "= MA RECITATO", "= AMARE CITTA"},
+      {"one long way wraps",
+       {longWay, "MA RECITATO"},
+       true,
+       "= PERCHE PRECIPITEVOLISSIMEVOLMENTE",
+       "  STRETTO CRAMPO BRILLANTE"},
+      {"a way too long for both rows",
+       {tooLong},
+       true,
+       "= PERCHE PRECIPITEVOLISSIMEVOLMENTE",
+       "  STRETTO CRAMPO BRILLANTE ~ [F3]"},
+      {"none, the search went through", {}, true, "= nessuna", ""},
+      {"none, the search gave up", {}, false, "= ~ [F3]", ""},
+  };
+  for (const auto& c : cases) {
+    TextScreen s = Marked();
+    WordPanelContent content = TwoPages();
+    content.completions = c.completions;
+    content.completionsFinished = c.finished;
+    DrawWordPanelContent(s, WorkbenchMode::InsertDeleteMode, WordPanelQuery{}, content);
+    EXPECT_EQ(PanelRow(s, 22), PadTo(c.row22, 35)) << c.what;
+    EXPECT_EQ(PanelRow(s, 23), PadTo(c.row23, 35)) << c.what;
+  }
+}

@@ -63,8 +63,9 @@ TEST(WordPanelWords, CaneListsItsSixWordsAndAPickCompletesTheAnagram) {
   std::vector<std::string> words = h.Words();
   EXPECT_EQ(std::set<std::string>(words.begin(), words.end()),
             (std::set<std::string>{"A", "ACNE", "CENA", "E", "NE"}));
-  EXPECT_EQ(h.PanelRow(22).substr(0, 6), "= ACNE");
-  EXPECT_EQ(h.PanelRow(23).substr(0, 6), "= CENA");
+  // The commoner CENA comes first.
+  EXPECT_EQ(h.PanelRow(22).substr(0, 6), "= CENA");
+  EXPECT_EQ(h.PanelRow(23).substr(0, 6), "= ACNE");
 
   Bench all("CANE");
   all.Keys({keys::kF2, Key::Ctrl('F')});

@@ -11,6 +11,7 @@
 #include "help/HelpPages.h"
 #include "kit/Kit.h"
 #include "list/Warnings.h"
+#include "workbench/WholeAnagramView.h"
 #include "workbench/WorkbenchKeys.h"
 #include "workbench/WorkbenchView.h"
 
@@ -115,6 +116,16 @@ ScreenId RunLoop(Program& p) {
                                                                   : HelpPageId::InsertDeleteMode);
         DrawWorkbench(p);
         b.residueSorted = false;  // the full drawing shows it plain
+        outcome = KeyOutcome::Handled;
+        break;
+      }
+      if (key == keys::kF3) {
+        ShowWholeAnagrams(p);
+        // A take that used the last letter goes on to the result screen.
+        if (b.lettersPlaced != b.targetLetters) {
+          DrawWorkbench(p);
+          b.residueSorted = false;  // the full drawing shows it plain
+        }
         outcome = KeyOutcome::Handled;
         break;
       }

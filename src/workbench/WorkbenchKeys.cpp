@@ -128,20 +128,36 @@ bool WordAfterGap(const WorkbenchState& b) {
 // The letters of a pick, then the blank that ends the word where a word
 // follows, even when the last letter completed the anagram; at the end of
 // the line only while letters are left to place.
-void TypeLetters(Program& p, std::string_view letters) {
+bool TypeLetters(Program& p, std::string_view letters) {
   for (const char letter : letters) {
-    if (WorkbenchKey(p, Key::Char(letter)) == KeyOutcome::Invalid) return;
+    if (WorkbenchKey(p, Key::Char(letter)) == KeyOutcome::Invalid) return false;
   }
   const WorkbenchState& b = p.bench;
   if (WordAfterGap(b) || b.lettersPlaced != b.targetLetters) WorkbenchKey(p, keys::kSpace);
+  return true;
+}
+
+// The gap at the end of the line in insert/delete mode, after a space
+// when the line ends in a letter.
+void GapAtLineEnd(Program& p) {
+  WorkbenchState& b = p.bench;
+  if (InSwapMove(p)) {
+    SwitchMode(b);
+    DrawKeyHelp(p);
+  }
+  CursorEnd(b);
+  if (!b.workLine.empty() && b.workLine.back() != '_') InsertSpace(b);
 }
 
 }  // namespace
 
-void TypePick(Program& p, std::string_view letters) {
-  // All its letters and its blank are one action for undo.
+void TypePick(Program& p, const std::vector<std::string>& words, PickAt at) {
+  // All its letters and its blanks are one action for undo.
   const WorkbenchSnapshot before = SnapshotOf(p.bench);
-  TypeLetters(p, letters);
+  if (at == PickAt::LineEnd) GapAtLineEnd(p);
+  for (const std::string& word : words) {
+    if (!TypeLetters(p, word)) break;
+  }
   RecordAction(p, before);
 }
 
@@ -163,7 +179,7 @@ KeyOutcome DispatchKey(Program& p, const Key& key) {
     case WordPanelAction::Handled:
       return KeyOutcome::Handled;
     case WordPanelAction::Pick:
-      TypePick(p, action.letters);
+      TypePick(p, {action.letters}, PickAt::Cursor);
       break;
     case WordPanelAction::NotMine: {
       if (UndoRedoKey(p, key)) break;

@@ -5,7 +5,8 @@
 // is drawn by the loop on every pass.
 #pragma once
 
-#include <string_view>
+#include <string>
+#include <vector>
 
 #include "platform/Key.h"
 
@@ -25,11 +26,15 @@ enum class KeyOutcome {
 // keys, and the panel follows every change of the residue and the prefix.
 KeyOutcome DispatchKey(Program& p, const Key& key);
 
-// A word picked (on the word panel, or any other list of words) typed into
-// the gap in insert/delete mode: its letters, then a blank where one may
-// stand and a word follows or letters are left to place, as if each were
-// typed. Stops at a letter the residue does not hold.
-void TypePick(Program& p, std::string_view letters);
+// Where a pick is typed: at the cursor (the panel's words), or at the end
+// of the line after a space (a whole anagram of the view).
+enum class PickAt { Cursor, LineEnd };
+// Types a whole pick (a word of the panel, or the words of an anagram of
+// the view) into the gap in insert/delete mode, as the keys would: each
+// word's letters, then a blank where one may stand and a word follows or
+// letters are left to place. Stops at a letter the residue does not hold.
+// Every pick comes through here, as one action for undo.
+void TypePick(Program& p, const std::vector<std::string>& words, PickAt at);
 
 // Up: the residue in alphabetical order, drawn in light green.
 void SortResidue(Program& p);

@@ -10,11 +10,12 @@ source "$(dirname "$0")/lib.sh" "$1"
 unset PERMUTAPAROLE_DICT  # the system's list, as a user runs the program
 
 # Columns 46-80 of a row, trailing blanks dropped (characters, not bytes:
-# the key-help box holds arrows).
+# the key-help box holds arrows), accents folded (the panel shows CITTÀ as
+# the list writes it; the letters are those of CITTA).
 pp_panel_row() {
   local line
   line=$(pp_row "$1")
-  echo "${line:45}"
+  echo "${line:45}" | sed 's/[ÀÁ]/A/g; s/[ÈÉ]/E/g; s/[ÌÍ]/I/g; s/[ÒÓ]/O/g; s/[ÙÚ]/U/g'
 }
 # Whether word can be made of the letters (both capitals, no blanks).
 pp_fits() {

@@ -25,6 +25,8 @@ ${bindir#/}/permutaparole
 ${datadir#/}/applications/permutaparole.desktop
 ${datadir#/}/icons/hicolor/scalable/apps/permutaparole.svg
 ${datadir#/}/metainfo/io.github.permutaparole.permutaparole.metainfo.xml
+${datadir#/}/permutaparole/LICENSE.frequencies
+${datadir#/}/permutaparole/frequenze.txt
 ${docdir#/}/CHANGELOG.md
 ${docdir#/}/README.md
 ${mandir#/}/man6/permutaparole.6

@@ -53,7 +53,8 @@ ProgramHarness::ProgramHarness(const std::string& subfolder)
       subfolder_(subfolder) {
   terminal.record = true;
   // The word panel reads the small fixture list, never the system's.
-  program.words = std::make_shared<WordHelp>(std::string(kFixtureDictionary));
+  program.words = std::make_shared<WordHelp>(std::string(kFixtureDictionary),
+                                             std::string(PP_DATA_FILES_DIR "/frequenze.txt"));
 }
 
 std::string ProgramHarness::Sub(const std::string& name) const {

@@ -1,0 +1,186 @@
+// SPDX-License-Identifier: MIT
+// The whole-anagram engine over the system word list (witalian), with the
+// dictionary already loaded: the first ranked page (the fewest-word counts
+// searched through until they give 10 anagrams, so the first 10 are final),
+// "at most 3 words" complete, the full enumeration where it ends and the
+// stream rate beyond, a filter key of the F3 view while a search runs
+// (the running search stopped, a new one started, the page read), and the
+// memory the engine holds beyond the store. bench/peers_anagrams.sh runs
+// the same phrases through `an` and `wordplay`. An optimised build only
+// (the bench preset).
+#include <benchmark/benchmark.h>
+#include <malloc.h>
+
+#include <algorithm>
+#include <chrono>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include "platform/SystemFiles.h"
+#include "words/AnagramEngine.h"
+#include "words/AnagramRanking.h"
+#include "words/AnagramSearch.h"
+#include "words/Frequency.h"
+#include "words/WordHelp.h"
+#include "words/WordList.h"
+#include "words/WordStore.h"
+
+namespace {
+
+// Names and verses of 8 to 40 letters (the letter count in the name).
+struct Phrase {
+  const char* name;
+  const char* text;
+};
+const Phrase kPhrases[] = {
+    {"08_roma_cane", "ROMA CANE"},
+    {"12_tabella_viale", "TABELLA VIALE"},
+    {"14_dante_alighieri", "DANTE ALIGHIERI"},
+    {"17_alessandro_manzoni", "ALESSANDRO MANZONI"},
+    {"17_giuseppe_garibaldi", "GIUSEPPE GARIBALDI"},
+    {"21_mi_ritrovai_per_una_selva", "MI RITROVAI PER UNA SELVA"},
+    {"22_stretto_crampo_brillante", "STRETTO CRAMPO BRILLANTE"},
+    {"24_quel_ramo_del_lago_di_como_ora", "QUEL RAMO DEL LAGO DI COMO ORA"},
+    {"29_nel_mezzo_del_cammin", "NEL MEZZO DEL CAMMIN DI NOSTRA VITA"},
+    {"31_amor_che_move_il_sole", "L AMOR CHE MOVE IL SOLE E L ALTRE STELLE"},
+    {"38_la_vita_e_bella", "LA VITA E BELLA MA IL MARE E PIU BELLO DI UNA ROSA"},
+    {"40_e_che_la_diritta_via", "E CHE LA DIRITTA VIA ERA SMARRITA AHI QUANTO A DIR"},
+};
+constexpr int kPhraseCount = sizeof kPhrases / sizeof kPhrases[0];
+
+bool HaveDictionary(benchmark::State& state) {
+  std::string bytes;
+  const std::string path = EnvironmentValue("PERMUTAPAROLE_DICT").value_or(kSystemDictionary);
+  if (ReadSystemFile(path, bytes, 1) == 0) return true;
+  state.SkipWithError(("no word list at " + path + " (apt-get install witalian)").c_str());
+  return false;
+}
+
+struct Loaded {
+  WordStore store;
+  std::vector<std::uint8_t> costs;
+  std::size_t engineBytes = 0;
+  AnagramEngine engine;
+  Loaded(WordStore s, std::vector<std::uint8_t> c)
+      : store(std::move(s)), costs(std::move(c)), engineBytes(Heap()), engine(store) {
+    engineBytes = Heap() - engineBytes;
+  }
+  static std::size_t Heap() { return mallinfo2().uordblks; }
+};
+
+Loaded& System() {
+  static Loaded loaded = [] {
+    std::string bytes;
+    ReadSystemFile(EnvironmentValue("PERMUTAPAROLE_DICT").value_or(kSystemDictionary), bytes,
+                   kSystemListBytes);
+    WordStore store(SystemListEntries(bytes, kSystemListBytes, kSystemListLines));
+    std::vector<std::uint8_t> costs =
+        WordCosts(store, FrequencyTable::FromFile(DefaultFrequencyPath()));
+    return Loaded(std::move(store), std::move(costs));
+  }();
+  return loaded;
+}
+
+double Ms(std::chrono::steady_clock::duration d) {
+  return std::chrono::duration<double, std::milli>(d).count();
+}
+
+int Letters(const char* text) {
+  return LetterCounts::Of(text).total;
+}
+
+// One run of the engine into the ranked buffer; the counters say how it
+// ended, what it found, and the heap it grew by beyond the loaded engine.
+void RunCase(benchmark::State& state, const AnagramFilters& filters, const AnagramLimits& limits) {
+  if (!HaveDictionary(state)) return;
+  Loaded& sys = System();
+  const Phrase& p = kPhrases[state.range(0)];
+  const LetterCounts residue = LetterCounts::Of(p.text);
+  AnagramOutcome outcome;
+  long long anagrams = 0;
+  double ms = 0;
+  std::size_t grown = 0;
+  for (auto _ : state) {
+    const std::size_t before = Loaded::Heap();
+    RankedAnagrams ranked(sys.costs, kKeptAnagrams);
+    const auto t0 = std::chrono::steady_clock::now();
+    outcome = sys.engine.Run(residue, filters, limits, {}, ranked);
+    ms = Ms(std::chrono::steady_clock::now() - t0);
+    grown = std::max(grown, Loaded::Heap() - before);
+    anagrams = ranked.Count();
+    benchmark::DoNotOptimize(ranked.Best());
+  }
+  state.SetLabel(std::string(p.name) +
+                 (outcome.end == AnagramEnd::Finished ? " finished" : " capped"));
+  state.counters["letters"] = Letters(p.text);
+  state.counters["anagrams"] = static_cast<double>(anagrams);
+  state.counters["ms"] = ms;
+  state.counters["per_s"] = ms > 0 ? static_cast<double>(anagrams) / ms * 1000 : 0;
+  // The engine's groups and hash, its query buffers and the kept anagrams.
+  state.counters["beyond_store_MB"] = static_cast<double>(sys.engineBytes + grown) / (1 << 20);
+}
+
+void BM_AnagramFirstPage(benchmark::State& state) {
+  AnagramLimits limits;
+  limits.enoughAnagrams = 10;
+  RunCase(state, AnagramFilters{}, limits);
+}
+BENCHMARK(BM_AnagramFirstPage)
+    ->DenseRange(0, kPhraseCount - 1)
+    ->Iterations(3)
+    ->Unit(benchmark::kMillisecond);
+
+void BM_AnagramAtMost3(benchmark::State& state) {
+  AnagramFilters filters;
+  filters.maxWords = 3;
+  AnagramLimits limits;
+  limits.steps = 1LL << 62;
+  RunCase(state, filters, limits);
+}
+BENCHMARK(BM_AnagramAtMost3)
+    ->DenseRange(0, kPhraseCount - 1)
+    ->Iterations(1)
+    ->Unit(benchmark::kMillisecond);
+
+// Every anagram, where that ends (up to 24 letters); beyond, the stream of
+// the first 5 million.
+void BM_AnagramFull(benchmark::State& state) {
+  AnagramLimits limits;
+  limits.steps = 1LL << 62;
+  limits.anagrams = Letters(kPhrases[state.range(0)].text) <= 24 ? 1LL << 62 : 5'000'000;
+  RunCase(state, AnagramFilters{}, limits);
+}
+BENCHMARK(BM_AnagramFull)
+    ->DenseRange(0, kPhraseCount - 1)
+    ->Iterations(1)
+    ->Unit(benchmark::kMillisecond);
+
+// A filter key of the view while a search of 40 letters runs: the running
+// search stopped, the new one started, the page read; the worst and the
+// median of many.
+void BM_ViewKeyWhileSearching(benchmark::State& state) {
+  if (!HaveDictionary(state)) return;
+  Loaded& sys = System();
+  AnagramSearch search(sys.store, sys.costs);
+  const LetterCounts residue = LetterCounts::Of(kPhrases[kPhraseCount - 1].text);
+  AnagramFilters filters;
+  search.Start(residue, filters);
+  std::vector<double> ms;
+  int k = 0;
+  for (auto _ : state) {
+    const auto t0 = std::chrono::steady_clock::now();
+    filters.maxWords = (k++ % 2) ? 0 : 5;
+    search.Start(residue, filters);
+    benchmark::DoNotOptimize(search.Snapshot(0, 10));
+    ms.push_back(Ms(std::chrono::steady_clock::now() - t0));
+    // Let it run a while, as between two keys.
+    std::this_thread::sleep_for(std::chrono::milliseconds(20));
+  }
+  std::sort(ms.begin(), ms.end());
+  state.counters["median_ms"] = ms[ms.size() / 2];
+  state.counters["max_ms"] = ms.back();
+}
+BENCHMARK(BM_ViewKeyWhileSearching)->Iterations(50)->Unit(benchmark::kMillisecond);
+
+}  // namespace

@@ -1,0 +1,157 @@
+// SPDX-License-Identifier: MIT
+#include "words/AnagramEngine.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "support/WordFixture.h"
+
+namespace {
+
+using Anagrams = std::set<std::vector<std::string>>;
+
+class Collect : public AnagramSink {
+ public:
+  explicit Collect(const WordStore& store) : store_(store) {}
+  void Take(std::span<const std::uint32_t> words) override {
+    EXPECT_TRUE(std::is_sorted(words.begin(), words.end()));
+    std::vector<std::string> texts;
+    for (const std::uint32_t w : words) texts.emplace_back(store_.Word(w));
+    EXPECT_TRUE(found.insert(texts).second) << "twice: " << texts.front();
+    sizes.push_back(words.size());
+  }
+  Anagrams found;
+  std::vector<std::size_t> sizes;
+
+ private:
+  const WordStore& store_;
+};
+
+// Every multiset of allowed words whose letters are exactly the residue's.
+void BruteForce(const WordStore& store, const std::vector<std::uint32_t>& allowed, std::size_t from,
+                LetterCounts left, int wordsLeft, std::vector<std::string>& chosen, Anagrams& out) {
+  if (left.total == 0) {
+    out.insert(chosen);
+    return;
+  }
+  if (wordsLeft == 0) return;
+  for (std::size_t k = from; k < allowed.size(); ++k) {
+    const LetterCounts w = LetterCounts::Of(store.Word(allowed[k]));
+    if (!left.Holds(w)) continue;
+    LetterCounts next = left;
+    for (int l = 0; l < 26; ++l) {
+      for (int c = 0; c < w.n[l]; ++c) next.Remove(l);
+    }
+    chosen.emplace_back(store.Word(allowed[k]));
+    BruteForce(store, allowed, k, next, wordsLeft - 1, chosen, out);
+    chosen.pop_back();
+  }
+}
+
+Anagrams Expected(const WordStore& store, const std::string& residue, const AnagramFilters& f) {
+  std::vector<std::uint32_t> allowed;
+  for (std::uint32_t i = 0; i < store.size(); ++i) {
+    if (store.Length(i) < f.minLength) continue;
+    if (!f.names && store.IsName(i)) continue;
+    if (std::find(f.leftOut.begin(), f.leftOut.end(), store.Word(i)) != f.leftOut.end()) continue;
+    allowed.push_back(i);
+  }
+  Anagrams out;
+  std::vector<std::string> chosen;
+  const LetterCounts counts = LetterCounts::Of(residue);
+  if (counts.total > 0) {
+    BruteForce(store, allowed, 0, counts, f.maxWords > 0 ? f.maxWords : 1000, chosen, out);
+  }
+  return out;
+}
+
+struct EngineCase {
+  const char* name;
+  const char* residue;
+  AnagramFilters filters;
+  std::size_t count;  // the brute force's, so that no case is empty by mistake
+};
+
+class EngineEqualsBruteForce : public testing::TestWithParam<EngineCase> {};
+
+TEST_P(EngineEqualsBruteForce, SameAnagrams) {
+  const WordStore store = WordFixtureStore();
+  AnagramEngine engine(store);
+  const EngineCase& c = GetParam();
+  Collect sink(store);
+  const AnagramOutcome outcome =
+      engine.Run(LetterCounts::Of(c.residue), c.filters, AnagramLimits{}, {}, sink);
+  EXPECT_EQ(outcome.end, AnagramEnd::Finished);
+  const Anagrams expected = Expected(store, c.residue, c.filters);
+  EXPECT_EQ(sink.found, expected);
+  EXPECT_EQ(expected.size(), c.count);
+  EXPECT_EQ(outcome.anagrams, static_cast<long long>(sink.found.size()));
+  // The fewest words come out first.
+  EXPECT_TRUE(std::is_sorted(sink.sizes.begin(), sink.sizes.end()));
+}
+
+AnagramFilters Words(int maxWords, int minLength = 2) {
+  AnagramFilters f;
+  f.maxWords = maxWords;
+  f.minLength = minLength;
+  return f;
+}
+AnagramFilters NoNames() {
+  AnagramFilters f;
+  f.names = false;
+  return f;
+}
+AnagramFilters LeavingOut(std::vector<std::string> words) {
+  AnagramFilters f;
+  f.leftOut = std::move(words);
+  return f;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Residues, EngineEqualsBruteForce,
+    testing::Values(EngineCase{"OneWordGroup", "CANE", {}, 3},
+                    EngineCase{"TwoWords", "MARECITATO", {}, 1},
+                    EngineCase{"GroupTwice", "ROMAROMA", {}, 10},
+                    EngineCase{"GroupThrice", "ROMAMORAORMA", {}, 20},
+                    EngineCase{"OneLetterWords", "CANEAE", Words(0, 1), 3},
+                    EngineCase{"OneLetterWordsAtMostThree", "CANEAI", Words(3, 1), 3},
+                    EngineCase{"AtMostTwo", "ROMACANE", Words(2), 12},
+                    EngineCase{"AtMostThree", "ROMAROMACANE", Words(3), 30},
+                    EngineCase{"Longer", "ROMACANEMAREZERO", {}, 12},
+                    EngineCase{"MinLengthFour", "ROMACANEMARE", Words(0, 4), 12},
+                    EngineCase{"NoNames", "ROMAROMA", NoNames(), 6},
+                    EngineCase{"LeftOut", "ROMAROMACANE", LeavingOut({"ROMA", "CANE"}), 12},
+                    EngineCase{"NoWordHoldsTheLetter", "CANEX", {}, 0},
+                    EngineCase{"Nothing", "QQQ", {}, 0}, EngineCase{"Empty", "", {}, 0},
+                    EngineCase{"ManyOfOneLetter", "CASACASAMARE", {}, 1}),
+    [](const testing::TestParamInfo<EngineCase>& param) { return std::string(param.param.name); });
+
+TEST(AnagramEngine, StopsAtItsLimitsAndSaysSo) {
+  const WordStore store = WordFixtureStore();
+  AnagramEngine engine(store);
+  Collect sink(store);
+  AnagramLimits limits;
+  limits.anagrams = 3;
+  const AnagramOutcome outcome = engine.Run(LetterCounts::Of("ROMAROMA"), {}, limits, {}, sink);
+  EXPECT_EQ(outcome.end, AnagramEnd::Capped);
+  EXPECT_EQ(outcome.anagrams, 3);
+  EXPECT_EQ(sink.found.size(), 3u);
+}
+
+TEST(AnagramEngine, AStopRequestCancels) {
+  const WordStore store = WordFixtureStore();
+  AnagramEngine engine(store);
+  Collect sink(store);
+  std::stop_source source;
+  source.request_stop();
+  // Looked at every few thousand steps: a long residue is cut short.
+  const AnagramOutcome outcome = engine.Run(LetterCounts::Of("ROMAROMAROMAROMAROMAROMAROMAROMA"),
+                                            Words(0, 1), AnagramLimits{}, source.get_token(), sink);
+  EXPECT_EQ(outcome.end, AnagramEnd::Cancelled);
+}
+
+}  // namespace

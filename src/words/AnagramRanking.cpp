@@ -1,0 +1,47 @@
+// SPDX-License-Identifier: MIT
+#include "words/AnagramRanking.h"
+
+#include <algorithm>
+
+bool RanksBefore(const RankedAnagram& a, const RankedAnagram& b) {
+  if (a.key != b.key) return a.key < b.key;
+  return a.words < b.words;
+}
+
+RankedAnagrams::RankedAnagrams(const std::vector<std::uint8_t>& costs, std::size_t keep)
+    : costs_(costs), keep_(keep) {
+  heap_.reserve(keep);
+}
+
+void RankedAnagrams::Take(std::span<const std::uint32_t> words) {
+  ++count_;
+  if (keep_ == 0) return;
+  std::uint32_t cost = 0;
+  for (const std::uint32_t w : words) cost += costs_[w];
+  const std::uint64_t key = (static_cast<std::uint64_t>(words.size()) << 32) | cost;
+  if (heap_.size() == keep_) {
+    const RankedAnagram& worst = heap_.front();
+    // Most anagrams rank below the kept ones: no allocation for them.
+    if (key > worst.key) return;
+    if (key == worst.key && !std::lexicographical_compare(words.begin(), words.end(),
+                                                          worst.words.begin(), worst.words.end()))
+      return;
+    std::pop_heap(heap_.begin(), heap_.end(), RanksBefore);
+    heap_.pop_back();
+  }
+  heap_.push_back({key, std::vector<std::uint32_t>(words.begin(), words.end())});
+  std::push_heap(heap_.begin(), heap_.end(), RanksBefore);
+  changed_ = true;
+}
+
+std::vector<RankedAnagram> RankedAnagrams::Best() const {
+  std::vector<RankedAnagram> best = heap_;
+  std::sort(best.begin(), best.end(), RanksBefore);
+  return best;
+}
+
+bool RankedAnagrams::TakeChanged() {
+  const bool was = changed_;
+  changed_ = false;
+  return was;
+}

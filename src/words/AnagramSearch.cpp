@@ -1,0 +1,133 @@
+// SPDX-License-Identifier: MIT
+#include "words/AnagramSearch.h"
+
+#include <chrono>
+#include <functional>
+
+namespace {
+
+// The worker publishes at most this often while it finds new anagrams.
+constexpr auto kPublishEvery = std::chrono::milliseconds(20);
+
+// Ranks what the engine finds and publishes it now and then.
+class PublishingSink : public RankedAnagrams {
+ public:
+  PublishingSink(const std::vector<std::uint8_t>& costs, std::function<void()> publish)
+      : RankedAnagrams(costs, kKeptAnagrams), publish_(std::move(publish)) {}
+  void Tick() override {
+    const auto now = std::chrono::steady_clock::now();
+    if (now - last_ < kPublishEvery) return;
+    last_ = now;
+    publish_();
+  }
+
+ private:
+  std::function<void()> publish_;
+  std::chrono::steady_clock::time_point last_{};
+};
+
+SearchState StateOf(AnagramEnd end) {
+  return end == AnagramEnd::Finished ? SearchState::Finished : SearchState::Capped;
+}
+
+}  // namespace
+
+AnagramSearch::AnagramSearch(const WordStore& store, std::vector<std::uint8_t> costs)
+    : store_(store), costs_(std::move(costs)), engine_(store) {}
+
+AnagramSearch::~AnagramSearch() {
+  Stop();
+}
+
+void AnagramSearch::Stop() {
+  if (!worker_.joinable()) return;
+  worker_.request_stop();
+  worker_.join();
+}
+
+void AnagramSearch::Wait() {
+  if (worker_.joinable()) worker_.join();
+}
+
+void AnagramSearch::Start(const LetterCounts& residue, const AnagramFilters& filters,
+                          const AnagramLimits& limits) {
+  Stop();
+  {
+    const std::lock_guard lock(mutex_);
+    published_.clear();
+  }
+  count_ = 0;
+  state_ = static_cast<int>(SearchState::Running);
+  ++version_;
+  worker_ = std::jthread([this, residue, filters, limits](std::stop_token stop) {
+    Work(std::move(stop), residue, filters, limits);
+  });
+}
+
+void AnagramSearch::Work(std::stop_token stop, LetterCounts residue, AnagramFilters filters,
+                         AnagramLimits limits) {
+  PublishingSink* self = nullptr;
+  PublishingSink sink(costs_, [this, &self] {
+    if (self->TakeChanged() || count_ != self->Count()) Publish(*self, SearchState::Running);
+  });
+  self = &sink;
+  const AnagramOutcome outcome = engine_.Run(residue, filters, limits, stop, sink);
+  // A cancelled search publishes nothing more: a new one follows.
+  if (outcome.end == AnagramEnd::Cancelled) return;
+  Publish(sink, StateOf(outcome.end));
+}
+
+void AnagramSearch::Publish(const RankedAnagrams& ranked, SearchState state) {
+  std::vector<RankedAnagram> best = ranked.Best();
+  {
+    const std::lock_guard lock(mutex_);
+    published_ = std::move(best);
+  }
+  count_ = ranked.Count();
+  state_ = static_cast<int>(state);
+  ++version_;
+}
+
+AnagramSnapshot AnagramSearch::SnapshotOf(const std::vector<RankedAnagram>& best, int first,
+                                          int count) const {
+  AnagramSnapshot s;
+  s.kept = static_cast<int>(best.size());
+  for (int k = std::max(first, 0); k < std::min(first + count, s.kept); ++k) {
+    std::vector<std::string> words;
+    for (const std::uint32_t w : best[static_cast<std::size_t>(k)].words) {
+      words.push_back(store_.Shown(w));
+    }
+    s.anagrams.push_back(std::move(words));
+  }
+  return s;
+}
+
+AnagramSnapshot AnagramSearch::Snapshot(int first, int count) const {
+  AnagramSnapshot s;
+  {
+    const std::lock_guard lock(mutex_);
+    s = SnapshotOf(published_, first, count);
+  }
+  s.state = State();
+  s.count = count_;
+  return s;
+}
+
+AnagramSnapshot AnagramSearch::RunHere(const LetterCounts& residue, const AnagramFilters& filters,
+                                       const AnagramLimits& limits, int count) {
+  Stop();
+  RankedAnagrams ranked(costs_, static_cast<std::size_t>(count));
+  const AnagramOutcome outcome = engine_.Run(residue, filters, limits, {}, ranked);
+  AnagramSnapshot s = SnapshotOf(ranked.Best(), 0, count);
+  s.state = StateOf(outcome.end);
+  s.count = ranked.Count();
+  return s;
+}
+
+std::size_t AnagramSearch::MemoryBytes() const {
+  const std::lock_guard lock(mutex_);
+  std::size_t bytes = engine_.MemoryBytes() + costs_.capacity();
+  // The worker's kept set and the published copy.
+  bytes += 2 * kKeptAnagrams * (sizeof(RankedAnagram) + 8 * sizeof(std::uint32_t));
+  return bytes;
+}

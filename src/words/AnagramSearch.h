@@ -1,0 +1,82 @@
+// SPDX-License-Identifier: MIT
+// The whole-anagram search off the key path: a worker thread runs the
+// engine and publishes the best anagrams now and then; the screen reads
+// what is published without waiting for the search. A new Start, or Stop,
+// ends the running search first (it looks at its stop token every few
+// thousand steps, so that takes microseconds).
+#pragma once
+
+#include <atomic>
+#include <cstdint>
+#include <mutex>
+#include <stop_token>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include "words/AnagramEngine.h"
+#include "words/AnagramRanking.h"
+
+// Anagrams kept, best first, whatever the residue: about 100 bytes each.
+constexpr std::size_t kKeptAnagrams = 1000;
+
+enum class SearchState : int {
+  Idle,      // nothing asked yet
+  Running,   // "ricerca in corso"
+  Finished,  // "trovate tutte"
+  Capped,    // "ricerca fermata a N"
+};
+
+struct AnagramSnapshot {
+  SearchState state = SearchState::Idle;
+  long long count = 0;  // anagrams found (all of them when Finished)
+  int kept = 0;         // of them, the ones that can be shown (at most kKeptAnagrams)
+  // The kept anagrams asked for, best first: each its words, alphabetical,
+  // as shown (with their accents, WordStore::Shown).
+  std::vector<std::vector<std::string>> anagrams;
+};
+
+class AnagramSearch {
+ public:
+  // store must outlive the search; costs has one entry per word of store.
+  AnagramSearch(const WordStore& store, std::vector<std::uint8_t> costs);
+  ~AnagramSearch();
+  AnagramSearch(const AnagramSearch&) = delete;
+  AnagramSearch& operator=(const AnagramSearch&) = delete;
+
+  // Ends any running search and starts one on residue.
+  void Start(const LetterCounts& residue, const AnagramFilters& filters,
+             const AnagramLimits& limits = {});
+  // Ends the running search (the published anagrams stay).
+  void Stop();
+  // Waits for the running search to end by itself (tests, benchmarks, and
+  // terminals that cannot wait for a key with a timeout).
+  void Wait();
+  SearchState State() const { return static_cast<SearchState>(state_.load()); }
+  // The kept anagrams [first, first + count) as published, with the state.
+  AnagramSnapshot Snapshot(int first, int count) const;
+  // A counter that changes whenever something new is published.
+  std::uint64_t Version() const { return version_.load(); }
+
+  // Runs the search on the calling thread (the panel's short bounded search).
+  AnagramSnapshot RunHere(const LetterCounts& residue, const AnagramFilters& filters,
+                          const AnagramLimits& limits, int count);
+
+  std::size_t MemoryBytes() const;
+
+ private:
+  void Work(std::stop_token stop, LetterCounts residue, AnagramFilters filters,
+            AnagramLimits limits);
+  void Publish(const RankedAnagrams& ranked, SearchState state);
+  AnagramSnapshot SnapshotOf(const std::vector<RankedAnagram>& best, int first, int count) const;
+
+  const WordStore& store_;
+  std::vector<std::uint8_t> costs_;
+  AnagramEngine engine_;
+  std::atomic<int> state_{static_cast<int>(SearchState::Idle)};
+  std::atomic<long long> count_{0};
+  std::atomic<std::uint64_t> version_{0};
+  mutable std::mutex mutex_;
+  std::vector<RankedAnagram> published_;  // under mutex_
+  std::jthread worker_;                   // last: it goes first
+};

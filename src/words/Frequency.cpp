@@ -1,0 +1,77 @@
+// SPDX-License-Identifier: MIT
+#include "words/Frequency.h"
+
+#include <algorithm>
+#include <charconv>
+
+#include "core/NormalizePhrase.h"
+#include "core/TextOps.h"
+#include "platform/SystemFiles.h"
+#include "words/WordList.h"
+
+#ifndef PP_DATA_DIR
+#define PP_DATA_DIR "/usr/share/permutaparole"
+#endif
+
+namespace {
+
+constexpr std::size_t kFrequencyFileBytes = 8u << 20;
+
+}  // namespace
+
+std::string DefaultFrequencyPath() {
+  if (auto path = EnvironmentValue("PERMUTAPAROLE_FREQ")) return *path;
+  const std::string installed = PP_DATA_DIR "/frequenze.txt";
+#ifdef PP_SOURCE_DATA_DIR
+  // A program run from its build tree finds the file of its sources.
+  std::string bytes;
+  if (ReadSystemFile(installed, bytes, 1) != 0) return PP_SOURCE_DATA_DIR "/frequenze.txt";
+#endif
+  return installed;
+}
+
+FrequencyTable FrequencyTable::FromText(std::string_view text) {
+  FrequencyTable table;
+  while (!text.empty()) {
+    auto end = text.find('\n');
+    if (end == std::string_view::npos) end = text.size();
+    std::string_view line = text.substr(0, end);
+    text.remove_prefix(std::min(text.size(), end + 1));
+    const auto blank = line.rfind(' ');
+    if (blank == std::string_view::npos) continue;
+    int cls = 0;
+    const std::string_view number = line.substr(blank + 1);
+    const auto [at, error] = std::from_chars(number.data(), number.data() + number.size(), cls);
+    if (error != std::errc{} || cls < 0 || cls >= kRareClass) continue;
+    bool ok = true;
+    const std::string cp850 = LineToCp850(line.substr(0, blank), ok);
+    if (!ok) continue;
+    const std::string word = ToUpperAscii(FoldAccents(cp850));
+    if (word.empty() || !std::all_of(word.begin(), word.end(), IsCapitalLetter)) continue;
+    const auto [it, added] = table.classes_.emplace(word, static_cast<std::uint8_t>(cls));
+    if (!added) it->second = std::min<std::uint8_t>(it->second, static_cast<std::uint8_t>(cls));
+  }
+  return table;
+}
+
+FrequencyTable FrequencyTable::FromFile(const std::string& path) {
+  std::string bytes;
+  if (ReadSystemFile(path, bytes, kFrequencyFileBytes) != 0) return {};
+  return FromText(bytes);
+}
+
+int FrequencyTable::ClassOf(std::string_view word) const {
+  const auto it = classes_.find(std::string(word));
+  return it == classes_.end() ? kRareClass : it->second;
+}
+
+std::vector<std::uint8_t> WordCosts(const WordStore& store, const FrequencyTable& table) {
+  std::vector<std::uint8_t> costs(store.size());
+  for (std::uint32_t i = 0; i < store.size(); ++i) {
+    int cost = table.ClassOf(store.Word(i));
+    if (store.IsName(i)) cost += kNameCost;
+    if (store.Length(i) == 1) cost += kOneLetterCost;
+    costs[i] = static_cast<std::uint8_t>(cost);
+  }
+  return costs;
+}

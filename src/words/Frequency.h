@@ -1,0 +1,47 @@
+// SPDX-License-Identifier: MIT
+// How common each word is: the program's frequency file (data/frequenze.txt,
+// installed beside the program's other data), one "word class" a line, the
+// class 0 for the commonest words and one more for every halving of their
+// frequency. Without the file every word has the same class, and the
+// ranking falls back on the count of words alone.
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <unordered_map>
+#include <vector>
+
+#include "words/WordStore.h"
+
+// Classes 0 to kRareClass - 1 come from the file; a word it lacks has kRareClass.
+constexpr int kRareClass = 16;
+// Added to a word's cost: a name, and a one-letter word (E, A, O ...), rank lower.
+constexpr int kNameCost = 6;
+constexpr int kOneLetterCost = 10;
+
+// The frequency file: $PERMUTAPAROLE_FREQ when set, else the installed one,
+// else (a program run from its build tree) the one of the sources.
+std::string DefaultFrequencyPath();
+
+class FrequencyTable {
+ public:
+  FrequencyTable() = default;
+  // Reads "word class" lines (UTF-8; accents folded, capitals); the best
+  // class wins for words that fold to the same capitals.
+  static FrequencyTable FromText(std::string_view text);
+  // Reads the file at path; an empty table when it is missing or unreadable.
+  static FrequencyTable FromFile(const std::string& path);
+
+  // The word's class, kRareClass when the table lacks it.
+  int ClassOf(std::string_view word) const;
+  std::size_t size() const { return classes_.size(); }
+
+ private:
+  std::unordered_map<std::string, std::uint8_t> classes_;
+};
+
+// One cost per word of store: its class, plus kNameCost for a name and
+// kOneLetterCost for a word of one letter. Lower is more common.
+std::vector<std::uint8_t> WordCosts(const WordStore& store, const FrequencyTable& table);

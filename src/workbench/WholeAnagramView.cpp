@@ -1,0 +1,293 @@
+// SPDX-License-Identifier: MIT
+#include "workbench/WholeAnagramView.h"
+
+#include <algorithm>
+#include <memory>
+
+#include "core/NormalizePhrase.h"
+#include "core/Program.h"
+#include "core/TextOps.h"
+#include "core/WorkLineText.h"
+#include "help/HelpPages.h"
+#include "kit/Kit.h"
+#include "screen/Cp850Text.h"
+#include "words/WordHelp.h"
+#include "workbench/Residue.h"
+#include "workbench/WorkbenchKeys.h"
+
+using namespace cp850::literals;
+
+namespace {
+
+// The rows of the view.
+constexpr int kTitleRow = 1;
+constexpr int kResidueRow = 2;
+constexpr int kLineRow = 3;
+constexpr int kFirstAnagramRow = 5;  // to 14
+constexpr int kPageRow = 16;
+constexpr int kCountRow = 17;
+constexpr int kFilterRow = 19;  // and 20
+constexpr int kKeysRow = 22;
+constexpr int kLastRow = 24;
+constexpr std::size_t kWidth = 80;
+constexpr char kCutMark = '~';
+// While the search runs the view looks at it this often between keys.
+constexpr int kRefreshMs = 50;
+// The choices of the P and L keys, in turn.
+constexpr int kMaxWordChoices[] = {0, 2, 3, 4, 5};
+constexpr int kMinLengthChoices[] = {2, 3, 4, 1};
+
+void WriteRow(TextScreen& s, int row, int fg, int bg, std::string_view text) {
+  s.SetColor(fg, bg);
+  s.Locate(row, 1);
+  // Row 24 ends in column 80 without a line end, as every row here.
+  s.Write(PadTo(text, kWidth));
+}
+
+std::string Joined(const std::vector<std::string>& words) {
+  std::string text;
+  for (const std::string& w : words) {
+    if (!text.empty()) text += ' ';
+    text += w;
+  }
+  return text;
+}
+
+// The words of the anagram line: its letters between the spaces.
+std::vector<std::string> LineWords(const std::string& workLine) {
+  std::vector<std::string> words;
+  std::string word;
+  for (const char c : workLine + "_") {
+    if (c != '_') {
+      word += c;
+    } else if (!word.empty()) {
+      words.push_back(std::move(word));
+      word.clear();
+    }
+  }
+  return words;
+}
+
+std::string Fitted(std::string text, std::size_t room) {
+  if (text.size() <= room) return text;
+  text.resize(room - 1);
+  return text + kCutMark;
+}
+
+std::string CountLine(const AnagramSnapshot& found) {
+  const std::string n = std::to_string(found.count);
+  switch (found.state) {
+    case SearchState::Running:
+      return n + " anagrammi - ricerca in corso";
+    case SearchState::Finished:
+      return n + " anagrammi - trovate tutte";
+    case SearchState::Capped:
+      return "ricerca fermata a " + n;
+    case SearchState::Idle:
+      break;
+  }
+  return "";
+}
+
+std::string FilterLine(const AnagramViewState& f, bool first) {
+  if (first) {
+    const std::string most = f.maxWords == 0 ? "tutte" : std::to_string(f.maxWords);
+    return PadTo(std::string("[P] parole al più: "_cp850) + most, 40) +
+           "[L] lettere per parola: almeno " + std::to_string(f.minLength);
+  }
+  const std::string names = f.names ? std::string("sì"_cp850) : std::string("no");
+  return PadTo("[N] nomi propri: " + names, 40) +
+         "[F] parole della frase: " + (f.phraseWords ? "ammesse" : "escluse");
+}
+
+AnagramFilters FiltersFor(const Program& p) {
+  const AnagramViewState& v = p.bench.anagramView;
+  AnagramFilters f;
+  f.maxWords = v.maxWords;
+  f.minLength = v.minLength;
+  f.names = v.names;
+  // The words hidden on the word panel stay hidden here; the phrase's own
+  // words go as the view's own filter says.
+  f.leftOut = p.leftOut.HiddenFor(p.state.sourcePhrase);
+  if (!v.phraseWords) {
+    for (std::string& word : LineWords(ToWorkLineText(p.state.sourcePhrase))) {
+      f.leftOut.push_back(std::move(word));
+    }
+  }
+  return f;
+}
+
+template <std::size_t N>
+int NextChoice(const int (&choices)[N], int current) {
+  for (std::size_t k = 0; k < N; ++k) {
+    if (choices[k] == current) return choices[(k + 1) % N];
+  }
+  return choices[0];
+}
+
+// A filter key: the filter changes and the search starts again.
+bool FilterKey(AnagramViewState& f, const Key& key) {
+  if (!key.IsLetter()) return false;
+  switch (key.ch() & ~0x20) {
+    case 'P':
+      f.maxWords = NextChoice(kMaxWordChoices, f.maxWords);
+      return true;
+    case 'L':
+      f.minLength = NextChoice(kMinLengthChoices, f.minLength);
+      return true;
+    case 'N':
+      f.names = !f.names;
+      return true;
+    case 'F':
+      f.phraseWords = !f.phraseWords;
+      return true;
+    default:
+      return false;
+  }
+}
+
+int Pages(const AnagramSnapshot& found) {
+  return std::max((found.kept + kAnagramsPerPage - 1) / kAnagramsPerPage, 1);
+}
+
+// Up and Down move the highlight, running on across the pages; PgUp and
+// PgDn turn them. False: not such a key.
+bool MoveKey(WholeAnagramScreen& v, const AnagramSnapshot& found, const Key& key) {
+  const int last = std::max(found.kept - 1, 0);
+  int at = v.page * kAnagramsPerPage + v.selected;
+  switch (key.name()) {
+    case KeyName::Up:
+      at = std::max(at - 1, 0);
+      break;
+    case KeyName::Down:
+      at = std::min(at + 1, last);
+      break;
+    case KeyName::PgUp:
+      at = std::max(at - kAnagramsPerPage, 0);
+      break;
+    case KeyName::PgDn:
+      at = std::min(at + kAnagramsPerPage, last);
+      break;
+    default:
+      return false;
+  }
+  v.page = at / kAnagramsPerPage;
+  v.selected = at % kAnagramsPerPage;
+  return true;
+}
+
+// The page's entry a digit or Enter takes, or -1.
+int EntryOf(const WholeAnagramScreen& v, const AnagramSnapshot& found, const Key& key) {
+  int entry = -1;
+  if (key == keys::kEnter) entry = v.selected;
+  if (key.IsDigit()) entry = key.ch() == '0' ? 9 : key.ch() - '1';
+  if (entry < 0 || entry >= static_cast<int>(found.anagrams.size())) return -1;
+  return entry;
+}
+
+void Restart(AnagramSearch* search, const Program& p) {
+  if (search) search->Start(LetterCounts::Of(p.bench.residue), FiltersFor(p));
+}
+
+std::optional<Key> NextKey(Program& p, AnagramSearch* search) {
+  if (!search || search->State() != SearchState::Running) return KeyReader(p.con);
+  // A terminal that cannot wait a little for a key gets the finished search.
+  if (!p.con.terminal.WaitsWithTimeout()) {
+    search->Wait();
+    return std::nullopt;
+  }
+  return KeyReaderWithin(p.con, PasteUse::Refuse, kRefreshMs);
+}
+
+}  // namespace
+
+void DrawWholeAnagrams(TextScreen& s, const WholeAnagramScreen& v, const AnagramSnapshot& found) {
+  s.ShowCursor(false);
+  WriteRow(s, kTitleRow, colors::kWhite, colors::kBlue, "ANAGRAMMI INTERI DEL RESIDUO");
+  WriteRow(s, kResidueRow, colors::kWhite, colors::kBlack,
+           "Residuo: " + v.residue + " (" + std::to_string(v.residue.size()) + " lettere)");
+  WriteRow(
+      s, kLineRow, colors::kYellow, colors::kBlack,
+      v.lineWords.empty() ? std::string() : Fitted("Sulla riga: " + Joined(v.lineWords), kWidth));
+  WriteRow(s, kFirstAnagramRow - 1, colors::kWhite, colors::kBlack, "");
+  const std::string line = Joined(v.lineWords);
+  for (int i = 0; i < kAnagramsPerPage; ++i) {
+    const int row = kFirstAnagramRow + i;
+    std::string text;
+    if (!v.notice.empty()) {
+      text = i == 0 ? v.notice : "";
+    } else if (i < static_cast<int>(found.anagrams.size())) {
+      const std::string rest = Joined(found.anagrams[static_cast<std::size_t>(i)]);
+      text = std::to_string((i + 1) % 10) + "  " +
+             Fitted(line.empty() ? rest : line + " " + rest, kWidth - 3);
+    } else if (i == 0 && found.state != SearchState::Running && found.kept == 0) {
+      text = "nessun anagramma";
+    }
+    const bool highlighted = i == v.selected && i < static_cast<int>(found.anagrams.size());
+    WriteRow(s, row, highlighted ? colors::kBlack : colors::kWhite,
+             highlighted ? colors::kLightCyan : colors::kBlack, text);
+  }
+  WriteRow(s, kFirstAnagramRow + kAnagramsPerPage, colors::kWhite, colors::kBlack, "");
+  WriteRow(s, kPageRow - 1, colors::kWhite, colors::kBlack, "");
+  WriteRow(s, kPageRow, colors::kWhite, colors::kBlack,
+           "pag. " + std::to_string(v.page + 1) + "/" + std::to_string(Pages(found)));
+  WriteRow(s, kCountRow, colors::kLightGreen, colors::kBlack, CountLine(found));
+  WriteRow(s, kCountRow + 1, colors::kWhite, colors::kBlack, "");
+  WriteRow(s, kFilterRow, colors::kLightCyan, colors::kBlack, FilterLine(v.filters, true));
+  WriteRow(s, kFilterRow + 1, colors::kLightCyan, colors::kBlack, FilterLine(v.filters, false));
+  WriteRow(s, kFilterRow + 2, colors::kWhite, colors::kBlack, "");
+  WriteRow(
+      s, kKeysRow, colors::kLightCyan, colors::kBlack,
+      "[1]...[0] [INVIO] prendi  [↑↓] scegli  [PAGE ↑↓] pagine  [F1] aiuto  [ESC] torna"_cp850);
+  for (int row = kKeysRow + 1; row <= kLastRow; ++row) {
+    WriteRow(s, row, colors::kWhite, colors::kBlack, "");
+  }
+  s.SetColor(colors::kWhite, colors::kBlack);
+}
+
+void ShowWholeAnagrams(Program& p) {
+  if (!p.words) p.words = std::make_shared<WordHelp>();
+  AnagramSearch* search = p.words->Anagrams(p.folder);
+  WholeAnagramScreen v;
+  v.residue = SortedLetters(p.bench.residue);
+  std::erase(v.residue, ' ');
+  v.lineWords = LineWords(p.bench.workLine);
+  if (!search) v.notice = "Installa: apt-get install witalian";
+  Restart(search, p);
+  NewScreen(p.con);
+  for (;;) {
+    v.filters = p.bench.anagramView;
+    const int first = v.page * kAnagramsPerPage;
+    const AnagramSnapshot found =
+        search ? search->Snapshot(first, kAnagramsPerPage) : AnagramSnapshot{};
+    DrawWholeAnagrams(p.screen(), v, found);
+    const std::optional<Key> key = NextKey(p, search);
+    if (!key) continue;  // the search went on: show what it found
+    if (*key == keys::kEsc) break;
+    if (*key == keys::kF1) {
+      ShowHelpPage(p.con, HelpPageId::WholeAnagrams);
+      NewScreen(p.con);
+      continue;
+    }
+    if (FilterKey(p.bench.anagramView, *key)) {
+      v.page = v.selected = 0;
+      Restart(search, p);
+      continue;
+    }
+    if (MoveKey(v, found, *key)) continue;
+    const int entry = EntryOf(v, found, *key);
+    if (entry < 0) {
+      InvalidKeyNotice(p.con);
+      continue;
+    }
+    // The words as the keys type them: accents folded.
+    std::vector<std::string> words;
+    for (const std::string& w : found.anagrams[static_cast<std::size_t>(entry)]) {
+      words.push_back(ToUpperAscii(FoldAccents(w)));
+    }
+    if (search) search->Stop();
+    TypePick(p, words, PickAt::LineEnd);
+    return;
+  }
+  if (search) search->Stop();
+}
