@@ -3,6 +3,8 @@
 
 #include <algorithm>
 #include <charconv>
+#include <memory>
+#include <mutex>
 
 #include "core/NormalizePhrase.h"
 #include "core/TextOps.h"
@@ -31,7 +33,7 @@ std::string DefaultFrequencyPath() {
 }
 
 FrequencyTable FrequencyTable::FromText(std::string_view text) {
-  FrequencyTable table;
+  auto classes = std::make_shared<std::unordered_map<std::string, std::uint8_t>>();
   while (!text.empty()) {
     auto end = text.find('\n');
     if (end == std::string_view::npos) end = text.size();
@@ -48,21 +50,35 @@ FrequencyTable FrequencyTable::FromText(std::string_view text) {
     if (!ok) continue;
     const std::string word = ToUpperAscii(FoldAccents(cp850));
     if (word.empty() || !std::all_of(word.begin(), word.end(), IsCapitalLetter)) continue;
-    const auto [it, added] = table.classes_.emplace(word, static_cast<std::uint8_t>(cls));
+    const auto [it, added] = classes->emplace(word, static_cast<std::uint8_t>(cls));
     if (!added) it->second = std::min<std::uint8_t>(it->second, static_cast<std::uint8_t>(cls));
   }
+  FrequencyTable table;
+  table.classes_ = std::move(classes);
   return table;
 }
 
 FrequencyTable FrequencyTable::FromFile(const std::string& path) {
   std::string bytes;
   if (ReadSystemFile(path, bytes, kFrequencyFileBytes) != 0) return {};
-  return FromText(bytes);
+  // Reading the file is cheap, making the table is not: the table of the
+  // bytes read last is kept and shared (a run reads its one file once, but
+  // every word help of the tests reads the same one).
+  static std::mutex mutex;
+  static std::string lastBytes;
+  static FrequencyTable last;
+  const std::lock_guard lock(mutex);
+  if (!last.classes_ || bytes != lastBytes) {
+    last = FromText(bytes);
+    lastBytes = std::move(bytes);
+  }
+  return last;
 }
 
 int FrequencyTable::ClassOf(std::string_view word) const {
-  const auto it = classes_.find(std::string(word));
-  return it == classes_.end() ? kRareClass : it->second;
+  if (!classes_) return kRareClass;
+  const auto it = classes_->find(std::string(word));
+  return it == classes_->end() ? kRareClass : it->second;
 }
 
 std::vector<std::uint8_t> WordCosts(const WordStore& store, const FrequencyTable& table) {

@@ -7,6 +7,7 @@
 #pragma once
 
 #include <cstdint>
+#include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -36,10 +37,11 @@ class FrequencyTable {
 
   // The word's class, kRareClass when the table lacks it.
   int ClassOf(std::string_view word) const;
-  std::size_t size() const { return classes_.size(); }
+  std::size_t size() const { return classes_ ? classes_->size() : 0; }
 
  private:
-  std::unordered_map<std::string, std::uint8_t> classes_;
+  // Shared between copies: a table never changes once made.
+  std::shared_ptr<const std::unordered_map<std::string, std::uint8_t>> classes_;
 };
 
 // One cost per word of store: its class, plus kNameCost for a name and

@@ -287,57 +287,77 @@ std::string Differs(Driven& a, Driven& b) {
 
 // Random work on the workbench with the panel open; now and then an entry
 // is picked in one run and its letters and a Space are typed in the other.
-TEST(WordPanelWords, APickIsTypingItsLettersAndASpace) {
+// Random keys with picks among them, on two workbenches: one picks with a
+// digit, the other types the word's letters and its blank. Cut into parts
+// (each phrase, a quarter of its runs each) that CTest runs side by side.
+const std::string kPickPhrases[] = {"CANE", "CANE MARE", kRichPhrase, "MA RECITATO"};
+constexpr int kPickRuns = 60;  // per phrase
+constexpr int kPickParts = 4;
+
+class PickIsTyping : public ::testing::TestWithParam<std::tuple<int, int>> {};
+
+TEST_P(PickIsTyping, APickIsTypingItsLettersAndASpace) {
+  const auto [phraseIndex, part] = GetParam();
+  const std::string& phrase = kPickPhrases[phraseIndex];
   const std::vector<Key> pool = {keys::kLeft,    keys::kRight,     keys::kHome, keys::kEnd,
                                  keys::kIns,     keys::kBackspace, keys::kDel,  keys::kUp,
                                  keys::kDown,    keys::kPgDn,      keys::kTab,  keys::kShiftTab,
                                  Key::Char(' '), Key::Char('x'),   keys::kF2};
   int picks = 0;
-  unsigned seed = 11;
-  for (const std::string& phrase :
-       {std::string("CANE"), std::string("CANE MARE"), kRichPhrase, std::string("MA RECITATO")}) {
-    for (int run = 0; run < 60; ++run, ++seed) {
-      std::mt19937 rng(seed);
-      Driven a(phrase, seed), b(phrase, seed);
-      a.Press(keys::kF2);
-      b.Press(keys::kF2);
-      std::string history;
-      for (int k = 0; k < 40 && !a.Complete(); ++k) {
-        const WordPanelState& w = a.h.program.bench.wordPanel;
-        const bool canPick =
-            w.open && !w.picks.empty() && a.h.program.bench.mode == WorkbenchMode::InsertDeleteMode;
-        if (canPick && rng() % 3 == 0) {
-          const std::size_t entry = rng() % w.picks.size();
-          const std::string letters = w.picks[entry];
-          const std::string digit = std::to_string((entry + 1) % 10);
-          history += "pick " + digit + " (" + letters + ") ";
-          ASSERT_EQ(a.Press(Key::Char(digit[0])), KeyOutcome::Handled) << history;
-          for (const char c : letters) b.Press(Key::Char(c));
-          // The blank: where a word follows the gap, or letters are left.
-          const WorkbenchState& typed = b.h.program.bench;
-          const auto gap = static_cast<std::size_t>(typed.cursorIndex);
-          const bool wordFollows = gap < typed.workLine.size() && typed.workLine[gap] != '_';
-          if (wordFollows || !b.Complete()) b.Press(keys::kSpace);
-          ++picks;
-        } else {
-          const auto next = [&]() -> Key {
-            if (rng() % 2 == 0) {
-              const std::string letters = ResidueLetters(a.h.program.bench.residue);
-              return Key::Char(letters.empty() ? 'a' : letters[rng() % letters.size()]);
-            }
-            return pool[rng() % pool.size()];
-          };
-          const Key key = next();
-          history += Describe(key) + " ";
-          a.Press(key);
-          b.Press(key);
-        }
-        const std::string diff = Differs(a, b);
-        ASSERT_EQ(diff, "") << phrase << " after " << history;
+  constexpr int kRunsPerPart = kPickRuns / kPickParts;
+  // The seeds follow on from phrase to phrase, 11 for the first run of the first.
+  unsigned seed = 11 + static_cast<unsigned>(phraseIndex * kPickRuns + part * kRunsPerPart);
+  for (int run = 0; run < kRunsPerPart; ++run, ++seed) {
+    std::mt19937 rng(seed);
+    Driven a(phrase, seed), b(phrase, seed);
+    a.Press(keys::kF2);
+    b.Press(keys::kF2);
+    std::string history;
+    for (int k = 0; k < 40 && !a.Complete(); ++k) {
+      const WordPanelState& w = a.h.program.bench.wordPanel;
+      const bool canPick =
+          w.open && !w.picks.empty() && a.h.program.bench.mode == WorkbenchMode::InsertDeleteMode;
+      if (canPick && rng() % 3 == 0) {
+        const std::size_t entry = rng() % w.picks.size();
+        const std::string letters = w.picks[entry];
+        const std::string digit = std::to_string((entry + 1) % 10);
+        history += "pick " + digit + " (" + letters + ") ";
+        ASSERT_EQ(a.Press(Key::Char(digit[0])), KeyOutcome::Handled) << history;
+        for (const char c : letters) b.Press(Key::Char(c));
+        // The blank: where a word follows the gap, or letters are left.
+        const WorkbenchState& typed = b.h.program.bench;
+        const auto gap = static_cast<std::size_t>(typed.cursorIndex);
+        const bool wordFollows = gap < typed.workLine.size() && typed.workLine[gap] != '_';
+        if (wordFollows || !b.Complete()) b.Press(keys::kSpace);
+        ++picks;
+      } else {
+        const auto next = [&]() -> Key {
+          if (rng() % 2 == 0) {
+            const std::string letters = ResidueLetters(a.h.program.bench.residue);
+            return Key::Char(letters.empty() ? 'a' : letters[rng() % letters.size()]);
+          }
+          return pool[rng() % pool.size()];
+        };
+        const Key key = next();
+        history += Describe(key) + " ";
+        a.Press(key);
+        b.Press(key);
       }
+      const std::string diff = Differs(a, b);
+      ASSERT_EQ(diff, "") << phrase << " after " << history;
     }
   }
-  EXPECT_GT(picks, 100);
+  EXPECT_GT(picks, 0) << "no pick in this part";
 }
+
+std::string PickCaseName(const ::testing::TestParamInfo<std::tuple<int, int>>& c) {
+  static const char* const kNames[] = {"Cane", "CaneMare", "Rich", "MaRecitato"};
+  return std::string(kNames[std::get<0>(c.param)]) + "_" + std::to_string(std::get<1>(c.param));
+}
+
+INSTANTIATE_TEST_SUITE_P(Phrases, PickIsTyping,
+                         ::testing::Combine(::testing::Range(0, 4),
+                                            ::testing::Range(0, kPickParts)),
+                         PickCaseName);
 
 }  // namespace
