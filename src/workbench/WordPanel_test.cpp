@@ -12,28 +12,11 @@
 #include "screen/Cp850.h"
 #include "support/HelpPageCheck.h"
 #include "support/ProgramHarness.h"
+#include "support/SameScreen.h"
 #include "support/WorkbenchHarness.h"
 #include "workbench/Workbench.h"
 
 namespace {
-
-// Every cell, colours of blanks included, and the cursor.
-::testing::AssertionResult SameCells(const TextScreen& a, const TextScreen& b) {
-  for (int row = 1; row <= TextScreen::kRows; ++row) {
-    for (int col = 1; col <= TextScreen::kCols; ++col) {
-      if (!(a.At(row, col) == b.At(row, col))) {
-        return ::testing::AssertionFailure() << "row " << row << ", column " << col << ":\n"
-                                             << cp850::ToUtf8(a.RowText(row)) << "\n"
-                                             << cp850::ToUtf8(b.RowText(row));
-      }
-    }
-  }
-  if (a.CursorVisible() != b.CursorVisible() || a.CursorRow() != b.CursorRow() ||
-      a.CursorCol() != b.CursorCol() || a.GetCursorShape() != b.GetCursorShape()) {
-    return ::testing::AssertionFailure() << "the cursor differs";
-  }
-  return ::testing::AssertionSuccess();
-}
 
 // Workbench key scripts that touch every part of its screen.
 const std::vector<std::vector<Key>> kScripts = {

@@ -13,6 +13,7 @@
 #include "platform/Key.h"
 #include "screen/Cp850.h"
 #include "support/ProgramHarness.h"
+#include "support/SameScreen.h"
 #include "support/WorkbenchHarness.h"
 #include "workbench/Workbench.h"
 
@@ -24,20 +25,7 @@ const Key kRedo = Key::Ctrl('R');
 // Every cell of rows 1-24 (row 25 is the status line's), colours of blanks
 // included, and the cursor.
 ::testing::AssertionResult SameScreen(const TextScreen& a, const TextScreen& b) {
-  for (int row = 1; row < TextScreen::kRows; ++row) {
-    for (int col = 1; col <= TextScreen::kCols; ++col) {
-      if (!(a.At(row, col) == b.At(row, col))) {
-        return ::testing::AssertionFailure() << "row " << row << ", column " << col << ":\n"
-                                             << cp850::ToUtf8(a.RowText(row)) << "\n"
-                                             << cp850::ToUtf8(b.RowText(row));
-      }
-    }
-  }
-  if (a.CursorVisible() != b.CursorVisible() || a.CursorRow() != b.CursorRow() ||
-      a.CursorCol() != b.CursorCol() || a.GetCursorShape() != b.GetCursorShape()) {
-    return ::testing::AssertionFailure() << "the cursor differs";
-  }
-  return ::testing::AssertionSuccess();
+  return SameCells(a, b, TextScreen::kRows - 1);
 }
 
 // The workbench of the phrase after the keys, waiting for the next one.

@@ -24,6 +24,7 @@
 #include <thread>
 #include <vector>
 
+#include "crash/PtyTalk.h"
 #include "files/AnaFile.h"
 #include "files/RecoveryFile.h"
 #include "files/WorkRecovery.h"
@@ -75,30 +76,6 @@ std::vector<Scenario> Scenarios() {
   };
 }
 
-// Reads what the program paints until it has been quiet for quietMs; false
-// when it never is within limitMs or the program is gone.
-bool WaitQuiet(int fd, int quietMs, int limitMs) {
-  const auto end = Clock::now() + std::chrono::milliseconds(limitMs);
-  char buffer[4096];
-  while (Clock::now() < end) {
-    pollfd p{fd, POLLIN, 0};
-    const int ready = poll(&p, 1, quietMs);
-    if (ready == 0) return true;
-    if (ready < 0 || read(fd, buffer, sizeof buffer) <= 0) return false;
-  }
-  return false;
-}
-
-bool WriteAll(int fd, const std::string& bytes) {
-  std::size_t done = 0;
-  while (done < bytes.size()) {
-    const ssize_t n = write(fd, bytes.data() + done, bytes.size() - done);
-    if (n <= 0) return false;
-    done += static_cast<std::size_t>(n);
-  }
-  return true;
-}
-
 enum class Outcome { Old, New, Broken, NotReached };
 
 struct Tally {
@@ -127,9 +104,9 @@ Outcome OneKill(const std::string& program, const fs::path& folder, const Scenar
     execl(program.c_str(), program.c_str(), static_cast<char*>(nullptr));
     _exit(127);
   }
-  bool reached = WaitQuiet(fd, 150, 5000) && WriteAll(fd, s.keys) && WaitQuiet(fd, 150, 5000);
+  bool reached = WaitQuiet(fd, 150, 5000) && SendKeys(fd, s.keys) && WaitQuiet(fd, 150, 5000);
   if (reached) {
-    WriteAll(fd, s.lastKey);
+    SendKeys(fd, s.lastKey);
     std::this_thread::sleep_for(std::chrono::microseconds(delayUs));
   }
   kill(pid, SIGKILL);

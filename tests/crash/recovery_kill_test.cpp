@@ -32,6 +32,7 @@
 #include <thread>
 #include <vector>
 
+#include "crash/PtyTalk.h"
 #include "files/AnaFile.h"
 #include "files/RecoveryFile.h"
 #include "files/WorkRecovery.h"
@@ -109,28 +110,6 @@ std::vector<Step> Session() {
   };
 }
 
-bool WaitQuiet(int fd, int quietMs, int limitMs) {
-  const auto end = Clock::now() + std::chrono::milliseconds(limitMs);
-  char buffer[4096];
-  while (Clock::now() < end) {
-    pollfd p{fd, POLLIN, 0};
-    const int ready = poll(&p, 1, quietMs);
-    if (ready == 0) return true;
-    if (ready < 0 || read(fd, buffer, sizeof buffer) <= 0) return false;
-  }
-  return false;
-}
-
-bool WriteAll(int fd, const std::string& bytes) {
-  std::size_t done = 0;
-  while (done < bytes.size()) {
-    const ssize_t n = write(fd, bytes.data() + done, bytes.size() - done);
-    if (n <= 0) return false;
-    done += static_cast<std::size_t>(n);
-  }
-  return true;
-}
-
 struct Running {
   pid_t pid = -1;
   int fd = -1;
@@ -194,12 +173,12 @@ bool OneKill(const std::string& program, const fs::path& folder, std::size_t k, 
   Running first = Start(program, folder);
   bool reached = WaitQuiet(first.fd, 150, 5000);
   for (std::size_t i = 0; reached && i < k; ++i) {
-    reached = WriteAll(first.fd, session[i].keys) && WaitQuiet(first.fd, 150, 5000);
+    reached = SendKeys(first.fd, session[i].keys) && WaitQuiet(first.fd, 150, 5000);
     if (session[i].pauseMs)
       std::this_thread::sleep_for(std::chrono::milliseconds(session[i].pauseMs));
   }
   if (reached) {
-    WriteAll(first.fd, session[k].keys);
+    SendKeys(first.fd, session[k].keys);
     if (signal) {
       reached = WaitQuiet(first.fd, 150, 5000);
     } else {
@@ -224,7 +203,7 @@ bool OneKill(const std::string& program, const fs::path& folder, std::size_t k, 
   // Started again: Enter takes the work back, and the program keeps it as
   // its own at once.
   Running second = Start(program, folder);
-  const bool shown = WaitQuiet(second.fd, 150, 5000) && WriteAll(second.fd, kEnter) &&
+  const bool shown = WaitQuiet(second.fd, 150, 5000) && SendKeys(second.fd, kEnter) &&
                      WaitQuiet(second.fd, 150, 5000);
   Kill(second);
   if (!shown) {
