@@ -48,9 +48,9 @@ RecoveryRecord EndedWork() {
   r.phrase = "ROMA";
   r.entries = {"AMOR"};
   r.listState = ListState::ListChanged;
-  r.workLine = "RO";
-  r.residue = "  MA";
-  r.cursorIndex = 2;
+  r.bench.workLine = "RO";
+  r.bench.residue = "  MA";
+  r.bench.cursorIndex = 2;
   return r;
 }
 
@@ -82,16 +82,16 @@ TEST(WorkKeeping, TheWorkbenchIsKeptAtAPauseAndNotAtEveryKey) {
   auto kept = h.Kept();
   ASSERT_TRUE(kept);
   EXPECT_EQ(kept->place, WorkPlace::Workbench);
-  EXPECT_EQ(kept->workLine, "C") << "the line of the last pause";
-  EXPECT_EQ(kept->cursorIndex, 1);
+  EXPECT_EQ(kept->bench.workLine, "C") << "the line of the last pause";
+  EXPECT_EQ(kept->bench.cursorIndex, 1);
 
   h.terminal.Pause();
   h.Keys({Key::Char('t')});
   ASSERT_TRUE(h.RunFrom(ScreenId::RedrawWorkbench));
   kept = h.Kept();
   ASSERT_TRUE(kept);
-  EXPECT_EQ(kept->workLine, "CIT");
-  EXPECT_EQ(StripSpaces(kept->residue), "ROMATA");
+  EXPECT_EQ(kept->bench.workLine, "CIT");
+  EXPECT_EQ(StripSpaces(kept->bench.residue), "ROMATA");
 }
 
 TEST(WorkKeeping, ASavedPhraseAndTheGoodbyeLeaveNoRecoveryFile) {
@@ -130,7 +130,7 @@ TEST(WorkKeeping, AListInItsFileIsKeptOnlyForTheWorkbenchLine) {
   ASSERT_TRUE(h.RunFrom(ScreenId::LoadedFileScreen));
   const auto kept = h.Kept();
   ASSERT_TRUE(kept);
-  EXPECT_EQ(kept->workLine, "AM");
+  EXPECT_EQ(kept->bench.workLine, "AM");
   EXPECT_EQ(kept->fileName, "roma.ana");
   EXPECT_EQ(kept->fileState, FileState::PhraseSaved);
   EXPECT_EQ(kept->fileSum, Fnv1a64(h.Read("roma.ana")));
@@ -158,7 +158,7 @@ TEST(WorkKeeping, EscInTheUnsavedWorkWarningLetsTheWorkGoUntilItChanges) {
   EXPECT_EQ(h.program.bench.workLine, "RO");
   const auto kept = h.Kept();
   ASSERT_TRUE(kept);
-  EXPECT_EQ(kept->workLine, "RO");
+  EXPECT_EQ(kept->bench.workLine, "RO");
 }
 
 TEST(RecoveryScreen, TellsWhatWasFoundAndTakesItBackOnTheWorkbench) {
@@ -187,7 +187,7 @@ TEST(RecoveryScreen, TellsWhatWasFoundAndTakesItBackOnTheWorkbench) {
   EXPECT_FALSE(h.Exists(kEndedFile));
   const auto kept = h.Kept();
   ASSERT_TRUE(kept);
-  EXPECT_EQ(kept->workLine, "RO");
+  EXPECT_EQ(kept->bench.workLine, "RO");
   EXPECT_EQ(kept->entries, EndedWork().entries);
 }
 
@@ -247,9 +247,9 @@ TEST(RecoveryScreen, WorkUnderThisProgramsOwnNameComesFirst) {
   RecoveryRecord other = EndedWork();
   other.phrase = "CASA";
   other.entries = {"ACAS"};
-  other.workLine.clear();
-  other.residue = "CASA";
-  other.cursorIndex = 0;
+  other.bench.workLine.clear();
+  other.bench.residue = "CASA";
+  other.bench.cursorIndex = 0;
   for (const char* name : {"~recupero.1", "~recupero.2", "~recupero.3"})
     h.Write(name, RecoveryBytes(other));
   RecoveryRecord before = EndedWork();
@@ -274,9 +274,9 @@ TEST(RecoveryScreen, AListInAFileComesBackInItOnlyWhenTheFileIsUnchanged) {
     KeepingHarness h;
     RecoveryRecord r = EndedWork();
     r.place = WorkPlace::PhraseScreen;
-    r.workLine.clear();
-    r.residue.clear();
-    r.cursorIndex = 0;
+    r.bench.workLine.clear();
+    r.bench.residue.clear();
+    r.bench.cursorIndex = 0;
     r.entries = {"AMOR", "RAMO"};
     r.fileName = "roma.ana";
     r.fileState = FileState::PhraseSaved;

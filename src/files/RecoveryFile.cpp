@@ -36,7 +36,8 @@ std::string Hex16(std::uint64_t n) {
 
 std::string Flags(const RecoveryRecord& r) {
   std::string flags;
-  for (const bool f : {r.showSourcePhrase, r.splitVowels, r.residueCompact}) flags += f ? '1' : '0';
+  for (const bool f : {r.showSourcePhrase, r.bench.splitVowels, r.bench.residueCompact})
+    flags += f ? '1' : '0';
   return flags;
 }
 
@@ -98,14 +99,15 @@ std::array<int, 26> LetterCounts(std::string_view text) {
 // capitals and blanks, which together hold the phrase's letters exactly,
 // and a cursor on the line.
 bool WorkbenchFits(const RecoveryRecord& r) {
-  if (r.workLine.size() > kMaxField || r.residue.size() > kMaxField) return false;
-  if (!AllOf(r.workLine, "ABCDEFGHIJKLMNOPQRSTUVWXYZ_")) return false;
-  if (!AllOf(r.residue, "ABCDEFGHIJKLMNOPQRSTUVWXYZ ")) return false;
-  std::array<int, 26> both = LetterCounts(r.workLine);
-  const std::array<int, 26> rest = LetterCounts(r.residue);
+  if (r.bench.workLine.size() > kMaxField || r.bench.residue.size() > kMaxField) return false;
+  if (!AllOf(r.bench.workLine, "ABCDEFGHIJKLMNOPQRSTUVWXYZ_")) return false;
+  if (!AllOf(r.bench.residue, "ABCDEFGHIJKLMNOPQRSTUVWXYZ ")) return false;
+  std::array<int, 26> both = LetterCounts(r.bench.workLine);
+  const std::array<int, 26> rest = LetterCounts(r.bench.residue);
   for (std::size_t i = 0; i < both.size(); ++i) both[i] += rest[i];
   if (both != LetterCounts(r.phrase)) return false;
-  return r.cursorIndex >= 0 && r.cursorIndex <= static_cast<int>(r.workLine.size());
+  return r.bench.cursorIndex >= 0 &&
+         r.bench.cursorIndex <= static_cast<int>(r.bench.workLine.size());
 }
 
 bool FileFits(const RecoveryRecord& r) {
@@ -125,8 +127,8 @@ bool FieldsFit(const RecoveryRecord& r) {
     if (!IsEntryOf(r.phrase, e)) return false;
   if (!FileFits(r)) return false;
   if (r.place == WorkPlace::Workbench) return WorkbenchFits(r);
-  return r.place == WorkPlace::PhraseScreen && r.workLine.empty() && r.residue.empty() &&
-         r.cursorIndex == 0;
+  return r.place == WorkPlace::PhraseScreen && r.bench.workLine.empty() &&
+         r.bench.residue.empty() && r.bench.cursorIndex == 0;
 }
 
 bool ReadPayload(std::string_view payload, RecoveryRecord& r) {
@@ -167,13 +169,13 @@ bool ReadPayload(std::string_view payload, RecoveryRecord& r) {
   r.fileState = static_cast<FileState>(*fileState);
   r.listState = static_cast<ListState>(*listState);
   std::from_chars(fileSum->data(), fileSum->data() + fileSum->size(), r.fileSum, 16);
-  r.workLine = *workLine;
-  r.residue = *residue;
-  r.cursorIndex = static_cast<int>(*cursor);
-  r.mode = static_cast<WorkbenchMode>(*mode);
+  r.bench.workLine = *workLine;
+  r.bench.residue = *residue;
+  r.bench.cursorIndex = static_cast<int>(*cursor);
+  r.bench.mode = static_cast<WorkbenchMode>(*mode);
   r.showSourcePhrase = (*flags)[0] == '1';
-  r.splitVowels = (*flags)[1] == '1';
-  r.residueCompact = (*flags)[2] == '1';
+  r.bench.splitVowels = (*flags)[1] == '1';
+  r.bench.residueCompact = (*flags)[2] == '1';
   r.entries.clear();
   for (unsigned long long k = 0; k < *count; ++k) {
     const auto entry = in.Field();
@@ -207,10 +209,10 @@ std::string RecoveryBytes(const RecoveryRecord& r) {
   PutNumber(payload, static_cast<unsigned>(r.fileState));
   PutNumber(payload, static_cast<unsigned>(r.listState));
   PutField(payload, Hex16(r.fileSum));
-  PutField(payload, r.workLine);
-  PutField(payload, r.residue);
-  PutNumber(payload, static_cast<unsigned>(r.cursorIndex));
-  PutNumber(payload, static_cast<unsigned>(r.mode));
+  PutField(payload, r.bench.workLine);
+  PutField(payload, r.bench.residue);
+  PutNumber(payload, static_cast<unsigned>(r.bench.cursorIndex));
+  PutNumber(payload, static_cast<unsigned>(r.bench.mode));
   PutField(payload, Flags(r));
   PutNumber(payload, r.entries.size());
   for (const std::string& e : r.entries) PutField(payload, e);

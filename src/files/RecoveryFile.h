@@ -18,6 +18,7 @@
 #include <vector>
 
 #include "core/ProgramState.h"
+#include "core/UndoHistory.h"
 #include "core/WorkKeeping.h"
 #include "core/WorkbenchState.h"
 #include "platform/ProcessStamp.h"
@@ -36,14 +37,11 @@ struct RecoveryRecord {
   FileState fileState = FileState::NotSaved;
   ListState listState = ListState::NoList;
   std::uint64_t fileSum = 0;  // checksum of the bytes last read or written there
-  // The workbench, when place is Workbench (empty otherwise).
-  std::string workLine;
-  std::string residue;
-  int cursorIndex = 0;
-  WorkbenchMode mode = WorkbenchMode::InsertDeleteMode;
+  // The workbench, when place is Workbench (empty otherwise): what the
+  // user saw of the work (a fresh sort's green is not kept), and whether
+  // the phrase stood above the residue.
+  WorkbenchSnapshot bench;
   bool showSourcePhrase = false;
-  bool splitVowels = false;
-  bool residueCompact = false;
 
   bool operator==(const RecoveryRecord&) const = default;
 };

@@ -21,12 +21,12 @@ RecoveryRecord OnTheWorkbench() {
   r.fileState = FileState::PhraseSaved;
   r.listState = ListState::ListChanged;
   r.fileSum = 0x0123456789abcdefULL;
-  r.workLine = "CITTA_";
-  r.residue = "ROM  A";
-  r.cursorIndex = 6;
-  r.mode = WorkbenchMode::SwapMoveMode;
+  r.bench.workLine = "CITTA_";
+  r.bench.residue = "ROM  A";
+  r.bench.cursorIndex = 6;
+  r.bench.mode = WorkbenchMode::SwapMoveMode;
   r.showSourcePhrase = true;
-  r.residueCompact = true;
+  r.bench.residueCompact = true;
   return r;
 }
 
@@ -94,10 +94,10 @@ TEST(RecoveryFile, FieldsThatDoNotFitAreRefused) {
          r.fileName.clear();
          r.fileState = FileState::PhraseAndListSaved;
        }},
-      {"letters not of the phrase", [](RecoveryRecord& r) { r.workLine = "CITTAZ"; }},
-      {"a letter missing", [](RecoveryRecord& r) { r.residue = "ROM   "; }},
-      {"a blank in the line", [](RecoveryRecord& r) { r.workLine = "CITTA "; }},
-      {"cursor past the line", [](RecoveryRecord& r) { r.cursorIndex = 7; }},
+      {"letters not of the phrase", [](RecoveryRecord& r) { r.bench.workLine = "CITTAZ"; }},
+      {"a letter missing", [](RecoveryRecord& r) { r.bench.residue = "ROM   "; }},
+      {"a blank in the line", [](RecoveryRecord& r) { r.bench.workLine = "CITTA "; }},
+      {"cursor past the line", [](RecoveryRecord& r) { r.bench.cursorIndex = 7; }},
       {"a line off the workbench", [](RecoveryRecord& r) { r.place = WorkPlace::PhraseScreen; }},
       {"nowhere to go back to", [](RecoveryRecord& r) { r.place = WorkPlace::None; }},
       {"a date that is no date", [](RecoveryRecord& r) { r.date = "domani"; }},

@@ -90,15 +90,10 @@ RecoveryRecord RecordOfWork(const Program& p) {
   r.fileSum = r.fileName.empty() ? 0 : Fnv1a64(p.state.fileContent);
   r.place = WorkPlace::PhraseScreen;
   if (p.keeping.place == WorkPlace::Workbench) {
-    const WorkbenchState& b = p.bench;
     r.place = WorkPlace::Workbench;
-    r.workLine = b.workLine;
-    r.residue = b.residue;
-    r.cursorIndex = b.cursorIndex;
-    r.mode = b.mode;
-    r.showSourcePhrase = b.showSourcePhrase;
-    r.splitVowels = b.splitVowels;
-    r.residueCompact = b.residueCompact;
+    r.bench = SnapshotOf(p.bench);
+    r.bench.residueSorted = false;  // the green of a fresh sort is not kept
+    r.showSourcePhrase = p.bench.showSourcePhrase;
   }
   return r;
 }
@@ -121,11 +116,8 @@ void KeepWorkInFile(Program& p) {
   // under it) is not one to go back to: the phrase's screen is.
   if (!ParseRecovery(RecoveryBytes(r), check) && r.place == WorkPlace::Workbench) {
     r.place = WorkPlace::PhraseScreen;
-    r.workLine.clear();
-    r.residue.clear();
-    r.cursorIndex = 0;
-    r.mode = WorkbenchMode::InsertDeleteMode;
-    r.showSourcePhrase = r.splitVowels = r.residueCompact = false;
+    r.bench = WorkbenchSnapshot{};
+    r.showSourcePhrase = false;
   }
   const std::string work = RecoveryBytes(r);  // without the time it was written
   if (work == k.written && !k.fileName.empty()) return;
@@ -187,14 +179,8 @@ ScreenId TakeBackWork(Program& p, const EndedWork& found) {
   p.keeping.place = r.place;
   if (r.place == WorkPlace::Workbench) {
     WorkbenchState& b = p.bench;
-    b.workLine = r.workLine;
-    b.residue = r.residue;
-    b.cursorIndex = r.cursorIndex;
-    b.mode = r.mode;
+    Restore(b, r.bench);
     b.showSourcePhrase = r.showSourcePhrase;
-    b.splitVowels = r.splitVowels;
-    b.residueCompact = r.residueCompact;
-    b.lettersPlaced = CountLetters(b.workLine);
     b.targetLetters = static_cast<int>(StripSpaces(r.phrase).size());
   }
   // Ours first, then the ended program's: the work is never in no file.

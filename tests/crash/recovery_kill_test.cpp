@@ -151,7 +151,7 @@ Work KeptWork(const fs::path& folder, std::string& problem) {
       problem = name + " does not read";
       return found;
     }
-    found = {true, r.entries, r.place, r.workLine};
+    found = {true, r.entries, r.place, r.bench.workLine};
   }
   if (files > 1) problem = "more than one recovery file";
   return found;
