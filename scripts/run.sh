@@ -24,4 +24,6 @@ if ! mkdir -p "$build" 2>/dev/null || [[ ! -w $build ]]; then
 fi
 echo "Compilo PERMUTAPAROLE in $build ..." >&2
 pp_build "$repo" release "$build"
+# Not installed: the ranking's frequency file is the one of the sources.
+export PERMUTAPAROLE_FREQ=${PERMUTAPAROLE_FREQ:-$repo/data/frequenze.txt}
 exec "$build/permutaparole" "$@"
