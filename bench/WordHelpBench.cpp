@@ -21,7 +21,8 @@
 #include "platform/DiskFolder.h"
 #include "platform/SystemFiles.h"
 #include "support/ProgramHarness.h"
-#include "words/Completion.h"
+#include "words/AnagramSearch.h"
+#include "words/Frequency.h"
 #include "words/WordHelp.h"
 #include "words/WordList.h"
 #include "words/WordRanker.h"
@@ -193,25 +194,42 @@ void BM_PanelKey40WithCompletion(benchmark::State& state) {
 }
 BENCHMARK(BM_PanelKey40WithCompletion)->Iterations(200)->Unit(benchmark::kMillisecond);
 
+// The panel's completion search: the best two ways to use the residue up,
+// within the panel's count of steps, as the word help runs it.
+AnagramSnapshot PanelCompletions(AnagramSearch& search, const LetterCounts& residue) {
+  AnagramFilters filters;
+  filters.minLength = 1;
+  AnagramLimits limits;
+  limits.steps = kCompletionSteps;
+  limits.enoughAnagrams = 2;
+  return search.RunHere(residue, filters, limits, 2);
+}
+
+std::unique_ptr<AnagramSearch> PanelSearch(const WordStore& store) {
+  return std::make_unique<AnagramSearch>(
+      store, WordCosts(store, FrequencyTable::FromFile(DefaultFrequencyPath())));
+}
+
 // The completion search alone, for 40-letter residues.
 void BM_Completion40(benchmark::State& state) {
   if (!HaveDictionary(state)) return;
   const WordStore& store = SystemStore();
   const std::vector<std::string> residues = OneKeyResidues(kPhrase40 + " O", 41);
-  CompletionSearch search;
+  const std::unique_ptr<AnagramSearch> search = PanelSearch(store);
   std::vector<double> ms;
-  double checks = 0, found = 0;
+  double found = 0, finished = 0;
   std::size_t k = 0;
   for (auto _ : state) {
     const LetterCounts residue = LetterCounts::Of(residues[k++ % residues.size()]);
     const auto t0 = std::chrono::steady_clock::now();
-    found += static_cast<double>(search.Find(store, residue, CompletionLimits{}).size());
+    const AnagramSnapshot got = PanelCompletions(*search, residue);
     ms.push_back(Ms(std::chrono::steady_clock::now() - t0));
-    checks = std::max(checks, static_cast<double>(search.ChecksMade()));
+    found += static_cast<double>(got.anagrams.size());
+    finished += got.state == SearchState::Finished;
   }
   Report(state, ms);
-  state.counters["most_checks"] = checks;
   state.counters["ways_per_query"] = found / static_cast<double>(ms.size());
+  state.counters["share_finished"] = finished / static_cast<double>(ms.size());
 }
 BENCHMARK(BM_Completion40)->Iterations(200)->Unit(benchmark::kMillisecond);
 
@@ -229,14 +247,14 @@ void BM_CompletionRandom40(benchmark::State& state) {
     for (int i = 0; i < kMaxCompletionLetters; ++i) r += pool[random() % pool.size()];
     residues.push_back(LetterCounts::Of(r));
   }
-  CompletionSearch search;
+  const std::unique_ptr<AnagramSearch> search = PanelSearch(store);
   std::vector<double> ms;
   double found = 0;
   std::size_t k = 0;
   for (auto _ : state) {
     const LetterCounts& residue = residues[k++ % residues.size()];
     const auto t0 = std::chrono::steady_clock::now();
-    found += !search.Find(store, residue, CompletionLimits{}).empty();
+    found += !PanelCompletions(*search, residue).anagrams.empty();
     ms.push_back(Ms(std::chrono::steady_clock::now() - t0));
   }
   Report(state, ms);

@@ -13,7 +13,6 @@
 #include <vector>
 
 #include "words/AnagramSearch.h"
-#include "words/Completion.h"
 #include "words/Frequency.h"
 #include "words/WordRanker.h"
 #include "words/WordStore.h"
