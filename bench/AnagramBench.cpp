@@ -1,7 +1,6 @@
 // SPDX-License-Identifier: MIT
 // The whole-anagram engine over the system word list (witalian), with the
-// dictionary already loaded: the first ranked page (the fewest-word counts
-// searched through until they give 10 anagrams, so the first 10 are final),
+// dictionary already loaded: the first ranked page (the best 10, final),
 // "at most 3 words" complete, the full enumeration where it ends and the
 // stream rate beyond, a filter key of the F3 view while a search runs
 // (the running search stopped, a new one started, the page read), and the
@@ -63,7 +62,7 @@ struct Loaded {
   std::size_t engineBytes = 0;
   AnagramEngine engine;
   Loaded(WordStore s, std::vector<std::uint8_t> c)
-      : store(std::move(s)), costs(std::move(c)), engineBytes(Heap()), engine(store) {
+      : store(std::move(s)), costs(std::move(c)), engineBytes(Heap()), engine(store, costs) {
     engineBytes = Heap() - engineBytes;
   }
   static std::size_t Heap() { return mallinfo2().uordblks; }
@@ -92,7 +91,8 @@ int Letters(const char* text) {
 
 // One run of the engine into the ranked buffer; the counters say how it
 // ended, what it found, and the heap it grew by beyond the loaded engine.
-void RunCase(benchmark::State& state, const AnagramFilters& filters, const AnagramLimits& limits) {
+void RunCase(benchmark::State& state, const AnagramFilters& filters, const AnagramLimits& limits,
+             std::size_t keep = kKeptAnagrams) {
   if (!HaveDictionary(state)) return;
   Loaded& sys = System();
   const Phrase& p = kPhrases[state.range(0)];
@@ -103,7 +103,7 @@ void RunCase(benchmark::State& state, const AnagramFilters& filters, const Anagr
   std::size_t grown = 0;
   for (auto _ : state) {
     const std::size_t before = Loaded::Heap();
-    RankedAnagrams ranked(sys.costs, kKeptAnagrams);
+    RankedAnagrams ranked(sys.costs, keep);
     const auto t0 = std::chrono::steady_clock::now();
     outcome = sys.engine.Run(residue, filters, limits, {}, ranked);
     ms = Ms(std::chrono::steady_clock::now() - t0);
@@ -121,10 +121,12 @@ void RunCase(benchmark::State& state, const AnagramFilters& filters, const Anagr
   state.counters["beyond_store_MB"] = static_cast<double>(sys.engineBytes + grown) / (1 << 20);
 }
 
+// The search the view makes first: the best 10 only, every branch that
+// cannot give one of them left out.
 void BM_AnagramFirstPage(benchmark::State& state) {
   AnagramLimits limits;
-  limits.enoughAnagrams = 10;
-  RunCase(state, AnagramFilters{}, limits);
+  limits.onlyKept = true;
+  RunCase(state, AnagramFilters{}, limits, 10);
 }
 BENCHMARK(BM_AnagramFirstPage)
     ->DenseRange(0, kPhraseCount - 1)

@@ -24,6 +24,9 @@ constexpr std::uint64_t Mix(std::uint64_t x) {
 
 // Slots of the memo of residues that lead nowhere: 4 MiB.
 constexpr std::size_t kMemoSlots = std::size_t{1} << 19;
+// A memo slot: the key's bits above kFromBits, a candidate position below.
+constexpr int kFromBits = 24;
+constexpr std::uint64_t kFromMask = (std::uint64_t{1} << kFromBits) - 1;
 // Steps between two looks at the stop token and the sink's tick.
 constexpr long long kStepsPerTick = 4096;
 
@@ -39,7 +42,8 @@ std::uint64_t LetterHash(const LetterCounts& counts) {
   return hash;
 }
 
-AnagramEngine::AnagramEngine(const WordStore& store) : store_(store) {
+AnagramEngine::AnagramEngine(const WordStore& store, std::span<const std::uint8_t> costs)
+    : store_(store), costs_(costs) {
   struct Keyed {
     std::uint64_t hash;
     std::uint32_t word;
@@ -64,7 +68,6 @@ AnagramEngine::AnagramEngine(const WordStore& store) : store_(store) {
       g.firstWord = static_cast<std::uint32_t>(words_.size());
       g.length = static_cast<std::uint8_t>(store.Length(word));
       groups_.push_back(g);
-      byHash_.emplace(g.hash, static_cast<std::uint32_t>(groups_.size() - 1));
     }
     words_.push_back(word);
     ++groups_.back().wordCount;
@@ -72,11 +75,19 @@ AnagramEngine::AnagramEngine(const WordStore& store) : store_(store) {
   groups_.shrink_to_fit();
 }
 
+std::int32_t AnagramEngine::CandidateOfHash(std::uint64_t hash) const {
+  const std::size_t mask = lastHash_.size() - 1;
+  for (std::size_t slot = static_cast<std::size_t>(Mix(hash)) & mask;; slot = (slot + 1) & mask) {
+    if (lastHash_[slot] == hash) return static_cast<std::int32_t>(lastPos_[slot]);
+    if (lastHash_[slot] == 0) return -1;
+  }
+}
+
 std::size_t AnagramEngine::MemoryBytes() const {
   return groups_.capacity() * sizeof(Group) + words_.capacity() * 4 +
-         byHash_.size() * (sizeof(void*) * 2 + 16) + byHash_.bucket_count() * sizeof(void*) +
-         candidates_.capacity() * sizeof(Candidate) + allowed_.capacity() * 4 +
-         candidateOf_.capacity() * 4 + memo_.capacity() * 8;
+         candidates_.capacity() * sizeof(Candidate) + fits_.capacity() * sizeof(Fit) +
+         allowed_.capacity() * 4 + lastHash_.capacity() * 8 + lastPos_.capacity() * 4 +
+         notLonger_.capacity() * 4 + memo_.capacity() * 8;
 }
 
 void AnagramEngine::Prepare(const LetterCounts& residue, const AnagramFilters& filters) {
@@ -88,7 +99,6 @@ void AnagramEngine::Prepare(const LetterCounts& residue, const AnagramFilters& f
   }
   candidates_.clear();
   allowed_.clear();
-  candidateOf_.assign(groups_.size(), -1);
   const LetterShape shape = residue.ResidueShape();
   int holding[26] = {};
   for (std::uint32_t gi = 0; gi < groups_.size(); ++gi) {
@@ -97,13 +107,14 @@ void AnagramEngine::Prepare(const LetterCounts& residue, const AnagramFilters& f
     const std::uint32_t misses = ShapeMisses(g.shape, shape);
     if (misses != 0 && (misses != kManyBit || !store_.Fits(words_[g.firstWord], residue, shape)))
       continue;
-    Candidate c{gi, static_cast<std::uint32_t>(allowed_.size()), 0};
+    Candidate c{gi, static_cast<std::uint32_t>(allowed_.size()), 0, UINT32_MAX};
     for (std::uint32_t k = g.firstWord; k < g.firstWord + g.wordCount; ++k) {
       const std::uint32_t word = words_[k];
       if (!filters.names && store_.IsName(word)) continue;
       if (leftOut.count(word)) continue;
       allowed_.push_back(word);
       ++c.wordCount;
+      c.cost = std::min<std::uint32_t>(c.cost, costs_.empty() ? 0 : costs_[word]);
     }
     if (c.wordCount == 0) continue;
     candidates_.push_back(c);
@@ -141,10 +152,26 @@ void AnagramEngine::Prepare(const LetterCounts& residue, const AnagramFilters& f
     return a.second.group < b.second.group;
   });
   std::fill(std::begin(bucketStart_), std::end(bucketStart_), 0u);
+  fits_.resize(sorted.size());
+  // The last word's table: at most a quarter full, so a probe seldom reads
+  // a second slot.
+  std::size_t slots = 16;
+  while (slots < 4 * sorted.size()) slots *= 2;
+  lastHash_.assign(slots, 0);
+  lastPos_.assign(slots, 0);
   for (std::size_t k = 0; k < sorted.size(); ++k) {
     candidates_[k] = sorted[k].second;
-    candidateOf_[candidates_[k].group] = static_cast<std::int32_t>(k);
+    const Group& g = groups_[candidates_[k].group];
+    fits_[k] = Fit{g.shape, g.length};
     ++bucketStart_[sorted[k].first + 1];
+    std::size_t slot = static_cast<std::size_t>(Mix(g.hash)) & (slots - 1);
+    // Two groups of one hash would be a collision: the first stays, and the
+    // look-up checks the letters anyway.
+    while (lastHash_[slot] != 0 && lastHash_[slot] != g.hash) slot = (slot + 1) & (slots - 1);
+    if (lastHash_[slot] == 0) {
+      lastHash_[slot] = g.hash;
+      lastPos_[slot] = static_cast<std::uint32_t>(k);
+    }
   }
   for (int r = 1; r <= 26; ++r) bucketStart_[r] += bucketStart_[r - 1];
   longestFrom_[26] = 0;
@@ -152,9 +179,27 @@ void AnagramEngine::Prepare(const LetterCounts& residue, const AnagramFilters& f
     longestFrom_[r] = longestFrom_[r + 1];
     if (bucketStart_[r] < bucketStart_[r + 1]) {
       longestFrom_[r] =
-          std::max<int>(longestFrom_[r], groups_[candidates_[bucketStart_[r]].group].length);
+          std::max<int>(longestFrom_[r], fits_[bucketStart_[r]].length);
     }
   }
+  maxLength_ = longestFrom_[0];
+  // Where each length begins in each bucket (the buckets go longest first).
+  const std::size_t stride = static_cast<std::size_t>(maxLength_) + 1;
+  notLonger_.assign(static_cast<std::size_t>(letterCount_) * stride, 0);
+  for (int r = 0; r < letterCount_; ++r) {
+    std::uint32_t pos = bucketStart_[r];
+    for (int n = maxLength_; n >= 0; --n) {
+      while (pos < bucketStart_[r + 1] && fits_[pos].length > n) ++pos;
+      notLonger_[static_cast<std::size_t>(r) * stride + static_cast<std::size_t>(n)] = pos;
+    }
+  }
+}
+
+std::size_t AnagramEngine::FirstNotLonger(int place, int longest) const {
+  if (longest >= maxLength_) return bucketStart_[place];
+  if (longest < 0) return bucketStart_[place + 1];
+  return notLonger_[static_cast<std::size_t>(place) * (static_cast<std::size_t>(maxLength_) + 1) +
+                    static_cast<std::size_t>(longest)];
 }
 
 bool AnagramEngine::ShouldStop() {
@@ -174,36 +219,48 @@ bool AnagramEngine::ShouldStop() {
   return false;
 }
 
-bool AnagramEngine::Dead(std::uint64_t key, int wordsLeft) const {
-  const std::uint64_t k = Mix(key + static_cast<std::uint64_t>(wordsLeft)) | 1;
-  return memo_[k & (kMemoSlots - 1)] == k;
+std::uint64_t AnagramEngine::MemoSlotKey(std::uint64_t hash, int wordsLeft) const {
+  const std::uint64_t mode = exact_ ? 0 : 0x80;
+  return Mix(hash + (static_cast<std::uint64_t>(wordsLeft) | mode) * 0x9E3779B97F4A7C15ull);
 }
 
-void AnagramEngine::MarkDead(std::uint64_t key, int wordsLeft) {
-  const std::uint64_t k = Mix(key + static_cast<std::uint64_t>(wordsLeft)) | 1;
-  memo_[k & (kMemoSlots - 1)] = k;
+bool AnagramEngine::Dead(std::uint64_t hash, int wordsLeft, std::size_t from) const {
+  const std::uint64_t key = MemoSlotKey(hash, wordsLeft);
+  const std::uint64_t slot = memo_[key & (kMemoSlots - 1)];
+  return slot != 0 && (slot >> kFromBits) == (key >> kFromBits) && (slot & kFromMask) <= from;
 }
 
-bool AnagramEngine::LastWord(const LetterCounts& residue, std::uint64_t hash, std::size_t start) {
+void AnagramEngine::MarkDead(std::uint64_t hash, int wordsLeft, std::size_t from) {
+  if (from > kFromMask) return;
+  const std::uint64_t key = MemoSlotKey(hash, wordsLeft);
+  std::uint64_t& slot = memo_[key & (kMemoSlots - 1)];
+  if (slot != 0 && (slot >> kFromBits) == (key >> kFromBits) && (slot & kFromMask) <= from) return;
+  slot = ((key >> kFromBits) << kFromBits) | from;
+}
+
+void AnagramEngine::LastWord(const LetterCounts& residue, std::uint64_t hash, std::size_t start) {
   ++outcome_.steps;
-  const auto it = byHash_.find(hash);
-  if (it == byHash_.end()) return false;
-  const std::int32_t pos = candidateOf_[it->second];
-  if (pos < 0 || static_cast<std::size_t>(pos) < start) return false;
-  const Group& g = groups_[it->second];
+  const std::int32_t pos = CandidateOfHash(hash);
+  if (pos < 0 || static_cast<std::size_t>(pos) < start) return;
+  const Candidate& c = candidates_[static_cast<std::size_t>(pos)];
+  if (!Affordable(c.cost)) {
+    ++pruned_;
+    return;
+  }
+  const Group& g = groups_[c.group];
   if (g.length != residue.total ||
       LetterCounts::Of(store_.Word(words_[g.firstWord])).n != residue.n)
-    return false;
+    return;
   chosen_.push_back(static_cast<std::size_t>(pos));
   Emit();
   chosen_.pop_back();
-  return true;
 }
 
 void AnagramEngine::Search(LetterCounts& residue, std::uint64_t hash, std::size_t start,
                            int wordsLeft) {
   if (ShouldStop()) return;
-  if (residue.total < wordsLeft * minLength_ || residue.total > wordsLeft * maxLength_) return;
+  if (residue.total > wordsLeft * maxLength_) return;
+  if (exact_ && residue.total < wordsLeft * minLength_) return;
   if (wordsLeft == 1) {
     LastWord(residue, hash, start);
     return;
@@ -211,38 +268,55 @@ void AnagramEngine::Search(LetterCounts& residue, std::uint64_t hash, std::size_
   int place = 0;
   while (residue.n[letterAt_[place]] == 0) ++place;
   if (residue.total > wordsLeft * longestFrom_[place]) return;
-  const std::size_t from = std::max<std::size_t>(start, bucketStart_[place]);
-  const std::size_t to = bucketStart_[place + 1];
-  const std::uint64_t key = hash ^ Mix(from + 0x51ED27u);
-  if (Dead(key, wordsLeft)) return;
-  const long long before = found_;
-  const LetterShape shape = residue.ResidueShape();
-  // What the other words can hold at most and must hold at least.
-  const int longest = residue.total - (wordsLeft - 1) * minLength_;
+  // What the other words can hold at most and must hold at least; without
+  // an exact count, this word may also be the last one.
+  const int longest = exact_ ? residue.total - (wordsLeft - 1) * minLength_ : residue.total;
   const int shortest = residue.total - (wordsLeft - 1) * longestFrom_[place];
-  for (std::size_t pos = from; pos < to; ++pos) {
-    const Group& g = groups_[candidates_[pos].group];
-    ++outcome_.steps;
-    if (g.length > longest) continue;
-    if (g.length < shortest) break;  // longest first: the rest are shorter still
-    const std::uint32_t misses = ShapeMisses(g.shape, shape);
-    if (misses != 0 && (misses != kManyBit || !store_.Fits(words_[g.firstWord], residue, shape)))
+  const std::size_t to = bucketStart_[place + 1];
+  const std::size_t from = std::max({start, std::size_t{bucketStart_[place]},
+                                     FirstNotLonger(place, longest)});
+  if (from >= to || Dead(hash, wordsLeft, from)) return;
+  const long long found = found_, pruned = pruned_;
+  const LetterShape shape = residue.ResidueShape();
+  // Longest first: the groups past end are too short.
+  const std::size_t end = std::min<std::size_t>(to, FirstNotLonger(place, shortest - 1));
+  outcome_.steps += static_cast<long long>(end > from ? end - from : 0);
+  for (std::size_t pos = from; pos < end; ++pos) {
+    const Fit& fit = fits_[pos];
+    if (!exact_ && residue.total > fit.length && residue.total - fit.length < minLength_) continue;
+    const std::uint32_t misses = ShapeMisses(fit.shape, shape);
+    if (misses != 0 && misses != kManyBit) continue;
+    const Candidate& c = candidates_[pos];
+    const Group& g = groups_[c.group];
+    if (misses != 0 && !store_.Fits(words_[g.firstWord], residue, shape)) continue;
+    if (!Affordable(c.cost)) {
+      ++pruned_;
       continue;
+    }
     const std::string_view word = store_.Word(words_[g.firstWord]);
-    for (const char c : word) residue.Remove(c - 'A');
+    for (const char ch : word) residue.Remove(ch - 'A');
     chosen_.push_back(pos);
-    Search(residue, hash - g.hash, pos, wordsLeft - 1);
+    cost_ += c.cost;
+    if (residue.total == 0) {
+      Emit();
+    } else {
+      Search(residue, hash - g.hash, pos, wordsLeft - 1);
+    }
+    cost_ -= c.cost;
     chosen_.pop_back();
-    for (const char c : word) residue.Add(c - 'A');
+    for (const char ch : word) residue.Add(ch - 'A');
     if (ShouldStop()) return;
   }
-  if (found_ == before) MarkDead(key, wordsLeft);
+  // Nothing found, and nothing left out for its cost: nothing to find here.
+  if (found_ == found && pruned_ == pruned) MarkDead(hash, wordsLeft, from);
 }
 
 void AnagramEngine::Emit() {
   ++found_;
   output_.clear();
+  if (pick_.size() < chosen_.size()) pick_.resize(chosen_.size());
   Expand(0);
+  if (onlyKept_) bound_ = sink_->Bound();
 }
 
 // The words of the groups chosen from chosenAt on: a group chosen m times
@@ -262,9 +336,10 @@ void AnagramEngine::Expand(std::size_t chosenAt) {
   const Candidate& c = candidates_[pos];
   const std::size_t times = runEnd - chosenAt;
   // Indices into the group's words, not decreasing.
-  std::vector<std::uint32_t> pick(times, 0);
+  std::uint32_t* pick = pick_.data() + chosenAt;
+  std::fill(pick, pick + times, 0u);
   for (;;) {
-    for (const std::uint32_t k : pick) output_.push_back(allowed_[c.firstWord + k]);
+    for (std::size_t j = 0; j < times; ++j) output_.push_back(allowed_[c.firstWord + pick[j]]);
     Expand(runEnd);
     output_.resize(output_.size() - times);
     std::size_t k = times;
@@ -272,6 +347,14 @@ void AnagramEngine::Expand(std::size_t chosenAt) {
     if (k == 0) return;
     const std::uint32_t next = pick[k - 1] + 1;
     for (std::size_t j = k - 1; j < times; ++j) pick[j] = next;
+  }
+}
+
+void AnagramEngine::ClearMemo() {
+  if (memo_.size() != kMemoSlots) {
+    memo_.assign(kMemoSlots, 0);
+  } else {
+    std::fill(memo_.begin(), memo_.end(), 0);
   }
 }
 
@@ -283,28 +366,76 @@ AnagramOutcome AnagramEngine::Run(const LetterCounts& residue, const AnagramFilt
   limits_ = limits;
   outcome_ = AnagramOutcome{};
   nextTick_ = 0;  // a stop asked before the start is seen at once
-  found_ = 0;
+  found_ = pruned_ = 0;
+  cost_ = 0;
+  exact_ = true;
+  onlyKept_ = limits.onlyKept;
+  bound_ = onlyKept_ ? sink.Bound() : UINT64_MAX;
   chosen_.clear();
   if (residue.total == 0) return outcome_;
   Prepare(residue, filters);
   if (candidates_.empty()) return outcome_;
-  if (memo_.size() != kMemoSlots) {
-    memo_.assign(kMemoSlots, 0);
-  } else {
-    std::fill(memo_.begin(), memo_.end(), 0);
-  }
-  maxLength_ = 0;
-  for (const Candidate& c : candidates_)
-    maxLength_ = std::max<int>(maxLength_, groups_[c.group].length);
+  ClearMemo();
   int most = residue.total / minLength_;
   if (filters.maxWords > 0) most = std::min(most, filters.maxWords);
   const int fewest = (residue.total + maxLength_ - 1) / maxLength_;
   const std::uint64_t hash = LetterHash(residue);
   LetterCounts left = residue;
   for (int words = fewest; words <= most && !ShouldStop(); ++words) {
+    // The sink keeps nothing of this many words any more.
+    if (onlyKept_ && RankKey(static_cast<std::size_t>(words), 0) > bound_) break;
+    wordsInAll_ = static_cast<std::size_t>(words);
     Search(left, hash, 0, words);
     if (limits.enoughAnagrams > 0 && outcome_.anagrams >= limits.enoughAnagrams) break;
   }
   // Stopped exactly as the last count of words ended: still every anagram.
   return outcome_;
+}
+
+namespace {
+
+// Takes nothing: the look-ahead only asks whether there is an anagram.
+class NoSink : public AnagramSink {
+ public:
+  void Take(std::span<const std::uint32_t>) override {}
+};
+
+}  // namespace
+
+void AnagramEngine::PrepareParts(const LetterCounts& residue, const AnagramFilters& filters) {
+  chosen_.clear();
+  if (residue.total == 0) {
+    candidates_.clear();
+    return;
+  }
+  Prepare(residue, filters);
+  ClearMemo();
+}
+
+UseUp AnagramEngine::CanUseUp(const LetterCounts& part, long long steps) {
+  if (part.total == 0) return UseUp::Yes;
+  if (candidates_.empty()) return UseUp::No;
+  // A letter the prepared residue lacks: no candidate holds it.
+  for (int l = 0; l < 26; ++l) {
+    if (part.n[l] > 0 && (rankOf_[l] >= letterCount_ || letterAt_[rankOf_[l]] != l))
+      return UseUp::No;
+  }
+  NoSink none;
+  sink_ = &none;
+  stop_ = {};
+  limits_ = AnagramLimits{};
+  limits_.steps = steps;
+  limits_.anagrams = 1;
+  outcome_ = AnagramOutcome{};
+  nextTick_ = steps;  // no stop token to look at
+  found_ = pruned_ = 0;
+  cost_ = 0;
+  exact_ = false;
+  onlyKept_ = false;
+  bound_ = UINT64_MAX;
+  chosen_.clear();
+  LetterCounts left = part;
+  Search(left, LetterHash(part), 0, part.total / minLength_);
+  if (outcome_.anagrams > 0) return UseUp::Yes;
+  return outcome_.end == AnagramEnd::Finished ? UseUp::No : UseUp::Unknown;
 }

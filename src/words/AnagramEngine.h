@@ -9,13 +9,16 @@
 // memo remembers residues that lead nowhere, and the last word is one hash
 // look-up. The counts of words grow one at a time (1 word, then 2 ...), so
 // that the anagrams with the fewest words are all out before any longer one.
+// Asked for the best few only, it also leaves out every branch whose words
+// already cost more than the worst of the best kept so far (the sink says
+// which key that is). And it tells whether parts of a residue can be used
+// up at all, in any count of words, for the word panel's look-ahead.
 #pragma once
 
 #include <cstdint>
 #include <span>
 #include <stop_token>
 #include <string>
-#include <unordered_map>
 #include <vector>
 
 #include "words/LetterCounts.h"
@@ -37,7 +40,16 @@ struct AnagramLimits {
   // Above 0: stop once a count of words has given this many anagrams (the
   // best ones by the ranking are then among them); that ends as Finished.
   long long enoughAnagrams = 0;
+  // Search only for anagrams the sink can still keep (AnagramSink::Bound):
+  // the kept ones are then the best, but the count is not every anagram.
+  bool onlyKept = false;
 };
+
+// The ranking key of an anagram of `words` words whose words cost `cost` in
+// all (WordCosts): the fewest words first, then the cheapest. Lower ranks first.
+constexpr std::uint64_t RankKey(std::size_t words, std::uint64_t cost) {
+  return (static_cast<std::uint64_t>(words) << 32) | cost;
+}
 
 enum class AnagramEnd {
   Finished,   // every anagram was found
@@ -53,6 +65,16 @@ class AnagramSink {
   virtual void Take(std::span<const std::uint32_t> words) = 0;
   // Called now and then while the search runs (every few thousand steps).
   virtual void Tick() {}
+  // An anagram whose RankKey is above this one would not be kept
+  // (AnagramLimits::onlyKept searches no further for such ones).
+  virtual std::uint64_t Bound() const { return UINT64_MAX; }
+};
+
+// What the look-ahead found out about a part of a residue.
+enum class UseUp {
+  Yes,      // some words use it up
+  No,       // no words can
+  Unknown,  // the steps ran out first
 };
 
 struct AnagramOutcome {
@@ -63,12 +85,22 @@ struct AnagramOutcome {
 
 class AnagramEngine {
  public:
-  // Groups the words of store by their letters; store must outlive the engine.
-  explicit AnagramEngine(const WordStore& store);
+  // Groups the words of store by their letters; store must outlive the
+  // engine, and so must costs (one per word of store, WordCosts), which
+  // only AnagramLimits::onlyKept needs: without them every word costs 0.
+  explicit AnagramEngine(const WordStore& store, std::span<const std::uint8_t> costs = {});
 
   // Enumerates the anagrams of residue under filters into sink.
   AnagramOutcome Run(const LetterCounts& residue, const AnagramFilters& filters,
                      const AnagramLimits& limits, std::stop_token stop, AnagramSink& sink);
+
+  // Looks at parts of residue: Prepare once, then ask CanUseUp for parts of
+  // it (what is left after a word is taken out, say). What one question
+  // learns of the dead ends helps the next ones.
+  void PrepareParts(const LetterCounts& residue, const AnagramFilters& filters);
+  // Whether part (of the prepared residue) can be used up by words under the
+  // filters, in any count of them, found out within steps.
+  UseUp CanUseUp(const LetterCounts& part, long long steps);
 
   // Bytes the engine holds beyond the store (groups, hash, the buffers of
   // the last query), for the memory figures.
@@ -87,44 +119,79 @@ class AnagramEngine {
     std::uint32_t group = 0;
     std::uint32_t firstWord = 0;  // in allowed_
     std::uint32_t wordCount = 0;
+    std::uint32_t cost = 0;  // of its cheapest allowed word
+  };
+  // What the search looks at of every candidate it passes, side by side.
+  struct Fit {
+    LetterShape shape;
+    std::uint8_t length = 0;
   };
 
   void Prepare(const LetterCounts& residue, const AnagramFilters& filters);
+  void ClearMemo();
+  // Every way to use up residue with exactly wordsLeft words (exact_) or
+  // with at most wordsLeft, from candidate position start on.
   void Search(LetterCounts& residue, std::uint64_t hash, std::size_t start, int wordsLeft);
-  bool LastWord(const LetterCounts& residue, std::uint64_t hash, std::size_t start);
+  void LastWord(const LetterCounts& residue, std::uint64_t hash, std::size_t start);
+  // The candidate whose letters hash to hash, or -1 (a flat table: one probe).
+  std::int32_t CandidateOfHash(std::uint64_t hash) const;
+  // The first position of the bucket at place with a group at most
+  // `longest` letters long.
+  std::size_t FirstNotLonger(int place, int longest) const;
+  // An anagram of the kept ones may still cost this much more.
+  bool Affordable(std::uint32_t cost) const {
+    return !onlyKept_ || RankKey(wordsInAll_, cost_ + cost) <= bound_;
+  }
   void Emit();
   void Expand(std::size_t chosenAt);
-  bool Dead(std::uint64_t key, int wordsLeft) const;
-  void MarkDead(std::uint64_t key, int wordsLeft);
+  std::uint64_t MemoSlotKey(std::uint64_t hash, int wordsLeft) const;
+  bool Dead(std::uint64_t hash, int wordsLeft, std::size_t from) const;
+  void MarkDead(std::uint64_t hash, int wordsLeft, std::size_t from);
   bool ShouldStop();
 
   const WordStore& store_;
+  std::span<const std::uint8_t> costs_;
   std::vector<Group> groups_;
   std::vector<std::uint32_t> words_;  // the words of each group, alphabetical
-  std::unordered_map<std::uint64_t, std::uint32_t> byHash_;
 
   // The query's state.
   AnagramSink* sink_ = nullptr;
   std::stop_token stop_;
   AnagramLimits limits_;
   AnagramOutcome outcome_;
+  bool exact_ = true;                  // Search: exactly wordsLeft words
+  bool onlyKept_ = false;              // AnagramLimits::onlyKept
+  std::uint64_t bound_ = UINT64_MAX;   // the sink's Bound, read after each anagram
+  std::size_t wordsInAll_ = 0;         // of the count being searched
+  std::uint32_t cost_ = 0;             // of the groups chosen
+  long long pruned_ = 0;               // branches left out for their cost
   int minLength_ = 2;
   int maxLength_ = 0;                  // of the longest candidate
   long long nextTick_ = 0;             // the step of the next look at the stop token
   long long found_ = 0;                // sets of groups found (for the memo)
   std::vector<Candidate> candidates_;  // by bucket, then longest first
   std::vector<std::uint32_t> allowed_;
-  std::vector<std::int32_t> candidateOf_;  // group -> its position in candidates_, or -1
+  std::vector<Fit> fits_;  // of candidates_, in their order
+  // The candidates by their hash: open addressing, a power of two of slots.
+  std::vector<std::uint64_t> lastHash_;  // 0: empty
+  std::vector<std::uint32_t> lastPos_;
   std::uint8_t rankOf_[26] = {};           // the letter's place in the rarest-first order
   std::uint8_t letterAt_[26] = {};         // ... and the letter at each place
   int letterCount_ = 0;
   std::uint32_t bucketStart_[27] = {};  // by place
+  // notLonger_[place * (maxLength_ + 1) + n]: the first position of the
+  // bucket at place whose group has at most n letters.
+  std::vector<std::uint32_t> notLonger_;
   // The longest candidate in the buckets from each place on: every word
   // still to come is in one of them.
   int longestFrom_[27] = {};
   std::vector<std::size_t> chosen_;  // candidate positions, ascending
+  std::vector<std::uint32_t> pick_;  // Expand's word of each chosen group
   std::vector<std::uint32_t> output_, sorted_;
-  std::vector<std::uint64_t> memo_;  // a lossy table: key bits above, words left in the low byte
+  // A lossy table of residues that lead nowhere: the key's bits above, in
+  // the low 24 bits the first candidate position they were searched from
+  // (a residue dead from there on is dead from any later position).
+  std::vector<std::uint64_t> memo_;
 };
 
 // The hash the engine gives a multiset of letters: a sum over the letters,

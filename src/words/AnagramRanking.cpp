@@ -18,7 +18,7 @@ void RankedAnagrams::Take(std::span<const std::uint32_t> words) {
   if (keep_ == 0) return;
   std::uint32_t cost = 0;
   for (const std::uint32_t w : words) cost += costs_[w];
-  const std::uint64_t key = (static_cast<std::uint64_t>(words.size()) << 32) | cost;
+  const std::uint64_t key = RankKey(words.size(), cost);
   if (heap_.size() == keep_) {
     const RankedAnagram& worst = heap_.front();
     // Most anagrams rank below the kept ones: no allocation for them.
@@ -32,6 +32,11 @@ void RankedAnagrams::Take(std::span<const std::uint32_t> words) {
   heap_.push_back({key, std::vector<std::uint32_t>(words.begin(), words.end())});
   std::push_heap(heap_.begin(), heap_.end(), RanksBefore);
   changed_ = true;
+}
+
+std::uint64_t RankedAnagrams::Bound() const {
+  if (keep_ == 0) return 0;
+  return heap_.size() < keep_ ? UINT64_MAX : heap_.front().key;
 }
 
 std::vector<RankedAnagram> RankedAnagrams::Best() const {

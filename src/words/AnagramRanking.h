@@ -26,6 +26,9 @@ class RankedAnagrams : public AnagramSink {
   // costs: one per word of the store (WordCosts).
   RankedAnagrams(const std::vector<std::uint8_t>& costs, std::size_t keep);
   void Take(std::span<const std::uint32_t> words) override;
+  // The key of the worst kept anagram once `keep` are kept: a worse one
+  // would not be.
+  std::uint64_t Bound() const override;
   // The kept anagrams, best first.
   std::vector<RankedAnagram> Best() const;
   long long Count() const { return count_; }

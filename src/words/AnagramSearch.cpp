@@ -33,7 +33,7 @@ SearchState StateOf(AnagramEnd end) {
 }  // namespace
 
 AnagramSearch::AnagramSearch(const WordStore& store, std::vector<std::uint8_t> costs)
-    : store_(store), costs_(std::move(costs)), engine_(store) {}
+    : store_(store), costs_(std::move(costs)), engine_(store, costs_) {}
 
 AnagramSearch::~AnagramSearch() {
   Stop();
