@@ -130,6 +130,45 @@ INSTANTIATE_TEST_SUITE_P(
                     EngineCase{"ManyOfOneLetter", "CASACASAMARE", {}, 1}),
     [](const testing::TestParamInfo<EngineCase>& param) { return std::string(param.param.name); });
 
+// The look-ahead asks of every part left after one word of a residue
+// whether words can use it up: the same answer as the brute force, also
+// when earlier questions filled the memo, and under the filters.
+TEST(AnagramEngine, TellsWhichPartsCanBeUsedUp) {
+  const WordStore store = WordFixtureStore();
+  AnagramEngine engine(store);
+  const struct {
+    const char* residue;
+    AnagramFilters filters;
+  } cases[] = {{"ROMACANEMAREZERO", {}},
+               {"ROMAROMACANE", Words(0, 4)},
+               {"CASACASAMARE", NoNames()},
+               {"ROMAROMACANEX", {}},
+               {"MARECITATOROMA", LeavingOut({"ROMA"})}};
+  for (const auto& c : cases) {
+    const LetterCounts residue = LetterCounts::Of(c.residue);
+    engine.PrepareParts(residue, c.filters);
+    int yes = 0, no = 0;
+    for (std::uint32_t w = 0; w < store.size(); ++w) {
+      const LetterCounts word = LetterCounts::Of(store.Word(w));
+      if (!residue.Holds(word)) continue;
+      LetterCounts part = residue;
+      for (int l = 0; l < 26; ++l) {
+        for (int k = 0; k < word.n[l]; ++k) part.Remove(l);
+      }
+      std::string letters;
+      for (int l = 0; l < 26; ++l) letters.append(part.n[l], static_cast<char>('A' + l));
+      const bool can = letters.empty() || !Expected(store, letters, c.filters).empty();
+      EXPECT_EQ(engine.CanUseUp(part, 1'000'000), can ? UseUp::Yes : UseUp::No)
+          << c.residue << " less " << store.Word(w);
+      (can ? yes : no) += 1;
+    }
+    EXPECT_GT(no, 0) << c.residue;
+  }
+  // Too few steps to tell.
+  engine.PrepareParts(LetterCounts::Of("ROMAROMAROMAROMA"), {});
+  EXPECT_EQ(engine.CanUseUp(LetterCounts::Of("ROMAROMAROMAROMA"), 1), UseUp::Unknown);
+}
+
 TEST(AnagramEngine, StopsAtItsLimitsAndSaysSo) {
   const WordStore store = WordFixtureStore();
   AnagramEngine engine(store);

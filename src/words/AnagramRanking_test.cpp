@@ -93,4 +93,41 @@ TEST(AnagramRanking, KeepsTheBestOnlyButCountsAll) {
   EXPECT_EQ(best[1].words, (std::vector<std::uint32_t>{0}));
 }
 
+// The best-only search keeps exactly what the whole enumeration ranks
+// first, for kept sets smaller and larger than the anagrams there are, and
+// under the filters that change which words cost what.
+TEST(AnagramRanking, TheBestOnlySearchKeepsTheSameBest) {
+  const WordStore store = RankingStore();
+  std::vector<std::uint8_t> costs =
+      WordCosts(store, FrequencyTable::FromFile(PP_DATA_FILES_DIR "/frequenze.txt"));
+  const struct {
+    const char* residue;
+    int minLength;
+    int maxWords;
+  } cases[] = {{"TABELLAVIALE", 2, 0}, {"TABELLAVIALE", 1, 0}, {"TABELLAVIALE", 1, 3},
+               {"VITABELLA", 1, 0},    {"TELAVIALEI", 1, 0},   {"BALLAIVELA", 2, 2}};
+  for (const auto& c : cases) {
+    AnagramFilters filters;
+    filters.minLength = c.minLength;
+    filters.maxWords = c.maxWords;
+    AnagramEngine engine(store, costs);
+    RankedAnagrams all(costs, 100000);
+    engine.Run(LetterCounts::Of(c.residue), filters, AnagramLimits{}, {}, all);
+    const std::vector<RankedAnagram> every = all.Best();
+    for (const std::size_t keep : {1u, 3u, 10u, 500u}) {
+      RankedAnagrams best(costs, keep);
+      AnagramLimits limits;
+      limits.onlyKept = true;
+      const AnagramOutcome outcome =
+          engine.Run(LetterCounts::Of(c.residue), filters, limits, {}, best);
+      EXPECT_EQ(outcome.end, AnagramEnd::Finished);
+      const std::vector<RankedAnagram> got = best.Best();
+      ASSERT_EQ(got.size(), std::min(keep, every.size())) << c.residue << " keep " << keep;
+      for (std::size_t k = 0; k < got.size(); ++k) {
+        EXPECT_EQ(got[k].words, every[k].words) << c.residue << " keep " << keep << " at " << k;
+      }
+    }
+  }
+}
+
 }  // namespace
