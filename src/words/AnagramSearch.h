@@ -62,6 +62,13 @@ class AnagramSearch {
   AnagramSnapshot RunHere(const LetterCounts& residue, const AnagramFilters& filters,
                           const AnagramLimits& limits, int count);
 
+  // The engine for the word panel's look-ahead on the calling thread
+  // (PrepareParts, CanUseUp): any running search ends first.
+  AnagramEngine& EngineHere() {
+    Stop();
+    return engine_;
+  }
+
   std::size_t MemoryBytes() const;
 
  private:
