@@ -194,15 +194,8 @@ void BM_PanelKey40WithCompletion(benchmark::State& state) {
 }
 BENCHMARK(BM_PanelKey40WithCompletion)->Iterations(200)->Unit(benchmark::kMillisecond);
 
-// The panel's completion search: the best two ways to use the residue up,
-// within the panel's count of steps, as the word help runs it.
 AnagramSnapshot PanelCompletions(AnagramSearch& search, const LetterCounts& residue) {
-  AnagramFilters filters;
-  filters.minLength = 1;
-  AnagramLimits limits;
-  limits.steps = kCompletionSteps;
-  limits.enoughAnagrams = 2;
-  return search.RunHere(residue, filters, limits, 2);
+  return PanelCompletions(search, residue, {});
 }
 
 std::unique_ptr<AnagramSearch> PanelSearch(const WordStore& store) {

@@ -91,6 +91,14 @@ std::size_t AnagramEngine::MemoryBytes() const {
 }
 
 void AnagramEngine::Prepare(const LetterCounts& residue, const AnagramFilters& filters) {
+  // The same question again (the panel's second search): nothing changes.
+  if (prepared_ && preparedFor_.n == residue.n && preparedFilters_.minLength == filters.minLength &&
+      preparedFilters_.names == filters.names && preparedFilters_.leftOut == filters.leftOut)
+    return;
+  prepared_ = true;
+  preparedFor_ = residue;
+  preparedFilters_ = filters;
+  preparedFilters_.maxWords = 0;
   minLength_ = std::max(filters.minLength, 1);
   std::unordered_set<std::uint32_t> leftOut;
   for (const std::string& w : filters.leftOut) {
@@ -142,15 +150,24 @@ void AnagramEngine::Prepare(const LetterCounts& residue, const AnagramFilters& f
     }
     return best;
   };
-  std::vector<std::pair<int, Candidate>> sorted;
-  sorted.reserve(candidates_.size());
-  for (const Candidate& c : candidates_) sorted.emplace_back(bucketOf(c), c);
-  std::sort(sorted.begin(), sorted.end(), [this](const auto& a, const auto& b) {
-    if (a.first != b.first) return a.first < b.first;
-    const int la = groups_[a.second.group].length, lb = groups_[b.second.group].length;
-    if (la != lb) return la > lb;
-    return a.second.group < b.second.group;
-  });
+  // A counting sort by bucket, then longest first; equal ones stay in the
+  // order of their groups.
+  int longestCandidate = 0;
+  for (const Candidate& c : candidates_)
+    longestCandidate = std::max<int>(longestCandidate, groups_[c.group].length);
+  const std::size_t lengths = static_cast<std::size_t>(longestCandidate) + 1;
+  const auto keyOf = [&](const Candidate& c) {
+    return static_cast<std::size_t>(bucketOf(c)) * lengths +
+           static_cast<std::size_t>(longestCandidate - groups_[c.group].length);
+  };
+  std::vector<std::uint32_t> next(26 * lengths + 1, 0);
+  for (const Candidate& c : candidates_) ++next[keyOf(c) + 1];
+  for (std::size_t k = 1; k < next.size(); ++k) next[k] += next[k - 1];
+  std::vector<std::pair<int, Candidate>> sorted(candidates_.size());
+  for (const Candidate& c : candidates_) {
+    const std::size_t key = keyOf(c);
+    sorted[next[key]++] = {static_cast<int>(key / lengths), c};
+  }
   std::fill(std::begin(bucketStart_), std::end(bucketStart_), 0u);
   fits_.resize(sorted.size());
   // The last word's table: at most a quarter full, so a probe seldom reads
@@ -178,8 +195,7 @@ void AnagramEngine::Prepare(const LetterCounts& residue, const AnagramFilters& f
   for (int r = 25; r >= 0; --r) {
     longestFrom_[r] = longestFrom_[r + 1];
     if (bucketStart_[r] < bucketStart_[r + 1]) {
-      longestFrom_[r] =
-          std::max<int>(longestFrom_[r], fits_[bucketStart_[r]].length);
+      longestFrom_[r] = std::max<int>(longestFrom_[r], fits_[bucketStart_[r]].length);
     }
   }
   maxLength_ = longestFrom_[0];
@@ -273,8 +289,8 @@ void AnagramEngine::Search(LetterCounts& residue, std::uint64_t hash, std::size_
   const int longest = exact_ ? residue.total - (wordsLeft - 1) * minLength_ : residue.total;
   const int shortest = residue.total - (wordsLeft - 1) * longestFrom_[place];
   const std::size_t to = bucketStart_[place + 1];
-  const std::size_t from = std::max({start, std::size_t{bucketStart_[place]},
-                                     FirstNotLonger(place, longest)});
+  const std::size_t from =
+      std::max({start, std::size_t{bucketStart_[place]}, FirstNotLonger(place, longest)});
   if (from >= to || Dead(hash, wordsLeft, from)) return;
   const long long found = found_, pruned = pruned_;
   const LetterShape shape = residue.ResidueShape();
@@ -381,12 +397,18 @@ AnagramOutcome AnagramEngine::Run(const LetterCounts& residue, const AnagramFilt
   const int fewest = (residue.total + maxLength_ - 1) / maxLength_;
   const std::uint64_t hash = LetterHash(residue);
   LetterCounts left = residue;
+  if (limits.deepFirst) {
+    exact_ = false;
+    onlyKept_ = false;
+    bound_ = UINT64_MAX;
+    Search(left, hash, 0, most);
+    return outcome_;
+  }
   for (int words = fewest; words <= most && !ShouldStop(); ++words) {
     // The sink keeps nothing of this many words any more.
     if (onlyKept_ && RankKey(static_cast<std::size_t>(words), 0) > bound_) break;
     wordsInAll_ = static_cast<std::size_t>(words);
     Search(left, hash, 0, words);
-    if (limits.enoughAnagrams > 0 && outcome_.anagrams >= limits.enoughAnagrams) break;
   }
   // Stopped exactly as the last count of words ended: still every anagram.
   return outcome_;

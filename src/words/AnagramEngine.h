@@ -37,12 +37,12 @@ struct AnagramFilters {
 struct AnagramLimits {
   long long steps = 400'000'000;
   long long anagrams = 20'000'000;
-  // Above 0: stop once a count of words has given this many anagrams (the
-  // best ones by the ranking are then among them); that ends as Finished.
-  long long enoughAnagrams = 0;
   // Search only for anagrams the sink can still keep (AnagramSink::Bound):
   // the kept ones are then the best, but the count is not every anagram.
   bool onlyKept = false;
+  // Any count of words, each branch followed to its end first: the first
+  // anagrams come at once, but not the ones of the fewest words first.
+  bool deepFirst = false;
 };
 
 // The ranking key of an anagram of `words` words whose words cost `cost` in
@@ -154,17 +154,22 @@ class AnagramEngine {
   std::vector<Group> groups_;
   std::vector<std::uint32_t> words_;  // the words of each group, alphabetical
 
+  // What the candidates were last prepared for.
+  bool prepared_ = false;
+  LetterCounts preparedFor_;
+  AnagramFilters preparedFilters_;
+
   // The query's state.
   AnagramSink* sink_ = nullptr;
   std::stop_token stop_;
   AnagramLimits limits_;
   AnagramOutcome outcome_;
-  bool exact_ = true;                  // Search: exactly wordsLeft words
-  bool onlyKept_ = false;              // AnagramLimits::onlyKept
-  std::uint64_t bound_ = UINT64_MAX;   // the sink's Bound, read after each anagram
-  std::size_t wordsInAll_ = 0;         // of the count being searched
-  std::uint32_t cost_ = 0;             // of the groups chosen
-  long long pruned_ = 0;               // branches left out for their cost
+  bool exact_ = true;                 // Search: exactly wordsLeft words
+  bool onlyKept_ = false;             // AnagramLimits::onlyKept
+  std::uint64_t bound_ = UINT64_MAX;  // the sink's Bound, read after each anagram
+  std::size_t wordsInAll_ = 0;        // of the count being searched
+  std::uint32_t cost_ = 0;            // of the groups chosen
+  long long pruned_ = 0;              // branches left out for their cost
   int minLength_ = 2;
   int maxLength_ = 0;                  // of the longest candidate
   long long nextTick_ = 0;             // the step of the next look at the stop token
@@ -175,8 +180,8 @@ class AnagramEngine {
   // The candidates by their hash: open addressing, a power of two of slots.
   std::vector<std::uint64_t> lastHash_;  // 0: empty
   std::vector<std::uint32_t> lastPos_;
-  std::uint8_t rankOf_[26] = {};           // the letter's place in the rarest-first order
-  std::uint8_t letterAt_[26] = {};         // ... and the letter at each place
+  std::uint8_t rankOf_[26] = {};    // the letter's place in the rarest-first order
+  std::uint8_t letterAt_[26] = {};  // ... and the letter at each place
   int letterCount_ = 0;
   std::uint32_t bucketStart_[27] = {};  // by place
   // notLonger_[place * (maxLength_ + 1) + n]: the first position of the

@@ -19,6 +19,14 @@ void RankedAnagrams::Take(std::span<const std::uint32_t> words) {
   std::uint32_t cost = 0;
   for (const std::uint32_t w : words) cost += costs_[w];
   const std::uint64_t key = RankKey(words.size(), cost);
+  if (!seeds_.empty() && key <= seeds_.back().key) {
+    const auto at =
+        std::lower_bound(seeds_.begin(), seeds_.end(), key,
+                         [](const RankedAnagram& a, std::uint64_t k) { return a.key < k; });
+    for (auto it = at; it != seeds_.end() && it->key == key; ++it) {
+      if (std::equal(words.begin(), words.end(), it->words.begin(), it->words.end())) return;
+    }
+  }
   if (heap_.size() == keep_) {
     const RankedAnagram& worst = heap_.front();
     // Most anagrams rank below the kept ones: no allocation for them.
@@ -31,6 +39,17 @@ void RankedAnagrams::Take(std::span<const std::uint32_t> words) {
   }
   heap_.push_back({key, std::vector<std::uint32_t>(words.begin(), words.end())});
   std::push_heap(heap_.begin(), heap_.end(), RanksBefore);
+  changed_ = true;
+}
+
+void RankedAnagrams::Seed(const std::vector<RankedAnagram>& kept) {
+  for (const RankedAnagram& a : kept) {
+    seeds_.push_back(a);
+    if (heap_.size() == keep_) break;
+    heap_.push_back(a);
+    std::push_heap(heap_.begin(), heap_.end(), RanksBefore);
+  }
+  std::sort(seeds_.begin(), seeds_.end(), RanksBefore);
   changed_ = true;
 }
 

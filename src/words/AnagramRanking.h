@@ -29,6 +29,10 @@ class RankedAnagrams : public AnagramSink {
   // The key of the worst kept anagram once `keep` are kept: a worse one
   // would not be.
   std::uint64_t Bound() const override;
+  // Keeps these (found by an earlier search of the same residue) as if
+  // taken, without counting them: taking one of them again counts it but
+  // keeps it once.
+  void Seed(const std::vector<RankedAnagram>& kept);
   // The kept anagrams, best first.
   std::vector<RankedAnagram> Best() const;
   long long Count() const { return count_; }
@@ -40,5 +44,6 @@ class RankedAnagrams : public AnagramSink {
   std::size_t keep_;
   long long count_ = 0;
   bool changed_ = false;
-  std::vector<RankedAnagram> heap_;  // the worst kept on top
+  std::vector<RankedAnagram> heap_;   // the worst kept on top
+  std::vector<RankedAnagram> seeds_;  // Seed's, best first
 };

@@ -66,24 +66,44 @@ void AnagramSearch::Start(const LetterCounts& residue, const AnagramFilters& fil
 
 void AnagramSearch::Work(std::stop_token stop, LetterCounts residue, AnagramFilters filters,
                          AnagramLimits limits) {
+  // The best page first, alone.
+  RankedAnagrams head(costs_, kFirstAnagrams);
+  AnagramLimits headLimits = limits;
+  headLimits.onlyKept = true;
+  const AnagramOutcome first = engine_.Run(residue, filters, headLimits, stop, head);
+  // A cancelled search publishes nothing more: a new one follows.
+  if (first.end == AnagramEnd::Cancelled) return;
+  // Fewer than the page, all found: the search left nothing out.
+  if (first.end == AnagramEnd::Finished && head.Count() < static_cast<long long>(kFirstAnagrams)) {
+    Publish(head, SearchState::Finished);
+    return;
+  }
+  const std::vector<RankedAnagram> best = head.Best();
+  Publish(best, head.Count(), SearchState::Running);
+  // Then every anagram, counted, the first page kept as it was found.
   PublishingSink* self = nullptr;
   PublishingSink sink(costs_, [this, &self] {
-    if (self->TakeChanged() || count_ != self->Count()) Publish(*self, SearchState::Running);
+    if (self->TakeChanged() || count_ < self->Count()) Publish(*self, SearchState::Running);
   });
   self = &sink;
+  sink.Seed(best);
   const AnagramOutcome outcome = engine_.Run(residue, filters, limits, stop, sink);
-  // A cancelled search publishes nothing more: a new one follows.
   if (outcome.end == AnagramEnd::Cancelled) return;
   Publish(sink, StateOf(outcome.end));
 }
 
 void AnagramSearch::Publish(const RankedAnagrams& ranked, SearchState state) {
-  std::vector<RankedAnagram> best = ranked.Best();
+  Publish(ranked.Best(), ranked.Count(), state);
+}
+
+void AnagramSearch::Publish(std::vector<RankedAnagram> best, long long count, SearchState state) {
   {
     const std::lock_guard lock(mutex_);
     published_ = std::move(best);
   }
-  count_ = ranked.Count();
+  // While it runs, the count never goes back: the whole count starts again
+  // after the first page's search.
+  count_ = state == SearchState::Running ? std::max<long long>(count_, count) : count;
   state_ = static_cast<int>(state);
   ++version_;
 }
@@ -116,8 +136,24 @@ AnagramSnapshot AnagramSearch::Snapshot(int first, int count) const {
 AnagramSnapshot AnagramSearch::RunHere(const LetterCounts& residue, const AnagramFilters& filters,
                                        const AnagramLimits& limits, int count) {
   Stop();
-  RankedAnagrams ranked(costs_, static_cast<std::size_t>(count));
-  const AnagramOutcome outcome = engine_.Run(residue, filters, limits, {}, ranked);
+  const std::size_t wanted = static_cast<std::size_t>(std::max(count, 0));
+  RankedAnagrams ranked(costs_, wanted);
+  AnagramLimits best = limits;
+  best.onlyKept = true;
+  AnagramOutcome outcome = engine_.Run(residue, filters, best, {}, ranked);
+  if (outcome.end == AnagramEnd::Capped && ranked.Best().size() < wanted) {
+    // Out of steps among the fewest words: any that use it up will do.
+    RankedAnagrams deep(costs_, wanted);
+    deep.Seed(ranked.Best());
+    AnagramLimits deepLimits = limits;
+    deepLimits.deepFirst = true;
+    deepLimits.anagrams = count + static_cast<long long>(ranked.Best().size());
+    engine_.Run(residue, filters, deepLimits, {}, deep);
+    AnagramSnapshot s = SnapshotOf(deep.Best(), 0, count);
+    s.state = SearchState::Capped;
+    s.count = static_cast<long long>(s.anagrams.size());
+    return s;
+  }
   AnagramSnapshot s = SnapshotOf(ranked.Best(), 0, count);
   s.state = StateOf(outcome.end);
   s.count = ranked.Count();

@@ -19,6 +19,9 @@
 
 // Anagrams kept, best first, whatever the residue: about 100 bytes each.
 constexpr std::size_t kKeptAnagrams = 1000;
+// The best ones searched for first, alone (the view's first page): they
+// are final long before every anagram is counted.
+constexpr std::size_t kFirstAnagrams = 10;
 
 enum class SearchState : int {
   Idle,      // nothing asked yet
@@ -58,7 +61,10 @@ class AnagramSearch {
   // A counter that changes whenever something new is published.
   std::uint64_t Version() const { return version_.load(); }
 
-  // Runs the search on the calling thread (the panel's short bounded search).
+  // Runs the search on the calling thread (the panel's short bounded
+  // search): the best count anagrams within the limits' steps, and when
+  // those run out before count are found, the first ones a deep-first
+  // search finds within as many steps again.
   AnagramSnapshot RunHere(const LetterCounts& residue, const AnagramFilters& filters,
                           const AnagramLimits& limits, int count);
 
@@ -75,6 +81,7 @@ class AnagramSearch {
   void Work(std::stop_token stop, LetterCounts residue, AnagramFilters filters,
             AnagramLimits limits);
   void Publish(const RankedAnagrams& ranked, SearchState state);
+  void Publish(std::vector<RankedAnagram> best, long long count, SearchState state);
   AnagramSnapshot SnapshotOf(const std::vector<RankedAnagram>& best, int first, int count) const;
 
   const WordStore& store_;

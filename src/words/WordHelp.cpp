@@ -198,15 +198,7 @@ WordPanelContent WordHelp::Compute(Folder& folder, const WordPanelQuery& query) 
   content.completionsFinished = residue.total <= kMaxCompletionLetters;
   if (query.wantCompletions && query.prefix.empty() && residue.total <= kMaxCompletionLetters &&
       !NoWayToUseUp(residue, ranker_->Summary())) {
-    // Any word may complete the line, one-letter words too (they rank low);
-    // the words left out are left out here too.
-    AnagramFilters filters;
-    filters.minLength = 1;
-    filters.leftOut = leftOutWords_;
-    AnagramLimits limits;
-    limits.steps = kCompletionSteps;
-    limits.enoughAnagrams = 2;
-    const AnagramSnapshot found = Search().RunHere(residue, filters, limits, 2);
+    const AnagramSnapshot found = PanelCompletions(Search(), residue, leftOutWords_);
     content.completionsFinished = found.state == SearchState::Finished;
     for (const auto& words : found.anagrams) {
       std::string text;
@@ -218,6 +210,16 @@ WordPanelContent WordHelp::Compute(Folder& folder, const WordPanelQuery& query) 
     }
   }
   return content;
+}
+
+AnagramSnapshot PanelCompletions(AnagramSearch& search, const LetterCounts& residue,
+                                 std::vector<std::string> leftOut) {
+  AnagramFilters filters;
+  filters.minLength = 1;
+  filters.leftOut = std::move(leftOut);
+  AnagramLimits limits;
+  limits.steps = kCompletionSteps;
+  return search.RunHere(residue, filters, limits, 2);
 }
 
 void SetGap(WordPanelQuery& query, std::string_view workLine, std::size_t gap) {

@@ -88,6 +88,13 @@ struct WordPanelContent {
   bool dictionaryPresent = false;   // the system word list gave words
 };
 
+// The panel's completion search: the best two ways to use up residue,
+// any word allowed but those left out (one-letter words too: they rank
+// low), within kCompletionSteps (and as many again for any two ways when
+// the best are not found by then).
+AnagramSnapshot PanelCompletions(AnagramSearch& search, const LetterCounts& residue,
+                                 std::vector<std::string> leftOut);
+
 // The system word list when $PERMUTAPAROLE_DICT is not set.
 constexpr const char* kSystemDictionary = "/usr/share/dict/italian";
 // The system list is a little over 1 MiB; anything far larger is no list.

@@ -1,0 +1,90 @@
+// SPDX-License-Identifier: MIT
+#include "words/AnagramSearch.h"
+
+#include <gtest/gtest.h>
+
+#include <set>
+#include <string>
+#include <vector>
+
+#include "support/WordFixture.h"
+#include "words/AnagramRanking.h"
+
+namespace {
+
+// Costs that are not all alike, so that the ranking has something to order.
+std::vector<std::uint8_t> MixedCosts(const WordStore& store) {
+  std::vector<std::uint8_t> costs(store.size());
+  for (std::uint32_t i = 0; i < store.size(); ++i) costs[i] = static_cast<std::uint8_t>(i % 7);
+  return costs;
+}
+
+std::vector<std::vector<std::string>> Texts(const WordStore& store,
+                                            const std::vector<RankedAnagram>& ranked) {
+  std::vector<std::vector<std::string>> out;
+  for (const RankedAnagram& a : ranked) {
+    std::vector<std::string> words;
+    for (const std::uint32_t w : a.words) words.push_back(store.Shown(w));
+    out.push_back(words);
+  }
+  return out;
+}
+
+// The background search finds the first page alone, then counts every
+// anagram: what it ends with is the whole ranking, each anagram once, and
+// the count is every anagram, not the first page's twice.
+TEST(AnagramSearch, TheFirstPageThenEveryAnagramEachOnce) {
+  const WordStore store = WordFixtureStore();
+  const std::vector<std::uint8_t> costs = MixedCosts(store);
+  for (const char* residue : {"ROMAROMACANE", "ROMACANEMAREZERO", "CANE", "QQQ"}) {
+    AnagramEngine engine(store, costs);
+    RankedAnagrams all(costs, kKeptAnagrams);
+    const AnagramOutcome whole =
+        engine.Run(LetterCounts::Of(residue), {}, AnagramLimits{}, {}, all);
+
+    AnagramSearch search(store, costs);
+    search.Start(LetterCounts::Of(residue), {});
+    search.Wait();
+    const AnagramSnapshot got = search.Snapshot(0, static_cast<int>(kKeptAnagrams));
+    EXPECT_EQ(got.state, SearchState::Finished) << residue;
+    EXPECT_EQ(got.count, whole.anagrams) << residue;
+    EXPECT_EQ(got.anagrams, Texts(store, all.Best())) << residue;
+    const std::set<std::vector<std::string>> once(got.anagrams.begin(), got.anagrams.end());
+    EXPECT_EQ(once.size(), got.anagrams.size()) << residue;
+  }
+}
+
+// The panel's short search: the best two when its steps suffice; when they
+// run out among the fewest words, two ways all the same, and it says it
+// stopped.
+TEST(AnagramSearch, ThePanelsSearchFindsWaysWhenItsStepsRunOut) {
+  const WordStore store = WordFixtureStore();
+  const std::vector<std::uint8_t> costs = MixedCosts(store);
+  AnagramSearch search(store, costs);
+  const LetterCounts residue = LetterCounts::Of("ROMAROMAROMAROMAROMACANECANE");
+  AnagramLimits plenty;
+  const AnagramSnapshot best = search.RunHere(residue, {}, plenty, 2);
+  EXPECT_EQ(best.state, SearchState::Finished);
+  AnagramEngine engine(store, costs);
+  RankedAnagrams all(costs, 2);
+  engine.Run(residue, {}, AnagramLimits{}, {}, all);
+  EXPECT_EQ(best.anagrams, Texts(store, all.Best()));
+
+  // Budgets too small for the fewest words: some ways all the same.
+  int stoppedWithWays = 0;
+  for (long long steps = 1; steps <= 300; steps += 7) {
+    AnagramLimits few;
+    few.steps = steps;
+    const AnagramSnapshot some = search.RunHere(residue, {}, few, 2);
+    if (some.state == SearchState::Finished) continue;
+    stoppedWithWays += !some.anagrams.empty();
+    for (const std::vector<std::string>& way : some.anagrams) {
+      std::string letters;
+      for (const std::string& w : way) letters += w;
+      EXPECT_EQ(LetterCounts::Of(letters).n, residue.n) << steps;
+    }
+  }
+  EXPECT_GT(stoppedWithWays, 0);
+}
+
+}  // namespace
