@@ -104,6 +104,7 @@ void RunCase(benchmark::State& state, const AnagramFilters& filters, const Anagr
   for (auto _ : state) {
     const std::size_t before = Loaded::Heap();
     RankedAnagrams ranked(sys.costs, keep);
+    sys.engine.ForgetPreparation();
     const auto t0 = std::chrono::steady_clock::now();
     outcome = sys.engine.Run(residue, filters, limits, {}, ranked);
     ms = Ms(std::chrono::steady_clock::now() - t0);

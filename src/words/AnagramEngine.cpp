@@ -24,9 +24,11 @@ constexpr std::uint64_t Mix(std::uint64_t x) {
 
 // Slots of the memo of residues that lead nowhere: 4 MiB.
 constexpr std::size_t kMemoSlots = std::size_t{1} << 19;
-// A memo slot: the key's bits above kFromBits, a candidate position below.
-constexpr int kFromBits = 24;
-constexpr std::uint64_t kFromMask = (std::uint64_t{1} << kFromBits) - 1;
+// A memo slot: 32 bits of the key, then a candidate position (24 bits)
+// and a cost (8 bits).
+constexpr int kCostBits = 8;
+constexpr std::uint64_t kCostMask = (std::uint64_t{1} << kCostBits) - 1;
+constexpr std::uint64_t kFromMask = (std::uint64_t{1} << 24) - 1;
 // Steps between two looks at the stop token and the sink's tick.
 constexpr long long kStepsPerTick = 4096;
 
@@ -160,6 +162,10 @@ void AnagramEngine::Prepare(const LetterCounts& residue, const AnagramFilters& f
     return static_cast<std::size_t>(bucketOf(c)) * lengths +
            static_cast<std::size_t>(longestCandidate - groups_[c.group].length);
   };
+  // The cheapest first among equal ones: the best-only search finds its
+  // bound sooner.
+  std::stable_sort(candidates_.begin(), candidates_.end(),
+                   [](const Candidate& a, const Candidate& b) { return a.cost < b.cost; });
   std::vector<std::uint32_t> next(26 * lengths + 1, 0);
   for (const Candidate& c : candidates_) ++next[keyOf(c) + 1];
   for (std::size_t k = 1; k < next.size(); ++k) next[k] += next[k - 1];
@@ -240,18 +246,21 @@ std::uint64_t AnagramEngine::MemoSlotKey(std::uint64_t hash, int wordsLeft) cons
   return Mix(hash + (static_cast<std::uint64_t>(wordsLeft) | mode) * 0x9E3779B97F4A7C15ull);
 }
 
-bool AnagramEngine::Dead(std::uint64_t hash, int wordsLeft, std::size_t from) const {
+bool AnagramEngine::Dead(std::uint64_t hash, int wordsLeft, std::size_t from,
+                         std::uint32_t cost) const {
   const std::uint64_t key = MemoSlotKey(hash, wordsLeft);
   const std::uint64_t slot = memo_[key & (kMemoSlots - 1)];
-  return slot != 0 && (slot >> kFromBits) == (key >> kFromBits) && (slot & kFromMask) <= from;
+  return slot != 0 && (slot >> 32) == (key >> 32) && ((slot >> kCostBits) & kFromMask) <= from &&
+         (slot & kCostMask) <= cost;
 }
 
-void AnagramEngine::MarkDead(std::uint64_t hash, int wordsLeft, std::size_t from) {
-  if (from > kFromMask) return;
+void AnagramEngine::MarkDead(std::uint64_t hash, int wordsLeft, std::size_t from,
+                             std::uint32_t cost) {
+  if (from > kFromMask || cost > kCostMask) return;
   const std::uint64_t key = MemoSlotKey(hash, wordsLeft);
   std::uint64_t& slot = memo_[key & (kMemoSlots - 1)];
-  if (slot != 0 && (slot >> kFromBits) == (key >> kFromBits) && (slot & kFromMask) <= from) return;
-  slot = ((key >> kFromBits) << kFromBits) | from;
+  if (Dead(hash, wordsLeft, from, cost)) return;
+  slot = ((key >> 32) << 32) | (static_cast<std::uint64_t>(from) << kCostBits) | cost;
 }
 
 void AnagramEngine::LastWord(const LetterCounts& residue, std::uint64_t hash, std::size_t start) {
@@ -259,7 +268,7 @@ void AnagramEngine::LastWord(const LetterCounts& residue, std::uint64_t hash, st
   const std::int32_t pos = CandidateOfHash(hash);
   if (pos < 0 || static_cast<std::size_t>(pos) < start) return;
   const Candidate& c = candidates_[static_cast<std::size_t>(pos)];
-  if (!Affordable(c.cost)) {
+  if (!Affordable(c.cost, 0)) {
     ++pruned_;
     return;
   }
@@ -291,7 +300,7 @@ void AnagramEngine::Search(LetterCounts& residue, std::uint64_t hash, std::size_
   const std::size_t to = bucketStart_[place + 1];
   const std::size_t from =
       std::max({start, std::size_t{bucketStart_[place]}, FirstNotLonger(place, longest)});
-  if (from >= to || Dead(hash, wordsLeft, from)) return;
+  if (from >= to || Dead(hash, wordsLeft, from, cost_)) return;
   const long long found = found_, pruned = pruned_;
   const LetterShape shape = residue.ResidueShape();
   // Longest first: the groups past end are too short.
@@ -305,7 +314,7 @@ void AnagramEngine::Search(LetterCounts& residue, std::uint64_t hash, std::size_
     const Candidate& c = candidates_[pos];
     const Group& g = groups_[c.group];
     if (misses != 0 && !store_.Fits(words_[g.firstWord], residue, shape)) continue;
-    if (!Affordable(c.cost)) {
+    if (!Affordable(c.cost, residue.total - fit.length)) {
       ++pruned_;
       continue;
     }
@@ -323,8 +332,10 @@ void AnagramEngine::Search(LetterCounts& residue, std::uint64_t hash, std::size_
     for (const char ch : word) residue.Add(ch - 'A');
     if (ShouldStop()) return;
   }
-  // Nothing found, and nothing left out for its cost: nothing to find here.
-  if (found_ == found && pruned_ == pruned) MarkDead(hash, wordsLeft, from);
+  // Nothing found: nothing to find here from this position on, or (when
+  // some were left out for their cost) nothing the sink would keep at this
+  // cost or more, as its bound only ever falls.
+  if (found_ == found) MarkDead(hash, wordsLeft, from, pruned_ == pruned ? 0 : cost_);
 }
 
 void AnagramEngine::Emit() {

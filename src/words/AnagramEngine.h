@@ -102,6 +102,10 @@ class AnagramEngine {
   // filters, in any count of them, found out within steps.
   UseUp CanUseUp(const LetterCounts& part, long long steps);
 
+  // The next query prepares its candidates anew even for the residue and
+  // filters of the last one (benchmarks time the set-up too).
+  void ForgetPreparation() { prepared_ = false; }
+
   // Bytes the engine holds beyond the store (groups, hash, the buffers of
   // the last query), for the memory figures.
   std::size_t MemoryBytes() const;
@@ -138,15 +142,24 @@ class AnagramEngine {
   // The first position of the bucket at place with a group at most
   // `longest` letters long.
   std::size_t FirstNotLonger(int place, int longest) const;
-  // An anagram of the kept ones may still cost this much more.
-  bool Affordable(std::uint32_t cost) const {
-    return !onlyKept_ || RankKey(wordsInAll_, cost_ + cost) <= bound_;
+  // A word of this cost, leaving rest letters, may still give an anagram
+  // the sink keeps: the words to come cost at least nothing, and there are
+  // at least as many as the longest candidates would need.
+  bool Affordable(std::uint32_t cost, int rest) const {
+    if (!onlyKept_) return true;
+    const std::size_t words =
+        exact_
+            ? wordsInAll_
+            : chosen_.size() + 1 + static_cast<std::size_t>((rest + maxLength_ - 1) / maxLength_);
+    return RankKey(words, cost_ + cost) <= bound_;
   }
   void Emit();
   void Expand(std::size_t chosenAt);
   std::uint64_t MemoSlotKey(std::uint64_t hash, int wordsLeft) const;
-  bool Dead(std::uint64_t hash, int wordsLeft, std::size_t from) const;
-  void MarkDead(std::uint64_t hash, int wordsLeft, std::size_t from);
+  // The residue of hash leads nowhere with wordsLeft words from candidate
+  // position from on, the words so far costing cost.
+  bool Dead(std::uint64_t hash, int wordsLeft, std::size_t from, std::uint32_t cost) const;
+  void MarkDead(std::uint64_t hash, int wordsLeft, std::size_t from, std::uint32_t cost);
   bool ShouldStop();
 
   const WordStore& store_;
@@ -193,9 +206,10 @@ class AnagramEngine {
   std::vector<std::size_t> chosen_;  // candidate positions, ascending
   std::vector<std::uint32_t> pick_;  // Expand's word of each chosen group
   std::vector<std::uint32_t> output_, sorted_;
-  // A lossy table of residues that lead nowhere: the key's bits above, in
-  // the low 24 bits the first candidate position they were searched from
-  // (a residue dead from there on is dead from any later position).
+  // A lossy table of residues that lead nowhere: the key's bits above, then
+  // the first candidate position they were searched from and the cost of
+  // the words before (a residue dead from there on is dead from any later
+  // position, and at any higher cost).
   std::vector<std::uint64_t> memo_;
 };
 
