@@ -116,7 +116,7 @@ const std::vector<PageCase>& Cases() {
        "16                     ANAGRAMMI INTERI DEL RESIDUO",
        "",
        {"[F3]", "  [1]...[9] [0]  ", "[INVIO]", "  [CURSOR \x18 \x19]  ", "  [PAGE \x18 \x19]  ",
-        "  [P]  ", "  [L]  ", "  [N]  ", "  [F]  ", "  [ESC]  ", "  [F1]  ",
+        "  [P]  ", "  [L]  ", "  [N]  ", "  [F]  ", "  [-]  ", "  [+]  ", "  [ESC]  ", "  [F1]  ",
         "@zxcvbn-ts/language-it"}},
   };
   return cases;

@@ -3,6 +3,8 @@
 
 #include <algorithm>
 #include <memory>
+#include <string_view>
+#include <utility>
 
 #include "core/NormalizePhrase.h"
 #include "core/Program.h"
@@ -28,9 +30,20 @@ constexpr int kPageRow = 16;
 constexpr int kCountRow = 17;
 constexpr int kFilterRow = 19;  // and 20
 constexpr int kKeysRow = 22;
+constexpr int kHideKeysRow = 23;
 constexpr int kLastRow = 24;
+constexpr int kAskRow = kLastRow;  // the question of "-"; row 25 is the status line
 constexpr std::size_t kWidth = 80;
 constexpr char kCutMark = '~';
+constexpr std::string_view kKeys =
+    "[1]...[0] [INVIO] prendi  [↑↓] scegli  [PAGE ↑↓] pagine  [F1] aiuto  [ESC] torna"_cp850;
+constexpr std::string_view kHideKeys =
+    "[-] nascondi una parola della riga evidenziata  [+] rimostra le parole nascoste";
+constexpr std::string_view kWhichToHide = "Nascondi: premi la sua cifra";
+// The words of one anagram that "-" offers: one a digit, 1 to 9 and 0.
+constexpr std::size_t kHideableWords = 10;
+const Key kHideKey = Key::Char('-');
+const Key kShowHiddenKey = Key::Char('+');
 // While the search runs the view looks at it this often between keys.
 constexpr int kRefreshMs = 50;
 // The choices of the P and L keys, in turn.
@@ -72,6 +85,27 @@ std::string Fitted(std::string text, std::size_t room) {
   if (text.size() <= room) return text;
   text.resize(room - 1);
   return text + kCutMark;
+}
+
+// A residue too long for the row keeps its count: the letters are cut.
+std::string ResidueLine(const std::string& residue) {
+  const std::string head = "Residuo: ";
+  const std::string count = " (" + std::to_string(residue.size()) + " lettere)";
+  return head + Fitted(residue, kWidth - head.size() - count.size()) + count;
+}
+
+// The question of "-", with the words it offers and their digits.
+std::string AskLine(const std::vector<std::string>& offered) {
+  std::string text(kWhichToHide);
+  for (std::size_t i = 0; i < offered.size(); ++i) {
+    text += "  " + std::to_string((i + 1) % 10) + " " + offered[i];
+  }
+  return Fitted(text, kWidth);
+}
+
+// A word as the keys type it and the word help holds it: accents folded.
+std::string Typed(const std::string& word) {
+  return ToUpperAscii(FoldAccents(word));
 }
 
 std::string CountLine(const AnagramSnapshot& found) {
@@ -176,17 +210,76 @@ bool MoveKey(WholeAnagramScreen& v, const AnagramSnapshot& found, const Key& key
   return true;
 }
 
+// 1 to 9 are the first nine, 0 the tenth.
+int DigitIndex(char digit) {
+  return digit == '0' ? 9 : digit - '1';
+}
+
 // The page's entry a digit or Enter takes, or -1.
 int EntryOf(const WholeAnagramScreen& v, const AnagramSnapshot& found, const Key& key) {
   int entry = -1;
   if (key == keys::kEnter) entry = v.selected;
-  if (key.IsDigit()) entry = key.ch() == '0' ? 9 : key.ch() - '1';
+  if (key.IsDigit()) entry = DigitIndex(key.ch());
   if (entry < 0 || entry >= static_cast<int>(found.anagrams.size())) return -1;
   return entry;
 }
 
 void Restart(AnagramSearch* search, const Program& p) {
   if (search) search->Start(LetterCounts::Of(p.bench.residue), FiltersFor(p));
+}
+
+// Other anagrams are coming: the view goes back to the first row.
+void SearchAgain(Program& p, WholeAnagramScreen& v, AnagramSearch* search) {
+  v.page = v.selected = 0;
+  Restart(search, p);
+}
+
+// The words "-" offers: the found words of the highlighted anagram (the
+// line's words are the user's own); none when there is no anagram.
+std::vector<std::string> Hideable(const WholeAnagramScreen& v, const AnagramSnapshot& found) {
+  if (!v.notice.empty() || v.selected >= static_cast<int>(found.anagrams.size())) return {};
+  std::vector<std::string> words = found.anagrams[static_cast<std::size_t>(v.selected)];
+  if (words.size() > kHideableWords) words.resize(kHideableWords);
+  return words;
+}
+
+// A digit answers "-": that word leaves the search for the rest of the
+// phrase, as one hidden on the word panel.
+void HideWord(Program& p, WholeAnagramScreen& v, const std::vector<std::string>& offered,
+              char digit, AnagramSearch* search) {
+  const int index = DigitIndex(digit);
+  if (index >= static_cast<int>(offered.size())) {
+    InvalidKeyNotice(p.con);
+    return;
+  }
+  p.leftOut.For(p.state.sourcePhrase);
+  p.leftOut.Hide(Typed(offered[static_cast<std::size_t>(index)]));
+  SearchAgain(p, v, search);
+}
+
+// "-" asks which word to hide, and while it asks every key answers it: a
+// digit hides, any other key (Esc too) takes the question back. "+" shows
+// the hidden words again. False: none of these.
+bool HidingKey(Program& p, WholeAnagramScreen& v, const AnagramSnapshot& found, const Key& key,
+               AnagramSearch* search) {
+  if (!v.hiding.empty()) {
+    const std::vector<std::string> offered = std::exchange(v.hiding, {});
+    if (key.IsDigit()) HideWord(p, v, offered, key.ch(), search);
+    return true;
+  }
+  if (key == kHideKey) {
+    v.hiding = Hideable(v, found);
+    if (v.hiding.empty()) InvalidKeyNotice(p.con);
+    return true;
+  }
+  if (key != kShowHiddenKey) return false;
+  p.leftOut.For(p.state.sourcePhrase);
+  if (p.leftOut.ShowHidden()) {
+    SearchAgain(p, v, search);
+  } else {
+    InvalidKeyNotice(p.con);
+  }
+  return true;
 }
 
 std::optional<Key> NextKey(Program& p, AnagramSearch* search) {
@@ -204,8 +297,7 @@ std::optional<Key> NextKey(Program& p, AnagramSearch* search) {
 void DrawWholeAnagrams(TextScreen& s, const WholeAnagramScreen& v, const AnagramSnapshot& found) {
   s.ShowCursor(false);
   WriteRow(s, kTitleRow, colors::kWhite, colors::kBlue, "ANAGRAMMI INTERI DEL RESIDUO");
-  WriteRow(s, kResidueRow, colors::kWhite, colors::kBlack,
-           "Residuo: " + v.residue + " (" + std::to_string(v.residue.size()) + " lettere)");
+  WriteRow(s, kResidueRow, colors::kWhite, colors::kBlack, ResidueLine(v.residue));
   WriteRow(
       s, kLineRow, colors::kYellow, colors::kBlack,
       v.lineWords.empty() ? std::string() : Fitted("Sulla riga: " + Joined(v.lineWords), kWidth));
@@ -236,12 +328,10 @@ void DrawWholeAnagrams(TextScreen& s, const WholeAnagramScreen& v, const Anagram
   WriteRow(s, kFilterRow, colors::kLightCyan, colors::kBlack, FilterLine(v.filters, true));
   WriteRow(s, kFilterRow + 1, colors::kLightCyan, colors::kBlack, FilterLine(v.filters, false));
   WriteRow(s, kFilterRow + 2, colors::kWhite, colors::kBlack, "");
-  WriteRow(
-      s, kKeysRow, colors::kLightCyan, colors::kBlack,
-      "[1]...[0] [INVIO] prendi  [↑↓] scegli  [PAGE ↑↓] pagine  [F1] aiuto  [ESC] torna"_cp850);
-  for (int row = kKeysRow + 1; row <= kLastRow; ++row) {
-    WriteRow(s, row, colors::kWhite, colors::kBlack, "");
-  }
+  WriteRow(s, kKeysRow, colors::kLightCyan, colors::kBlack, kKeys);
+  WriteRow(s, kHideKeysRow, colors::kLightCyan, colors::kBlack, kHideKeys);
+  WriteRow(s, kAskRow, colors::kYellow, colors::kBlack,
+           v.hiding.empty() ? std::string() : AskLine(v.hiding));
   s.SetColor(colors::kWhite, colors::kBlack);
 }
 
@@ -263,6 +353,7 @@ void ShowWholeAnagrams(Program& p) {
     DrawWholeAnagrams(p.screen(), v, found);
     const std::optional<Key> key = NextKey(p, search);
     if (!key) continue;  // the search went on: show what it found
+    if (HidingKey(p, v, found, *key, search)) continue;
     if (*key == keys::kEsc) break;
     if (*key == keys::kF1) {
       ShowHelpPage(p.con, HelpPageId::WholeAnagrams);
@@ -270,8 +361,7 @@ void ShowWholeAnagrams(Program& p) {
       continue;
     }
     if (FilterKey(p.bench.anagramView, *key)) {
-      v.page = v.selected = 0;
-      Restart(search, p);
+      SearchAgain(p, v, search);
       continue;
     }
     if (MoveKey(v, found, *key)) continue;
@@ -280,10 +370,9 @@ void ShowWholeAnagrams(Program& p) {
       InvalidKeyNotice(p.con);
       continue;
     }
-    // The words as the keys type them: accents folded.
     std::vector<std::string> words;
     for (const std::string& w : found.anagrams[static_cast<std::size_t>(entry)]) {
-      words.push_back(ToUpperAscii(FoldAccents(w)));
+      words.push_back(Typed(w));
     }
     if (search) search->Stop();
     TypePick(p, words, PickAt::LineEnd);

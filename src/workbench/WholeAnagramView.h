@@ -2,8 +2,9 @@
 // The view of whole anagrams of the residue (F3 on the workbench): every
 // way to use up the residue, the most readable first, found by the word
 // help's search while the view is open; the filters on its keys; a digit
-// or Enter takes one into the anagram line. Esc goes back to the
-// workbench as it was.
+// or Enter takes one into the anagram line; "-" and a digit hide a word of
+// the highlighted one for the rest of the phrase, "+" shows the hidden words
+// again. Esc goes back to the workbench as it was.
 #pragma once
 
 #include <string>
@@ -23,6 +24,9 @@ struct WholeAnagramScreen {
   int page = 0;        // 0 first
   int selected = 0;    // the highlighted row of the page, 0 first
   std::string notice;  // in place of the results (no dictionary)
+  // While "-" asks which word to hide: the words of the highlighted
+  // anagram it offers, the one of digit 1 first; empty otherwise.
+  std::vector<std::string> hiding;
 };
 
 // Anagrams on one page of the view.

@@ -1,13 +1,15 @@
 // SPDX-License-Identifier: MIT
 // The view of whole anagrams (F3) with the fixture word list: what it lists
-// and in which order, its filter keys, a take that types the words, and
-// Esc back to the workbench as it was.
+// and in which order, its filter keys, a take that types the words, words
+// hidden with "-" and a digit and shown again with "+", and Esc back to the
+// workbench as it was.
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <string>
 #include <vector>
 
+#include "kit/Kit.h"
 #include "platform/Key.h"
 #include "screen/Cp850.h"
 #include "support/ProgramHarness.h"
@@ -32,7 +34,35 @@ struct View : WorkbenchHarness {
     return out;
   }
   bool NoticeShown() { return screen().RowText(25).starts_with("       Tasto non valido !!!"); }
+  // A word on the page of the word panel (its words from column 48).
+  bool PanelShows(const std::string& word) {
+    for (int row = 11; row <= 20; ++row) {
+      if (screen().RowText(row).substr(47).starts_with(word + " ")) return true;
+    }
+    return false;
+  }
+  std::string PanelTitle() { return screen().RowTrimmed(10).substr(45); }
+  std::vector<std::string> Hidden() { return program.leftOut.HiddenFor(state().sourcePhrase); }
 };
+
+const Key kHide = Key::Char('-');
+const Key kShowHidden = Key::Char('+');
+const std::string kWhichToHide = "Nascondi: premi la sua cifra";
+
+bool Uses(const std::string& anagram, const std::string& word) {
+  return (" " + anagram + " ").find(" " + word + " ") != std::string::npos;
+}
+
+// n letters that make no word of the fixture list, as the residue shows them.
+std::string Letters(std::size_t n) {
+  std::string letters;
+  for (std::size_t i = 0; i < n; ++i) letters += "JKWXY"[i % 5];
+  return letters;
+}
+std::string Sorted(std::string letters) {
+  std::sort(letters.begin(), letters.end());
+  return letters;
+}
 
 TEST(WholeAnagramView, ListsTheAnagramsRankedWithTheirCount) {
   // The phrase's own words are left out at first: ROMA and CANE are not offered.
@@ -84,6 +114,148 @@ TEST(WholeAnagramView, AWordHiddenOnThePanelStaysOutOfTheView) {
   for (const std::string& a : shown) {
     EXPECT_EQ((" " + a + " ").find(" " + word + " "), std::string::npos) << a;
   }
+}
+
+TEST(WholeAnagramView, RowsTooLongForTheScreenEndInTheCutMark) {
+  const struct {
+    const char* what;
+    std::size_t letters, typed;
+    int row;
+    std::string shown;
+  } cases[] = {
+      {"a residue that just fits", 58, 0, 2, "Residuo: " + Sorted(Letters(58)) + " (58 lettere)"},
+      {"one letter more: cut, the count kept", 59, 0, 2,
+       "Residuo: " + Sorted(Letters(59)).substr(0, 57) + "~ (59 lettere)"},
+      {"a long residue", 95, 0, 2,
+       "Residuo: " + Sorted(Letters(95)).substr(0, 57) + "~ (95 lettere)"},
+      {"a long line", 100, 75, 3, "Sulla riga: " + Letters(75).substr(0, 67) + "~"},
+      {"the residue beside the long line", 100, 75, 2,
+       "Residuo: " + Sorted(Letters(100).substr(75)) + " (25 lettere)"},
+  };
+  for (const auto& c : cases) {
+    View h(Letters(c.letters));
+    h.Type(Letters(c.typed));
+    h.Keys({keys::kF3});
+    RunWorkbench(h);
+    EXPECT_EQ(h.Row(c.row), c.shown) << c.what;
+    EXPECT_LE(c.shown.size(), 80u) << c.what;
+  }
+}
+
+TEST(WholeAnagramView, MinusAndADigitHideAWordOfTheHighlightedAnagram) {
+  View asking("ROMA CANE");
+  asking.Keys({keys::kF3, kHide});
+  RunWorkbench(asking);
+  EXPECT_EQ(asking.Anagrams().front(), "CENA RAMO");
+  EXPECT_EQ(asking.Row(23),
+            "[-] nascondi una parola della riga evidenziata  [+] rimostra le parole nascoste");
+  EXPECT_EQ(asking.Row(24), kWhichToHide + "  1 CENA  2 RAMO");
+  EXPECT_EQ(asking.Fg(24, 1), colors::kYellow);
+
+  // The search goes on without it, and so does the word panel afterwards.
+  View hidden("ROMA CANE");
+  hidden.Keys({keys::kF3, kHide, Key::Char('1')});
+  RunWorkbench(hidden);
+  EXPECT_EQ(hidden.Hidden(), std::vector<std::string>{"CENA"});
+  EXPECT_EQ(hidden.Row(24), "");
+  EXPECT_EQ(hidden.bench().workLine, "");  // no take
+  const std::vector<std::string> shown = hidden.Anagrams();
+  ASSERT_FALSE(shown.empty());
+  for (const std::string& a : shown) EXPECT_FALSE(Uses(a, "CENA")) << a;
+  EXPECT_EQ(hidden.Row(17), std::to_string(shown.size()) + " anagrammi - trovate tutte");
+
+  View panel("ROMA CANE");
+  panel.Keys({keys::kF2});
+  RunWorkbench(panel);
+  View panelAfter("ROMA CANE");
+  panelAfter.Keys({keys::kF3, kHide, Key::Char('1'), keys::kEsc, keys::kF2});
+  RunWorkbench(panelAfter);
+  ASSERT_TRUE(panel.PanelShows("CENA"));
+  EXPECT_EQ(panel.PanelTitle(), "PAROLE POSSIBILI 12");
+  EXPECT_FALSE(panelAfter.PanelShows("CENA"));
+  EXPECT_EQ(panelAfter.PanelTitle(), "PAROLE POSSIBILI 11");
+
+  // "+" brings it back at once.
+  View back("ROMA CANE");
+  back.Keys({keys::kF3, kHide, Key::Char('1'), kShowHidden});
+  RunWorkbench(back);
+  EXPECT_EQ(back.Anagrams().front(), "CENA RAMO");
+  EXPECT_TRUE(back.Hidden().empty());
+  EXPECT_FALSE(back.NoticeShown());
+}
+
+TEST(WholeAnagramView, MinusOffersOnlyTheFoundWordsAsTheyAreShown) {
+  const struct {
+    const char* what;
+    const char* phrase;
+    std::vector<Key> before;
+    std::string asked, hidden;
+  } cases[] = {
+      // MARE, on the line already, is the user's own.
+      {"the line's words are not offered",
+       "MARE CANE",
+       {Key::Char('m'), Key::Char('a'), Key::Char('r'), Key::Char('e'), keys::kLeft, keys::kIns},
+       kWhichToHide + "  1 CENA",
+       "CENA"},
+      // Shown with its accent, hidden as the word help holds it.
+      {"an accented word", "TIC TA", {}, kWhichToHide + "  1 CITTÀ", "CITTA"},
+  };
+  for (const auto& c : cases) {
+    View asking(c.phrase);
+    asking.Keys(c.before);
+    asking.Keys({keys::kF3, kHide});
+    RunWorkbench(asking);
+    EXPECT_EQ(asking.Row(24), c.asked) << c.what;
+
+    View hidden(c.phrase);
+    hidden.Keys(c.before);
+    hidden.Keys({keys::kF3, kHide, Key::Char('1')});
+    RunWorkbench(hidden);
+    EXPECT_EQ(hidden.Hidden(), std::vector<std::string>{c.hidden}) << c.what;
+    for (const std::string& a : hidden.Anagrams()) EXPECT_FALSE(Uses(a, c.hidden)) << a;
+  }
+}
+
+TEST(WholeAnagramView, AnyOtherKeyTakesTheQuestionBackAndDoesNothingElse) {
+  View plain("ROMA CANE");
+  plain.Keys({keys::kF3});
+  RunWorkbench(plain);
+  const struct {
+    const char* what;
+    Key key;
+    bool notice;
+  } cases[] = {
+      {"Esc stays in the view", keys::kEsc, false},   {"a letter", Key::Char('x'), false},
+      {"a filter key", Key::Char('p'), false},        {"an arrow", keys::kDown, false},
+      {"a digit with no word", Key::Char('3'), true},
+  };
+  for (const auto& c : cases) {
+    View h("ROMA CANE");
+    h.Keys({keys::kF3, kHide, c.key});
+    RunWorkbench(h);
+    EXPECT_EQ(h.Row(1), "ANAGRAMMI INTERI DEL RESIDUO") << c.what;
+    EXPECT_EQ(h.Row(24), "") << c.what;
+    EXPECT_EQ(h.Anagrams(), plain.Anagrams()) << c.what;
+    EXPECT_EQ(h.Row(19), plain.Row(19)) << c.what;
+    EXPECT_EQ(h.Fg(5, 1), colors::kBlack) << c.what;  // the first row still highlighted
+    EXPECT_TRUE(h.Hidden().empty()) << c.what;
+    EXPECT_EQ(h.NoticeShown(), c.notice) << c.what;
+  }
+}
+
+TEST(WholeAnagramView, MinusWithNoAnagramAndPlusWithNothingHiddenAreInvalid) {
+  View none("CANE MA");
+  none.Keys({keys::kF3, Key::Char('f'), Key::Char('l'), kHide});
+  RunWorkbench(none);
+  EXPECT_EQ(none.Row(5), "nessun anagramma");
+  EXPECT_TRUE(none.NoticeShown());
+  EXPECT_EQ(none.Row(24), "");
+
+  View nothingHidden("ROMA CANE");
+  nothingHidden.Keys({keys::kF3, kShowHidden});
+  RunWorkbench(nothingHidden);
+  EXPECT_TRUE(nothingHidden.NoticeShown());
+  EXPECT_EQ(nothingHidden.Anagrams().front(), "CENA RAMO");
 }
 
 TEST(WholeAnagramView, FilterKeysSearchAgain) {
