@@ -91,8 +91,11 @@ int Letters(const char* text) {
 
 // One run of the engine into the ranked buffer; the counters say how it
 // ended, what it found, and the heap it grew by beyond the loaded engine.
-void RunCase(benchmark::State& state, const AnagramFilters& filters, const AnagramLimits& limits,
+void RunCase(benchmark::State& state, const AnagramFilters& filters, AnagramLimits limits,
              std::size_t keep = kKeptAnagrams) {
+  // As many threads as the view's search has (PP_THREADS: another count).
+  limits.threads =
+      EnvironmentValue("PP_THREADS") ? std::stoi(*EnvironmentValue("PP_THREADS")) : SearchThreads();
   if (!HaveDictionary(state)) return;
   Loaded& sys = System();
   const Phrase& p = kPhrases[state.range(0)];
@@ -115,6 +118,7 @@ void RunCase(benchmark::State& state, const AnagramFilters& filters, const Anagr
   state.SetLabel(std::string(p.name) +
                  (outcome.end == AnagramEnd::Finished ? " finished" : " capped"));
   state.counters["letters"] = Letters(p.text);
+  state.counters["threads"] = limits.threads;
   state.counters["anagrams"] = static_cast<double>(anagrams);
   state.counters["ms"] = ms;
   state.counters["per_s"] = ms > 0 ? static_cast<double>(anagrams) / ms * 1000 : 0;

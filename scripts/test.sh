@@ -3,6 +3,7 @@
 # Builds PERMUTAPAROLE with the address and undefined-behaviour sanitizers
 # and runs every test with ctest: unit, screen, end-to-end (in tmux) and
 # packaging (install, man page, desktop entry, AppStream), the kill test;
+# the tests of the threaded searches again under the thread sanitizer;
 # then the fuzz targets for a short while each. Then checks quickly that a
 # build without tests needs no GoogleTest and has no test hook.
 set -euo pipefail
@@ -17,6 +18,11 @@ cd "$repo"
 cmake --preset asan
 cmake --build --preset asan -j "$(nproc)"
 ctest --preset asan
+
+# The searches that walk side by side, under the thread sanitizer.
+cmake --preset tsan
+cmake --build --preset tsan -j "$(nproc)" --target unit_tests
+ctest --preset tsan
 
 # The fuzz targets (fuzz/): built with clang, each run for a short bounded
 # time (20 s) on its seed corpus. Skipped only where clang is not to be had.

@@ -2,7 +2,10 @@
 #include "words/AnagramEngine.h"
 
 #include <algorithm>
+#include <atomic>
 #include <bit>
+#include <mutex>
+#include <thread>
 #include <unordered_set>
 
 namespace {
@@ -22,8 +25,8 @@ constexpr std::uint64_t Mix(std::uint64_t x) {
   return x;
 }
 
-// Slots of the memo of residues that lead nowhere: 4 MiB.
-constexpr std::size_t kMemoSlots = std::size_t{1} << 19;
+// Slots of a walk's memo of residues that lead nowhere: 2 MiB.
+constexpr std::size_t kMemoSlots = std::size_t{1} << 18;
 // A memo slot: 32 bits of the key, then a candidate position (24 bits)
 // and a cost (8 bits).
 constexpr int kCostBits = 8;
@@ -31,6 +34,11 @@ constexpr std::uint64_t kCostMask = (std::uint64_t{1} << kCostBits) - 1;
 constexpr std::uint64_t kFromMask = (std::uint64_t{1} << 24) - 1;
 // Steps between two looks at the stop token and the sink's tick.
 constexpr long long kStepsPerTick = 4096;
+// Anagrams a walk beside others hands over at once.
+constexpr std::size_t kPendingAnagrams = 256;
+// A residue shorter than this is walked alone: its search is over in a
+// millisecond or two, before more walks would have cleared their memos.
+constexpr int kLettersAlone = 20;
 
 bool SameLetters(std::string_view a, std::string_view b) {
   return a.size() == b.size() && LetterCounts::Of(a).n == LetterCounts::Of(b).n;
@@ -89,7 +97,7 @@ std::size_t AnagramEngine::MemoryBytes() const {
   return groups_.capacity() * sizeof(Group) + words_.capacity() * 4 +
          candidates_.capacity() * sizeof(Candidate) + fits_.capacity() * sizeof(Fit) +
          allowed_.capacity() * 4 + lastHash_.capacity() * 8 + lastPos_.capacity() * 4 +
-         notLonger_.capacity() * 4 + memo_.capacity() * 8;
+         notLonger_.capacity() * 4 + walks_.size() * kMemoSlots * 8;
 }
 
 void AnagramEngine::Prepare(const LetterCounts& residue, const AnagramFilters& filters) {
@@ -224,205 +232,384 @@ std::size_t AnagramEngine::FirstNotLonger(int place, int longest) const {
                     static_cast<std::size_t>(longest)];
 }
 
-bool AnagramEngine::ShouldStop() {
-  if (outcome_.end != AnagramEnd::Finished) return true;
-  if (outcome_.steps >= limits_.steps || outcome_.anagrams >= limits_.anagrams) {
-    outcome_.end = AnagramEnd::Capped;
+// What the walks of one query share: the sink (one walk at a time), the
+// counts against the limits, the first of them to end it, the bound.
+struct AnagramRunShare {
+  AnagramSink* sink = nullptr;
+  std::mutex sinkMutex;  // when more than one walk
+  bool alone = true;
+  // The walks hand their anagrams over a few hundred at a time (side by
+  // side, and the sink's bound not needed at once).
+  bool buffered = false;
+  std::stop_token stop;
+  AnagramLimits limits;
+  bool exact = true;
+  bool onlyKept = false;
+  std::size_t wordsInAll = 0;
+  std::atomic<long long> steps{0};
+  std::atomic<long long> anagrams{0};
+  std::atomic<int> end{static_cast<int>(AnagramEnd::Finished)};
+  std::atomic<std::uint64_t> bound{UINT64_MAX};
+  std::atomic<std::size_t> nextFirst{0};  // the next first word's place in its range
+
+  void End(AnagramEnd why) {
+    int finished = static_cast<int>(AnagramEnd::Finished);
+    end.compare_exchange_strong(finished, static_cast<int>(why));
+  }
+  bool Ended() const { return end.load(std::memory_order_relaxed) != 0; }
+  void LowerBound(std::uint64_t b) {
+    std::uint64_t now = bound.load();
+    while (b < now && !bound.compare_exchange_weak(now, b)) {
+    }
+  }
+};
+
+struct AnagramEngine::Walk {
+  explicit Walk(const AnagramEngine& engine) : e(engine) {}
+
+  void Begin(AnagramRunShare& share) {
+    run = &share;
+    begun = true;
+    pending.clear();
+    pendingEnds.clear();
+    steps = reported = 0;
+    nextTick = 0;  // a stop asked before the start is seen at once
+    found = pruned = 0;
+    cost = 0;
+    bound = share.bound.load();
+    chosen.clear();
+    if (memo.size() != kMemoSlots) {
+      memo.assign(kMemoSlots, 0);
+    } else {
+      std::fill(memo.begin(), memo.end(), 0);
+    }
+  }
+
+  // The first words' range [from, end) is shared out among the walks.
+  void Search(LetterCounts& residue, std::uint64_t hash, std::size_t start, int wordsLeft,
+              bool first = false);
+  void LastWord(const LetterCounts& residue, std::uint64_t hash, std::size_t start);
+  bool ShouldStop();
+  void Report();
+  bool Affordable(std::uint32_t wordCost, int rest) const {
+    if (!run->onlyKept) return true;
+    const int longest = e.maxLength_;
+    const std::size_t words =
+        run->exact ? run->wordsInAll
+                   : chosen.size() + 1 + static_cast<std::size_t>((rest + longest - 1) / longest);
+    return RankKey(words, cost + wordCost) <= bound;
+  }
+  void Emit();
+  void Expand(std::size_t chosenAt);
+  // Hands the anagrams kept back (AnagramRunShare::buffered) to the sink.
+  void Flush();
+  std::uint64_t MemoSlotKey(std::uint64_t hash, int wordsLeft) const;
+  // The residue of hash leads nowhere with wordsLeft words from candidate
+  // position from on, the words so far costing wordsCost.
+  bool Dead(std::uint64_t hash, int wordsLeft, std::size_t from, std::uint32_t wordsCost) const;
+  void MarkDead(std::uint64_t hash, int wordsLeft, std::size_t from, std::uint32_t wordsCost);
+
+  const AnagramEngine& e;
+  AnagramRunShare* run = nullptr;
+  long long steps = 0, reported = 0;  // taken, and of them told the share
+  long long nextTick = 0;             // the step of the next look at the share
+  long long found = 0;                // sets of groups found (for the memo)
+  long long pruned = 0;               // branches left out for their cost
+  std::uint32_t cost = 0;             // of the groups chosen
+  std::uint64_t bound = UINT64_MAX;   // the sink's Bound as last seen
+  std::vector<std::size_t> chosen;    // candidate positions, ascending
+  std::vector<std::uint32_t> pick;    // Expand's word of each chosen group
+  std::vector<std::uint32_t> output, sorted;
+  // Anagrams not yet handed to the sink, one after the other, and where
+  // each ends.
+  std::vector<std::uint32_t> pending, pendingEnds;
+  bool begun = false;  // Begin was called for this query
+  // A lossy table of residues that lead nowhere: 32 bits of the key, then
+  // the first candidate position they were searched from and the cost of
+  // the words before (a residue dead from there on is dead from any later
+  // position, and at any higher cost).
+  std::vector<std::uint64_t> memo;
+};
+
+AnagramEngine::~AnagramEngine() = default;
+
+void AnagramEngine::EnsureWalks(int threads) {
+  while (static_cast<int>(walks_.size()) < std::max(threads, 1)) {
+    walks_.push_back(std::make_unique<Walk>(*this));
+  }
+}
+
+void AnagramEngine::Walk::Report() {
+  run->steps.fetch_add(steps - reported, std::memory_order_relaxed);
+  reported = steps;
+}
+
+bool AnagramEngine::Walk::ShouldStop() {
+  if (run->Ended()) return true;
+  if (run->anagrams.load(std::memory_order_relaxed) >= run->limits.anagrams) {
+    run->End(AnagramEnd::Capped);
     return true;
   }
-  if (outcome_.steps >= nextTick_) {
-    nextTick_ = outcome_.steps + kStepsPerTick;
-    if (stop_.stop_requested()) {
-      outcome_.end = AnagramEnd::Cancelled;
-      return true;
-    }
-    sink_->Tick();
+  if (run->steps.load(std::memory_order_relaxed) + (steps - reported) >= run->limits.steps) {
+    Report();
+    run->End(AnagramEnd::Capped);
+    return true;
   }
+  if (steps < nextTick) return false;
+  nextTick = steps + kStepsPerTick;
+  Report();
+  if (run->stop.stop_requested()) {
+    run->End(AnagramEnd::Cancelled);
+    return true;
+  }
+  if (run->alone) {
+    run->sink->Tick();
+  } else {
+    Flush();
+    const std::lock_guard lock(run->sinkMutex);
+    run->sink->Tick();
+  }
+  if (run->onlyKept) bound = std::min(bound, run->bound.load());
   return false;
 }
 
-std::uint64_t AnagramEngine::MemoSlotKey(std::uint64_t hash, int wordsLeft) const {
-  const std::uint64_t mode = exact_ ? 0 : 0x80;
+std::uint64_t AnagramEngine::Walk::MemoSlotKey(std::uint64_t hash, int wordsLeft) const {
+  const std::uint64_t mode = run->exact ? 0 : 0x80;
   return Mix(hash + (static_cast<std::uint64_t>(wordsLeft) | mode) * 0x9E3779B97F4A7C15ull);
 }
 
-bool AnagramEngine::Dead(std::uint64_t hash, int wordsLeft, std::size_t from,
-                         std::uint32_t cost) const {
+bool AnagramEngine::Walk::Dead(std::uint64_t hash, int wordsLeft, std::size_t from,
+                               std::uint32_t wordsCost) const {
   const std::uint64_t key = MemoSlotKey(hash, wordsLeft);
-  const std::uint64_t slot = memo_[key & (kMemoSlots - 1)];
+  const std::uint64_t slot = memo[key & (kMemoSlots - 1)];
   return slot != 0 && (slot >> 32) == (key >> 32) && ((slot >> kCostBits) & kFromMask) <= from &&
-         (slot & kCostMask) <= cost;
+         (slot & kCostMask) <= wordsCost;
 }
 
-void AnagramEngine::MarkDead(std::uint64_t hash, int wordsLeft, std::size_t from,
-                             std::uint32_t cost) {
-  if (from > kFromMask || cost > kCostMask) return;
+void AnagramEngine::Walk::MarkDead(std::uint64_t hash, int wordsLeft, std::size_t from,
+                                   std::uint32_t wordsCost) {
+  if (from > kFromMask || wordsCost > kCostMask) return;
+  if (Dead(hash, wordsLeft, from, wordsCost)) return;
   const std::uint64_t key = MemoSlotKey(hash, wordsLeft);
-  std::uint64_t& slot = memo_[key & (kMemoSlots - 1)];
-  if (Dead(hash, wordsLeft, from, cost)) return;
-  slot = ((key >> 32) << 32) | (static_cast<std::uint64_t>(from) << kCostBits) | cost;
+  memo[key & (kMemoSlots - 1)] =
+      ((key >> 32) << 32) | (static_cast<std::uint64_t>(from) << kCostBits) | wordsCost;
 }
 
-void AnagramEngine::LastWord(const LetterCounts& residue, std::uint64_t hash, std::size_t start) {
-  ++outcome_.steps;
-  const std::int32_t pos = CandidateOfHash(hash);
+void AnagramEngine::Walk::LastWord(const LetterCounts& residue, std::uint64_t hash,
+                                   std::size_t start) {
+  ++steps;
+  const std::int32_t pos = e.CandidateOfHash(hash);
   if (pos < 0 || static_cast<std::size_t>(pos) < start) return;
-  const Candidate& c = candidates_[static_cast<std::size_t>(pos)];
+  const Candidate& c = e.candidates_[static_cast<std::size_t>(pos)];
   if (!Affordable(c.cost, 0)) {
-    ++pruned_;
+    ++pruned;
     return;
   }
-  const Group& g = groups_[c.group];
+  const Group& g = e.groups_[c.group];
   if (g.length != residue.total ||
-      LetterCounts::Of(store_.Word(words_[g.firstWord])).n != residue.n)
+      LetterCounts::Of(e.store_.Word(e.words_[g.firstWord])).n != residue.n)
     return;
-  chosen_.push_back(static_cast<std::size_t>(pos));
+  chosen.push_back(static_cast<std::size_t>(pos));
   Emit();
-  chosen_.pop_back();
+  chosen.pop_back();
 }
 
-void AnagramEngine::Search(LetterCounts& residue, std::uint64_t hash, std::size_t start,
-                           int wordsLeft) {
+void AnagramEngine::Walk::Search(LetterCounts& residue, std::uint64_t hash, std::size_t start,
+                                 int wordsLeft, bool first) {
   if (ShouldStop()) return;
-  if (residue.total > wordsLeft * maxLength_) return;
-  if (exact_ && residue.total < wordsLeft * minLength_) return;
+  const bool exact = run->exact;
+  if (residue.total > wordsLeft * e.maxLength_) return;
+  if (exact && residue.total < wordsLeft * e.minLength_) return;
   if (wordsLeft == 1) {
-    LastWord(residue, hash, start);
+    if (!first || run->nextFirst.fetch_add(1) == 0) LastWord(residue, hash, start);
     return;
   }
   int place = 0;
-  while (residue.n[letterAt_[place]] == 0) ++place;
-  if (residue.total > wordsLeft * longestFrom_[place]) return;
+  while (residue.n[e.letterAt_[place]] == 0) ++place;
+  if (residue.total > wordsLeft * e.longestFrom_[place]) return;
   // What the other words can hold at most and must hold at least; without
   // an exact count, this word may also be the last one.
-  const int longest = exact_ ? residue.total - (wordsLeft - 1) * minLength_ : residue.total;
-  const int shortest = residue.total - (wordsLeft - 1) * longestFrom_[place];
-  const std::size_t to = bucketStart_[place + 1];
+  const int longest = exact ? residue.total - (wordsLeft - 1) * e.minLength_ : residue.total;
+  const int shortest = residue.total - (wordsLeft - 1) * e.longestFrom_[place];
+  const std::size_t to = e.bucketStart_[place + 1];
   const std::size_t from =
-      std::max({start, std::size_t{bucketStart_[place]}, FirstNotLonger(place, longest)});
-  if (from >= to || Dead(hash, wordsLeft, from, cost_)) return;
-  const long long found = found_, pruned = pruned_;
+      std::max({start, std::size_t{e.bucketStart_[place]}, e.FirstNotLonger(place, longest)});
+  if (from >= to || Dead(hash, wordsLeft, from, cost)) return;
+  const long long foundBefore = found, prunedBefore = pruned;
   const LetterShape shape = residue.ResidueShape();
   // Longest first: the groups past end are too short.
-  const std::size_t end = std::min<std::size_t>(to, FirstNotLonger(place, shortest - 1));
-  outcome_.steps += static_cast<long long>(end > from ? end - from : 0);
+  const std::size_t end = std::min<std::size_t>(to, e.FirstNotLonger(place, shortest - 1));
+  if (!first) steps += static_cast<long long>(end > from ? end - from : 0);
   for (std::size_t pos = from; pos < end; ++pos) {
-    const Fit& fit = fits_[pos];
-    if (!exact_ && residue.total > fit.length && residue.total - fit.length < minLength_) continue;
+    if (first) {
+      // The first words go to the walks one at a time.
+      pos = from + run->nextFirst.fetch_add(1);
+      if (pos >= end) break;
+      ++steps;
+    }
+    const Fit& fit = e.fits_[pos];
+    if (!exact && residue.total > fit.length && residue.total - fit.length < e.minLength_) continue;
     const std::uint32_t misses = ShapeMisses(fit.shape, shape);
     if (misses != 0 && misses != kManyBit) continue;
-    const Candidate& c = candidates_[pos];
-    const Group& g = groups_[c.group];
-    if (misses != 0 && !store_.Fits(words_[g.firstWord], residue, shape)) continue;
+    const Candidate& c = e.candidates_[pos];
+    const Group& g = e.groups_[c.group];
+    if (misses != 0 && !e.store_.Fits(e.words_[g.firstWord], residue, shape)) continue;
     if (!Affordable(c.cost, residue.total - fit.length)) {
-      ++pruned_;
+      ++pruned;
       continue;
     }
-    const std::string_view word = store_.Word(words_[g.firstWord]);
+    const std::string_view word = e.store_.Word(e.words_[g.firstWord]);
     for (const char ch : word) residue.Remove(ch - 'A');
-    chosen_.push_back(pos);
-    cost_ += c.cost;
+    chosen.push_back(pos);
+    cost += c.cost;
     if (residue.total == 0) {
       Emit();
     } else {
       Search(residue, hash - g.hash, pos, wordsLeft - 1);
     }
-    cost_ -= c.cost;
-    chosen_.pop_back();
+    cost -= c.cost;
+    chosen.pop_back();
     for (const char ch : word) residue.Add(ch - 'A');
     if (ShouldStop()) return;
   }
   // Nothing found: nothing to find here from this position on, or (when
   // some were left out for their cost) nothing the sink would keep at this
-  // cost or more, as its bound only ever falls.
-  if (found_ == found) MarkDead(hash, wordsLeft, from, pruned_ == pruned ? 0 : cost_);
+  // cost or more, as its bound only ever falls. A walk that had only its
+  // share of the first words knows nothing of the rest.
+  if (!first && found == foundBefore)
+    MarkDead(hash, wordsLeft, from, pruned == prunedBefore ? 0 : cost);
 }
 
-void AnagramEngine::Emit() {
-  ++found_;
-  output_.clear();
-  if (pick_.size() < chosen_.size()) pick_.resize(chosen_.size());
+void AnagramEngine::Walk::Flush() {
+  if (pendingEnds.empty()) return;
+  const std::lock_guard lock(run->sinkMutex);
+  std::uint32_t at = 0;
+  for (const std::uint32_t end : pendingEnds) {
+    if (run->anagrams.load(std::memory_order_relaxed) >= run->limits.anagrams) break;
+    run->anagrams.fetch_add(1, std::memory_order_relaxed);
+    run->sink->Take(std::span<const std::uint32_t>(pending.data() + at, end - at));
+    at = end;
+  }
+  pending.clear();
+  pendingEnds.clear();
+}
+
+void AnagramEngine::Walk::Emit() {
+  ++found;
+  output.clear();
+  if (pick.size() < chosen.size()) pick.resize(chosen.size());
+  if (run->buffered) {
+    Expand(0);
+    if (pendingEnds.size() >= kPendingAnagrams) Flush();
+    return;
+  }
+  std::unique_lock<std::mutex> lock;
+  if (!run->alone) lock = std::unique_lock(run->sinkMutex);
   Expand(0);
-  if (onlyKept_) bound_ = sink_->Bound();
+  if (run->onlyKept) {
+    run->LowerBound(run->sink->Bound());
+    bound = std::min(bound, run->bound.load());
+  }
 }
 
 // The words of the groups chosen from chosenAt on: a group chosen m times
 // gives every multiset of m of its words.
-void AnagramEngine::Expand(std::size_t chosenAt) {
-  if (chosenAt == chosen_.size()) {
-    if (outcome_.anagrams >= limits_.anagrams) return;
-    ++outcome_.anagrams;
-    sorted_ = output_;
-    std::sort(sorted_.begin(), sorted_.end());
-    sink_->Take(sorted_);
+void AnagramEngine::Walk::Expand(std::size_t chosenAt) {
+  if (chosenAt == chosen.size()) {
+    sorted = output;
+    std::sort(sorted.begin(), sorted.end());
+    if (run->buffered) {
+      pending.insert(pending.end(), sorted.begin(), sorted.end());
+      pendingEnds.push_back(static_cast<std::uint32_t>(pending.size()));
+      return;
+    }
+    if (run->anagrams.load(std::memory_order_relaxed) >= run->limits.anagrams) return;
+    run->anagrams.fetch_add(1, std::memory_order_relaxed);
+    run->sink->Take(sorted);
     return;
   }
-  const std::size_t pos = chosen_[chosenAt];
+  const std::size_t pos = chosen[chosenAt];
   std::size_t runEnd = chosenAt;
-  while (runEnd < chosen_.size() && chosen_[runEnd] == pos) ++runEnd;
-  const Candidate& c = candidates_[pos];
+  while (runEnd < chosen.size() && chosen[runEnd] == pos) ++runEnd;
+  const Candidate& c = e.candidates_[pos];
   const std::size_t times = runEnd - chosenAt;
   // Indices into the group's words, not decreasing.
-  std::uint32_t* pick = pick_.data() + chosenAt;
-  std::fill(pick, pick + times, 0u);
+  std::uint32_t* picked = pick.data() + chosenAt;
+  std::fill(picked, picked + times, 0u);
   for (;;) {
-    for (std::size_t j = 0; j < times; ++j) output_.push_back(allowed_[c.firstWord + pick[j]]);
+    for (std::size_t j = 0; j < times; ++j) output.push_back(e.allowed_[c.firstWord + picked[j]]);
     Expand(runEnd);
-    output_.resize(output_.size() - times);
+    output.resize(output.size() - times);
     std::size_t k = times;
-    while (k > 0 && pick[k - 1] + 1 == c.wordCount) --k;
+    while (k > 0 && picked[k - 1] + 1 == c.wordCount) --k;
     if (k == 0) return;
-    const std::uint32_t next = pick[k - 1] + 1;
-    for (std::size_t j = k - 1; j < times; ++j) pick[j] = next;
+    const std::uint32_t next = picked[k - 1] + 1;
+    for (std::size_t j = k - 1; j < times; ++j) picked[j] = next;
   }
 }
 
-void AnagramEngine::ClearMemo() {
-  if (memo_.size() != kMemoSlots) {
-    memo_.assign(kMemoSlots, 0);
-  } else {
-    std::fill(memo_.begin(), memo_.end(), 0);
-  }
+namespace {
+
+AnagramOutcome OutcomeOf(const AnagramRunShare& share) {
+  AnagramOutcome outcome;
+  outcome.end = static_cast<AnagramEnd>(share.end.load());
+  outcome.steps = share.steps.load();
+  outcome.anagrams = share.anagrams.load();
+  return outcome;
 }
+
+}  // namespace
 
 AnagramOutcome AnagramEngine::Run(const LetterCounts& residue, const AnagramFilters& filters,
                                   const AnagramLimits& limits, std::stop_token stop,
                                   AnagramSink& sink) {
-  sink_ = &sink;
-  stop_ = std::move(stop);
-  limits_ = limits;
-  outcome_ = AnagramOutcome{};
-  nextTick_ = 0;  // a stop asked before the start is seen at once
-  found_ = pruned_ = 0;
-  cost_ = 0;
-  exact_ = true;
-  onlyKept_ = limits.onlyKept;
-  bound_ = onlyKept_ ? sink.Bound() : UINT64_MAX;
-  chosen_.clear();
-  if (residue.total == 0) return outcome_;
+  AnagramRunShare share;
+  share.sink = &sink;
+  share.stop = std::move(stop);
+  share.limits = limits;
+  share.onlyKept = limits.onlyKept && !limits.deepFirst;
+  share.exact = !limits.deepFirst;
+  share.bound = share.onlyKept ? sink.Bound() : UINT64_MAX;
+  if (residue.total == 0) return OutcomeOf(share);
   Prepare(residue, filters);
-  if (candidates_.empty()) return outcome_;
-  ClearMemo();
+  if (candidates_.empty()) return OutcomeOf(share);
+  const int threads = limits.deepFirst ? 1 : std::max(limits.threads, 1);
+  EnsureWalks(threads);
+  for (const auto& w : walks_) w->begun = false;
+  walks_[0]->Begin(share);
   int most = residue.total / minLength_;
   if (filters.maxWords > 0) most = std::min(most, filters.maxWords);
-  const int fewest = (residue.total + maxLength_ - 1) / maxLength_;
   const std::uint64_t hash = LetterHash(residue);
-  LetterCounts left = residue;
+  const auto walk = [&](int t, int words) {
+    Walk& w = *walks_[static_cast<std::size_t>(t)];
+    if (!w.begun) w.Begin(share);
+    LetterCounts left = residue;
+    w.Search(left, hash, 0, words, !share.alone);
+    w.Flush();
+    w.Report();
+  };
   if (limits.deepFirst) {
-    exact_ = false;
-    onlyKept_ = false;
-    bound_ = UINT64_MAX;
-    Search(left, hash, 0, most);
-    return outcome_;
+    walk(0, most);
+    return OutcomeOf(share);
   }
-  for (int words = fewest; words <= most && !ShouldStop(); ++words) {
+  const int fewest = (residue.total + maxLength_ - 1) / maxLength_;
+  for (int words = fewest; words <= most && !share.Ended(); ++words) {
     // The sink keeps nothing of this many words any more.
-    if (onlyKept_ && RankKey(static_cast<std::size_t>(words), 0) > bound_) break;
-    wordsInAll_ = static_cast<std::size_t>(words);
-    Search(left, hash, 0, words);
+    if (share.onlyKept && RankKey(static_cast<std::size_t>(words), 0) > share.bound.load()) break;
+    share.wordsInAll = static_cast<std::size_t>(words);
+    share.nextFirst = 0;
+    share.alone = threads == 1 || residue.total < kLettersAlone;
+    share.buffered = !share.alone && !share.onlyKept;
+    if (share.alone) {
+      walk(0, words);
+      continue;
+    }
+    std::vector<std::jthread> helpers;
+    for (int t = 1; t < threads; ++t) helpers.emplace_back(walk, t, words);
+    walk(0, words);
   }
   // Stopped exactly as the last count of words ended: still every anagram.
-  return outcome_;
+  return OutcomeOf(share);
 }
 
 namespace {
@@ -436,39 +623,42 @@ class NoSink : public AnagramSink {
 }  // namespace
 
 void AnagramEngine::PrepareParts(const LetterCounts& residue, const AnagramFilters& filters) {
-  chosen_.clear();
   if (residue.total == 0) {
     candidates_.clear();
+    prepared_ = false;
     return;
   }
   Prepare(residue, filters);
-  ClearMemo();
+  EnsureWalks(1);
+  partsShare_ = std::make_unique<AnagramRunShare>();
+  partsShare_->exact = false;
+  walks_[0]->Begin(*partsShare_);
 }
 
 UseUp AnagramEngine::CanUseUp(const LetterCounts& part, long long steps) {
   if (part.total == 0) return UseUp::Yes;
-  if (candidates_.empty()) return UseUp::No;
+  if (candidates_.empty() || !partsShare_) return UseUp::No;
   // A letter the prepared residue lacks: no candidate holds it.
   for (int l = 0; l < 26; ++l) {
     if (part.n[l] > 0 && (rankOf_[l] >= letterCount_ || letterAt_[rankOf_[l]] != l))
       return UseUp::No;
   }
+  // The walk keeps its memo from one part to the next.
   NoSink none;
-  sink_ = &none;
-  stop_ = {};
-  limits_ = AnagramLimits{};
-  limits_.steps = steps;
-  limits_.anagrams = 1;
-  outcome_ = AnagramOutcome{};
-  nextTick_ = steps;  // no stop token to look at
-  found_ = pruned_ = 0;
-  cost_ = 0;
-  exact_ = false;
-  onlyKept_ = false;
-  bound_ = UINT64_MAX;
-  chosen_.clear();
+  AnagramRunShare& share = *partsShare_;
+  share.sink = &none;
+  share.limits.steps = steps;
+  share.limits.anagrams = 1;
+  share.steps = 0;
+  share.anagrams = 0;
+  share.end = static_cast<int>(AnagramEnd::Finished);
+  Walk& w = *walks_[0];
+  w.steps = w.reported = 0;
+  w.nextTick = 0;
+  w.chosen.clear();
   LetterCounts left = part;
-  Search(left, LetterHash(part), 0, part.total / minLength_);
-  if (outcome_.anagrams > 0) return UseUp::Yes;
-  return outcome_.end == AnagramEnd::Finished ? UseUp::No : UseUp::Unknown;
+  w.Search(left, LetterHash(part), 0, part.total / minLength_);
+  w.Report();
+  if (share.anagrams > 0) return UseUp::Yes;
+  return share.end == static_cast<int>(AnagramEnd::Finished) ? UseUp::No : UseUp::Unknown;
 }

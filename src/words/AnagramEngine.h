@@ -16,6 +16,7 @@
 #pragma once
 
 #include <cstdint>
+#include <memory>
 #include <span>
 #include <stop_token>
 #include <string>
@@ -43,6 +44,10 @@ struct AnagramLimits {
   // Any count of words, each branch followed to its end first: the first
   // anagrams come at once, but not the ones of the fewest words first.
   bool deepFirst = false;
+  // Threads that walk the search side by side (each its own share of the
+  // first words); 1: the calling thread alone. The anagrams reach the sink
+  // one thread at a time, in no fixed order.
+  int threads = 1;
 };
 
 // The ranking key of an anagram of `words` words whose words cost `cost` in
@@ -83,12 +88,17 @@ struct AnagramOutcome {
   long long steps = 0;
 };
 
+struct AnagramRunShare;
+
 class AnagramEngine {
  public:
   // Groups the words of store by their letters; store must outlive the
   // engine, and so must costs (one per word of store, WordCosts), which
   // only AnagramLimits::onlyKept needs: without them every word costs 0.
   explicit AnagramEngine(const WordStore& store, std::span<const std::uint8_t> costs = {});
+  ~AnagramEngine();
+  AnagramEngine(const AnagramEngine&) = delete;
+  AnagramEngine& operator=(const AnagramEngine&) = delete;
 
   // Enumerates the anagrams of residue under filters into sink.
   AnagramOutcome Run(const LetterCounts& residue, const AnagramFilters& filters,
@@ -131,36 +141,17 @@ class AnagramEngine {
     std::uint8_t length = 0;
   };
 
+  struct Walk;  // one thread's walk through the search (AnagramEngine.cpp)
+  friend struct Walk;
+
   void Prepare(const LetterCounts& residue, const AnagramFilters& filters);
-  void ClearMemo();
-  // Every way to use up residue with exactly wordsLeft words (exact_) or
-  // with at most wordsLeft, from candidate position start on.
-  void Search(LetterCounts& residue, std::uint64_t hash, std::size_t start, int wordsLeft);
-  void LastWord(const LetterCounts& residue, std::uint64_t hash, std::size_t start);
+  // The walks for threads threads (at least the calling thread's).
+  void EnsureWalks(int threads);
   // The candidate whose letters hash to hash, or -1 (a flat table: one probe).
   std::int32_t CandidateOfHash(std::uint64_t hash) const;
   // The first position of the bucket at place with a group at most
   // `longest` letters long.
   std::size_t FirstNotLonger(int place, int longest) const;
-  // A word of this cost, leaving rest letters, may still give an anagram
-  // the sink keeps: the words to come cost at least nothing, and there are
-  // at least as many as the longest candidates would need.
-  bool Affordable(std::uint32_t cost, int rest) const {
-    if (!onlyKept_) return true;
-    const std::size_t words =
-        exact_
-            ? wordsInAll_
-            : chosen_.size() + 1 + static_cast<std::size_t>((rest + maxLength_ - 1) / maxLength_);
-    return RankKey(words, cost_ + cost) <= bound_;
-  }
-  void Emit();
-  void Expand(std::size_t chosenAt);
-  std::uint64_t MemoSlotKey(std::uint64_t hash, int wordsLeft) const;
-  // The residue of hash leads nowhere with wordsLeft words from candidate
-  // position from on, the words so far costing cost.
-  bool Dead(std::uint64_t hash, int wordsLeft, std::size_t from, std::uint32_t cost) const;
-  void MarkDead(std::uint64_t hash, int wordsLeft, std::size_t from, std::uint32_t cost);
-  bool ShouldStop();
 
   const WordStore& store_;
   std::span<const std::uint8_t> costs_;
@@ -172,21 +163,13 @@ class AnagramEngine {
   LetterCounts preparedFor_;
   AnagramFilters preparedFilters_;
 
-  // The query's state.
-  AnagramSink* sink_ = nullptr;
-  std::stop_token stop_;
-  AnagramLimits limits_;
-  AnagramOutcome outcome_;
-  bool exact_ = true;                 // Search: exactly wordsLeft words
-  bool onlyKept_ = false;             // AnagramLimits::onlyKept
-  std::uint64_t bound_ = UINT64_MAX;  // the sink's Bound, read after each anagram
-  std::size_t wordsInAll_ = 0;        // of the count being searched
-  std::uint32_t cost_ = 0;            // of the groups chosen
-  long long pruned_ = 0;              // branches left out for their cost
+  // The walks of the last query; walks_[0] is the calling thread's.
+  std::vector<std::unique_ptr<Walk>> walks_;
+  std::unique_ptr<AnagramRunShare> partsShare_;  // of PrepareParts
+
+  // The prepared candidates, shared by the walks.
   int minLength_ = 2;
   int maxLength_ = 0;                  // of the longest candidate
-  long long nextTick_ = 0;             // the step of the next look at the stop token
-  long long found_ = 0;                // sets of groups found (for the memo)
   std::vector<Candidate> candidates_;  // by bucket, then longest first
   std::vector<std::uint32_t> allowed_;
   std::vector<Fit> fits_;  // of candidates_, in their order
@@ -203,14 +186,6 @@ class AnagramEngine {
   // The longest candidate in the buckets from each place on: every word
   // still to come is in one of them.
   int longestFrom_[27] = {};
-  std::vector<std::size_t> chosen_;  // candidate positions, ascending
-  std::vector<std::uint32_t> pick_;  // Expand's word of each chosen group
-  std::vector<std::uint32_t> output_, sorted_;
-  // A lossy table of residues that lead nowhere: the key's bits above, then
-  // the first candidate position they were searched from and the cost of
-  // the words before (a residue dead from there on is dead from any later
-  // position, and at any higher cost).
-  std::vector<std::uint64_t> memo_;
 };
 
 // The hash the engine gives a multiset of letters: a sum over the letters,

@@ -78,20 +78,26 @@ struct EngineCase {
 
 class EngineEqualsBruteForce : public testing::TestWithParam<EngineCase> {};
 
+// Alone, and with walks side by side (a residue of 20 letters or more is
+// shared out among them): the same anagrams, each once.
 TEST_P(EngineEqualsBruteForce, SameAnagrams) {
   const WordStore store = WordFixtureStore();
   AnagramEngine engine(store);
   const EngineCase& c = GetParam();
-  Collect sink(store);
-  const AnagramOutcome outcome =
-      engine.Run(LetterCounts::Of(c.residue), c.filters, AnagramLimits{}, {}, sink);
-  EXPECT_EQ(outcome.end, AnagramEnd::Finished);
   const Anagrams expected = Expected(store, c.residue, c.filters);
-  EXPECT_EQ(sink.found, expected);
   EXPECT_EQ(expected.size(), c.count);
-  EXPECT_EQ(outcome.anagrams, static_cast<long long>(sink.found.size()));
-  // The fewest words come out first.
-  EXPECT_TRUE(std::is_sorted(sink.sizes.begin(), sink.sizes.end()));
+  for (const int threads : {1, 4}) {
+    Collect sink(store);
+    AnagramLimits limits;
+    limits.threads = threads;
+    const AnagramOutcome outcome =
+        engine.Run(LetterCounts::Of(c.residue), c.filters, limits, {}, sink);
+    EXPECT_EQ(outcome.end, AnagramEnd::Finished) << threads;
+    EXPECT_EQ(sink.found, expected) << threads;
+    EXPECT_EQ(outcome.anagrams, static_cast<long long>(sink.found.size())) << threads;
+    // The fewest words come out first.
+    EXPECT_TRUE(std::is_sorted(sink.sizes.begin(), sink.sizes.end())) << threads;
+  }
 }
 
 AnagramFilters Words(int maxWords, int minLength = 2) {
@@ -127,7 +133,9 @@ INSTANTIATE_TEST_SUITE_P(
                     EngineCase{"LeftOut", "ROMAROMACANE", LeavingOut({"ROMA", "CANE"}), 12},
                     EngineCase{"NoWordHoldsTheLetter", "CANEX", {}, 0},
                     EngineCase{"Nothing", "QQQ", {}, 0}, EngineCase{"Empty", "", {}, 0},
-                    EngineCase{"ManyOfOneLetter", "CASACASAMARE", {}, 1}),
+                    EngineCase{"ManyOfOneLetter", "CASACASAMARE", {}, 1},
+                    EngineCase{"TwentyLetters", "ROMAROMACANEMAREZERO", {}, 30},
+                    EngineCase{"TwentyFourLetters", "ROMAROMAROMACANEMARECASA", Words(6), 60}),
     [](const testing::TestParamInfo<EngineCase>& param) { return std::string(param.param.name); });
 
 // The look-ahead asks of every part left after one word of a residue

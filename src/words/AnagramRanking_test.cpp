@@ -104,8 +104,10 @@ TEST(AnagramRanking, TheBestOnlySearchKeepsTheSameBest) {
     const char* residue;
     int minLength;
     int maxWords;
-  } cases[] = {{"TABELLAVIALE", 2, 0}, {"TABELLAVIALE", 1, 0}, {"TABELLAVIALE", 1, 3},
-               {"VITABELLA", 1, 0},    {"TELAVIALEI", 1, 0},   {"BALLAIVELA", 2, 2}};
+  } cases[] = {{"TABELLAVIALE", 2, 0},         {"TABELLAVIALE", 1, 0},
+               {"TABELLAVIALE", 1, 3},         {"VITABELLA", 1, 0},
+               {"TELAVIALEI", 1, 0},           {"BALLAIVELA", 2, 2},
+               {"TABELLAVIALEVITABELLA", 2, 0}};
   for (const auto& c : cases) {
     AnagramFilters filters;
     filters.minLength = c.minLength;
@@ -118,6 +120,7 @@ TEST(AnagramRanking, TheBestOnlySearchKeepsTheSameBest) {
       RankedAnagrams best(costs, keep);
       AnagramLimits limits;
       limits.onlyKept = true;
+      limits.threads = 3;  // side by side from 20 letters on
       const AnagramOutcome outcome =
           engine.Run(LetterCounts::Of(c.residue), filters, limits, {}, best);
       EXPECT_EQ(outcome.end, AnagramEnd::Finished);

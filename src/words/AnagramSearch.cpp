@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 #include "words/AnagramSearch.h"
 
+#include <algorithm>
 #include <chrono>
 #include <functional>
 
@@ -32,6 +33,12 @@ SearchState StateOf(AnagramEnd end) {
 
 }  // namespace
 
+int SearchThreads() {
+  static const int threads =
+      std::clamp(static_cast<int>(std::thread::hardware_concurrency()) - 1, 1, kMostSearchThreads);
+  return threads;
+}
+
 AnagramSearch::AnagramSearch(const WordStore& store, std::vector<std::uint8_t> costs)
     : store_(store), costs_(std::move(costs)), engine_(store, costs_) {}
 
@@ -59,7 +66,9 @@ void AnagramSearch::Start(const LetterCounts& residue, const AnagramFilters& fil
   count_ = 0;
   state_ = static_cast<int>(SearchState::Running);
   ++version_;
-  worker_ = std::jthread([this, residue, filters, limits](std::stop_token stop) {
+  AnagramLimits shared = limits;
+  shared.threads = SearchThreads();
+  worker_ = std::jthread([this, residue, filters, limits = shared](std::stop_token stop) {
     Work(std::move(stop), residue, filters, limits);
   });
 }

@@ -19,6 +19,11 @@
 
 // Anagrams kept, best first, whatever the residue: about 100 bytes each.
 constexpr std::size_t kKeptAnagrams = 1000;
+// Threads the background search walks with: the machine's cores but one
+// (the key loop's), at most kMostSearchThreads.
+constexpr int kMostSearchThreads = 6;
+int SearchThreads();
+
 // The best ones searched for first, alone (the view's first page): they
 // are final long before every anagram is counted.
 constexpr std::size_t kFirstAnagrams = 10;
