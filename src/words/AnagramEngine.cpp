@@ -3,6 +3,7 @@
 
 #include <algorithm>
 #include <atomic>
+#include <barrier>
 #include <bit>
 #include <mutex>
 #include <thread>
@@ -593,21 +594,37 @@ AnagramOutcome AnagramEngine::Run(const LetterCounts& residue, const AnagramFilt
     return OutcomeOf(share);
   }
   const int fewest = (residue.total + maxLength_ - 1) / maxLength_;
-  for (int words = fewest; words <= most && !share.Ended(); ++words) {
+  share.alone = threads == 1 || residue.total < kLettersAlone;
+  share.buffered = !share.alone && !share.onlyKept;
+  // The other walks wait at the barrier for each count of words, walk
+  // their share of it and wait again; the calling thread's walk leads.
+  std::barrier sync(share.alone ? 1 : threads);
+  int words = fewest;
+  bool over = false;
+  std::vector<std::jthread> helpers;
+  if (!share.alone) {
+    for (int t = 1; t < threads; ++t) {
+      helpers.emplace_back([&, t] {
+        for (;;) {
+          sync.arrive_and_wait();
+          if (over) return;
+          walk(t, words);
+          sync.arrive_and_wait();
+        }
+      });
+    }
+  }
+  for (; words <= most && !share.Ended(); ++words) {
     // The sink keeps nothing of this many words any more.
     if (share.onlyKept && RankKey(static_cast<std::size_t>(words), 0) > share.bound.load()) break;
     share.wordsInAll = static_cast<std::size_t>(words);
     share.nextFirst = 0;
-    share.alone = threads == 1 || residue.total < kLettersAlone;
-    share.buffered = !share.alone && !share.onlyKept;
-    if (share.alone) {
-      walk(0, words);
-      continue;
-    }
-    std::vector<std::jthread> helpers;
-    for (int t = 1; t < threads; ++t) helpers.emplace_back(walk, t, words);
+    sync.arrive_and_wait();
     walk(0, words);
+    sync.arrive_and_wait();
   }
+  over = true;
+  sync.arrive_and_wait();
   // Stopped exactly as the last count of words ended: still every anagram.
   return OutcomeOf(share);
 }
