@@ -5,6 +5,7 @@
 #include <atomic>
 #include <barrier>
 #include <bit>
+#include <climits>
 #include <mutex>
 #include <thread>
 #include <unordered_set>
@@ -575,6 +576,9 @@ AnagramOutcome AnagramEngine::Run(const LetterCounts& residue, const AnagramFilt
   Prepare(residue, filters);
   if (candidates_.empty()) return OutcomeOf(share);
   const int threads = limits.deepFirst ? 1 : std::max(limits.threads, 1);
+  if (threads > 1 && residue.total >= kLettersAlone) {
+    share.limits.steps = limits.steps > LLONG_MAX / threads ? LLONG_MAX : limits.steps * threads;
+  }
   EnsureWalks(threads);
   for (const auto& w : walks_) w->begun = false;
   walks_[0]->Begin(share);

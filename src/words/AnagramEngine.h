@@ -34,7 +34,8 @@ struct AnagramFilters {
 };
 
 // Where the search stops on its own: after this many steps (a step is one
-// group tried against a residue) or this many anagrams.
+// group tried against a residue) for each walk side by side, or this many
+// anagrams.
 struct AnagramLimits {
   long long steps = 400'000'000;
   long long anagrams = 20'000'000;
