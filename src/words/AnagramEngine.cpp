@@ -576,7 +576,9 @@ AnagramOutcome AnagramEngine::Run(const LetterCounts& residue, const AnagramFilt
   Prepare(residue, filters);
   if (candidates_.empty()) return OutcomeOf(share);
   const int threads = limits.deepFirst ? 1 : std::max(limits.threads, 1);
-  if (threads > 1 && residue.total >= kLettersAlone) {
+  share.alone = threads == 1 || residue.total < kLettersAlone;
+  share.buffered = !share.alone && !share.onlyKept;
+  if (!share.alone) {
     share.limits.steps = limits.steps > LLONG_MAX / threads ? LLONG_MAX : limits.steps * threads;
   }
   EnsureWalks(threads);
@@ -598,8 +600,6 @@ AnagramOutcome AnagramEngine::Run(const LetterCounts& residue, const AnagramFilt
     return OutcomeOf(share);
   }
   const int fewest = (residue.total + maxLength_ - 1) / maxLength_;
-  share.alone = threads == 1 || residue.total < kLettersAlone;
-  share.buffered = !share.alone && !share.onlyKept;
   // The other walks wait at the barrier for each count of words, walk
   // their share of it and wait again; the calling thread's walk leads.
   std::barrier sync(share.alone ? 1 : threads);
