@@ -138,11 +138,18 @@ BENCHMARK(BM_AnagramFirstPage)
     ->Iterations(3)
     ->Unit(benchmark::kMillisecond);
 
+// Every anagram, as the view counts them after its first page: deep first,
+// in one walk over every count of words (PP_BY_COUNT: by counts instead).
+bool DeepFirst() {
+  return !EnvironmentValue("PP_BY_COUNT").has_value();
+}
+
 void BM_AnagramAtMost3(benchmark::State& state) {
   AnagramFilters filters;
   filters.maxWords = 3;
   AnagramLimits limits;
   limits.steps = 1LL << 62;
+  limits.deepFirst = DeepFirst();
   RunCase(state, filters, limits);
 }
 BENCHMARK(BM_AnagramAtMost3)
@@ -156,6 +163,7 @@ void BM_AnagramFull(benchmark::State& state) {
   AnagramLimits limits;
   limits.steps = 1LL << 62;
   limits.anagrams = Letters(kPhrases[state.range(0)].text) <= 24 ? 1LL << 62 : 5'000'000;
+  limits.deepFirst = DeepFirst();
   RunCase(state, AnagramFilters{}, limits);
 }
 BENCHMARK(BM_AnagramFull)

@@ -575,7 +575,7 @@ AnagramOutcome AnagramEngine::Run(const LetterCounts& residue, const AnagramFilt
   if (residue.total == 0) return OutcomeOf(share);
   Prepare(residue, filters);
   if (candidates_.empty()) return OutcomeOf(share);
-  const int threads = limits.deepFirst ? 1 : std::max(limits.threads, 1);
+  const int threads = std::max(limits.threads, 1);
   share.alone = threads == 1 || residue.total < kLettersAlone;
   share.buffered = !share.alone && !share.onlyKept;
   if (!share.alone) {
@@ -595,11 +595,8 @@ AnagramOutcome AnagramEngine::Run(const LetterCounts& residue, const AnagramFilt
     w.Flush();
     w.Report();
   };
-  if (limits.deepFirst) {
-    walk(0, most);
-    return OutcomeOf(share);
-  }
-  const int fewest = (residue.total + maxLength_ - 1) / maxLength_;
+  // Deep first, every count of words in one walk.
+  const int fewest = limits.deepFirst ? most : (residue.total + maxLength_ - 1) / maxLength_;
   // The other walks wait at the barrier for each count of words, walk
   // their share of it and wait again; the calling thread's walk leads.
   std::barrier sync(share.alone ? 1 : threads);

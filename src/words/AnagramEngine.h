@@ -42,8 +42,9 @@ struct AnagramLimits {
   // Search only for anagrams the sink can still keep (AnagramSink::Bound):
   // the kept ones are then the best, but the count is not every anagram.
   bool onlyKept = false;
-  // Any count of words, each branch followed to its end first: the first
-  // anagrams come at once, but not the ones of the fewest words first.
+  // Any count of words in one walk, each branch followed to its end first:
+  // the first anagrams come at once, and every one comes sooner (the memo
+  // serves all counts at once), but not the ones of the fewest words first.
   bool deepFirst = false;
   // Threads that walk the search side by side (each its own share of the
   // first words); 1: the calling thread alone. The anagrams reach the sink

@@ -79,24 +79,31 @@ struct EngineCase {
 class EngineEqualsBruteForce : public testing::TestWithParam<EngineCase> {};
 
 // Alone, and with walks side by side (a residue of 20 letters or more is
-// shared out among them): the same anagrams, each once.
+// shared out among them), by counts of words or deep first: the same
+// anagrams, each once.
 TEST_P(EngineEqualsBruteForce, SameAnagrams) {
   const WordStore store = WordFixtureStore();
   AnagramEngine engine(store);
   const EngineCase& c = GetParam();
   const Anagrams expected = Expected(store, c.residue, c.filters);
   EXPECT_EQ(expected.size(), c.count);
-  for (const int threads : {1, 4}) {
-    Collect sink(store);
-    AnagramLimits limits;
-    limits.threads = threads;
-    const AnagramOutcome outcome =
-        engine.Run(LetterCounts::Of(c.residue), c.filters, limits, {}, sink);
-    EXPECT_EQ(outcome.end, AnagramEnd::Finished) << threads;
-    EXPECT_EQ(sink.found, expected) << threads;
-    EXPECT_EQ(outcome.anagrams, static_cast<long long>(sink.found.size())) << threads;
-    // The fewest words come out first.
-    EXPECT_TRUE(std::is_sorted(sink.sizes.begin(), sink.sizes.end())) << threads;
+  for (const bool deepFirst : {false, true}) {
+    for (const int threads : {1, 4}) {
+      const std::string how = (deepFirst ? "deep first, " : "") + std::to_string(threads);
+      Collect sink(store);
+      AnagramLimits limits;
+      limits.threads = threads;
+      limits.deepFirst = deepFirst;
+      const AnagramOutcome outcome =
+          engine.Run(LetterCounts::Of(c.residue), c.filters, limits, {}, sink);
+      EXPECT_EQ(outcome.end, AnagramEnd::Finished) << how;
+      EXPECT_EQ(sink.found, expected) << how;
+      EXPECT_EQ(outcome.anagrams, static_cast<long long>(sink.found.size())) << how;
+      // Otherwise the fewest words come out first.
+      if (!deepFirst) {
+        EXPECT_TRUE(std::is_sorted(sink.sizes.begin(), sink.sizes.end())) << how;
+      }
+    }
   }
 }
 

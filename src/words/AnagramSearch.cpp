@@ -89,14 +89,17 @@ void AnagramSearch::Work(std::stop_token stop, LetterCounts residue, AnagramFilt
   }
   const std::vector<RankedAnagram> best = head.Best();
   Publish(best, head.Count(), SearchState::Running);
-  // Then every anagram, counted, the first page kept as it was found.
+  // Then every anagram, counted, the first page kept as it was found: in
+  // any order, as the sink ranks them.
   PublishingSink* self = nullptr;
   PublishingSink sink(costs_, [this, &self] {
     if (self->TakeChanged() || count_ < self->Count()) Publish(*self, SearchState::Running);
   });
   self = &sink;
   sink.Seed(best);
-  const AnagramOutcome outcome = engine_.Run(residue, filters, limits, stop, sink);
+  AnagramLimits everyLimits = limits;
+  everyLimits.deepFirst = true;
+  const AnagramOutcome outcome = engine_.Run(residue, filters, everyLimits, stop, sink);
   if (outcome.end == AnagramEnd::Cancelled) return;
   Publish(sink, StateOf(outcome.end));
 }
