@@ -98,8 +98,8 @@ std::int32_t AnagramEngine::CandidateOfHash(std::uint64_t hash) const {
 std::size_t AnagramEngine::MemoryBytes() const {
   return groups_.capacity() * sizeof(Group) + words_.capacity() * 4 +
          candidates_.capacity() * sizeof(Candidate) + fits_.capacity() * sizeof(Fit) +
-         allowed_.capacity() * 4 + lastHash_.capacity() * 8 + lastPos_.capacity() * 4 +
-         notLonger_.capacity() * 4 + walks_.size() * kMemoSlots * 8;
+         allowed_.capacity() * 4 + letters_.capacity() + lastHash_.capacity() * 8 +
+         lastPos_.capacity() * 4 + notLonger_.capacity() * 4 + walks_.size() * kMemoSlots * 8;
 }
 
 void AnagramEngine::Prepare(const LetterCounts& residue, const AnagramFilters& filters) {
@@ -192,10 +192,14 @@ void AnagramEngine::Prepare(const LetterCounts& residue, const AnagramFilters& f
   while (slots < 4 * sorted.size()) slots *= 2;
   lastHash_.assign(slots, 0);
   lastPos_.assign(slots, 0);
+  letters_.clear();
   for (std::size_t k = 0; k < sorted.size(); ++k) {
     candidates_[k] = sorted[k].second;
     const Group& g = groups_[candidates_[k].group];
     fits_[k] = Fit{g.shape, g.length};
+    candidates_[k].hash = g.hash;
+    candidates_[k].letters = static_cast<std::uint32_t>(letters_.size());
+    letters_ += store_.Word(words_[g.firstWord]);
     ++bucketStart_[sorted[k].first + 1];
     std::size_t slot = static_cast<std::size_t>(Mix(g.hash)) & (slots - 1);
     // Two groups of one hash would be a collision: the first stays, and the
@@ -407,9 +411,8 @@ void AnagramEngine::Walk::LastWord(const LetterCounts& residue, std::uint64_t ha
     ++pruned;
     return;
   }
-  const Group& g = e.groups_[c.group];
-  if (g.length != residue.total ||
-      LetterCounts::Of(e.store_.Word(e.words_[g.firstWord])).n != residue.n)
+  const std::string_view word = e.Letters(static_cast<std::size_t>(pos));
+  if (static_cast<int>(word.size()) != residue.total || LetterCounts::Of(word).n != residue.n)
     return;
   chosen.push_back(static_cast<std::size_t>(pos));
   Emit();
@@ -454,20 +457,20 @@ void AnagramEngine::Walk::Search(LetterCounts& residue, std::uint64_t hash, std:
     const std::uint32_t misses = ShapeMisses(fit.shape, shape);
     if (misses != 0 && misses != kManyBit) continue;
     const Candidate& c = e.candidates_[pos];
-    const Group& g = e.groups_[c.group];
-    if (misses != 0 && !e.store_.Fits(e.words_[g.firstWord], residue, shape)) continue;
+    if (misses != 0 && !e.store_.Fits(e.words_[e.groups_[c.group].firstWord], residue, shape))
+      continue;
     if (!Affordable(c.cost, residue.total - fit.length)) {
       ++pruned;
       continue;
     }
-    const std::string_view word = e.store_.Word(e.words_[g.firstWord]);
+    const std::string_view word = e.Letters(pos);
     for (const char ch : word) residue.Remove(ch - 'A');
     chosen.push_back(pos);
     cost += c.cost;
     if (residue.total == 0) {
       Emit();
     } else {
-      Search(residue, hash - g.hash, pos, wordsLeft - 1);
+      Search(residue, hash - c.hash, pos, wordsLeft - 1);
     }
     cost -= c.cost;
     chosen.pop_back();

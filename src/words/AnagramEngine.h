@@ -135,7 +135,9 @@ class AnagramEngine {
     std::uint32_t group = 0;
     std::uint32_t firstWord = 0;  // in allowed_
     std::uint32_t wordCount = 0;
-    std::uint32_t cost = 0;  // of its cheapest allowed word
+    std::uint32_t cost = 0;     // of its cheapest allowed word
+    std::uint32_t letters = 0;  // in letters_
+    std::uint64_t hash = 0;     // of its letters
   };
   // What the search looks at of every candidate it passes, side by side.
   struct Fit {
@@ -154,6 +156,10 @@ class AnagramEngine {
   // The first position of the bucket at place with a group at most
   // `longest` letters long.
   std::size_t FirstNotLonger(int place, int longest) const;
+  // The letters of the candidate at pos.
+  std::string_view Letters(std::size_t pos) const {
+    return {letters_.data() + candidates_[pos].letters, fits_[pos].length};
+  }
 
   const WordStore& store_;
   std::span<const std::uint8_t> costs_;
@@ -175,6 +181,7 @@ class AnagramEngine {
   std::vector<Candidate> candidates_;  // by bucket, then longest first
   std::vector<std::uint32_t> allowed_;
   std::vector<Fit> fits_;  // of candidates_, in their order
+  std::string letters_;    // the candidates' letters, one after the other
   // The candidates by their hash: open addressing, a power of two of slots.
   std::vector<std::uint64_t> lastHash_;  // 0: empty
   std::vector<std::uint32_t> lastPos_;
