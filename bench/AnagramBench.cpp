@@ -194,8 +194,9 @@ void BM_ViewKeyWhileSearching(benchmark::State& state) {
   }
   std::sort(ms.begin(), ms.end());
   state.counters["median_ms"] = ms[ms.size() / 2];
+  state.counters["p95_ms"] = ms[ms.size() * 95 / 100];
   state.counters["max_ms"] = ms.back();
 }
-BENCHMARK(BM_ViewKeyWhileSearching)->Iterations(50)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_ViewKeyWhileSearching)->Iterations(100)->Unit(benchmark::kMillisecond);
 
 }  // namespace
