@@ -337,7 +337,9 @@ WordPanelAction WordPanelKey(Program& p, const Key& key) {
     return {WordPanelAction::Handled, {}};
   }
   if (key == kShowHiddenKey) {
-    if (p.leftOut.ShowHidden()) DrawWordPanel(p);
+    // Nothing hidden: nothing to show again, as in the view (F3).
+    if (!p.leftOut.ShowHidden()) return {WordPanelAction::Invalid, {}};
+    DrawWordPanel(p);
     return {WordPanelAction::Handled, {}};
   }
   if (key == kPhraseWordsKey) {

@@ -124,6 +124,10 @@ TEST(WordPanelChoices, MinusAndADigitHideAWordAndPlusShowsItAgain) {
   EXPECT_TRUE(none.NoticeShown());
   EXPECT_EQ(none.PanelRow(10), "PAROLE POSSIBILI 5");
   EXPECT_EQ(none.PanelRow(21), "pag. 1/1");
+  // "+" with nothing hidden: the invalid-key notice.
+  Panel nothingHidden("CANE", {keys::kF2, kShowHidden});
+  EXPECT_TRUE(nothingHidden.NoticeShown());
+  EXPECT_EQ(nothingHidden.PanelRow(10), "PAROLE POSSIBILI 5");
   // With the panel closed "-" and "+" are no keys.
   Panel closed("CANE", {kHide});
   EXPECT_TRUE(closed.NoticeShown());
