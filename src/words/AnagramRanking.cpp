@@ -34,10 +34,14 @@ void RankedAnagrams::Take(std::span<const std::uint32_t> words) {
     if (key == worst.key && !std::lexicographical_compare(words.begin(), words.end(),
                                                           worst.words.begin(), worst.words.end()))
       return;
+    // The worst one's place is taken, its words' room used again.
     std::pop_heap(heap_.begin(), heap_.end(), RanksBefore);
-    heap_.pop_back();
+    RankedAnagram& place = heap_.back();
+    place.key = key;
+    place.words.assign(words.begin(), words.end());
+  } else {
+    heap_.push_back({key, std::vector<std::uint32_t>(words.begin(), words.end())});
   }
-  heap_.push_back({key, std::vector<std::uint32_t>(words.begin(), words.end())});
   std::push_heap(heap_.begin(), heap_.end(), RanksBefore);
   changed_ = true;
 }
