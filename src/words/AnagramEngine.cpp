@@ -29,6 +29,9 @@ constexpr std::uint64_t Mix(std::uint64_t x) {
 
 // Slots of a walk's memo of residues that lead nowhere: 2 MiB.
 constexpr std::size_t kMemoSlots = std::size_t{1} << 18;
+// ... and for a residue shorter than kLettersAlone, whose few dead ends fit
+// a memo that stays in the cache: 512 KiB.
+constexpr std::size_t kShortMemoSlots = std::size_t{1} << 16;
 // A memo slot: 32 bits of the key, then a candidate position (24 bits)
 // and a cost (8 bits).
 constexpr int kCostBits = 8;
@@ -99,7 +102,8 @@ std::size_t AnagramEngine::MemoryBytes() const {
   return groups_.capacity() * sizeof(Group) + words_.capacity() * 4 +
          candidates_.capacity() * sizeof(Candidate) + fits_.capacity() * sizeof(Fit) +
          allowed_.capacity() * 4 + letters_.capacity() + lastHash_.capacity() * 8 +
-         lastPos_.capacity() * 4 + notLonger_.capacity() * 4 + walks_.size() * kMemoSlots * 8;
+         lastPos_.capacity() * 4 + notLonger_.capacity() * 4 +
+         walks_.size() * kMemoSlots * 8;  // at most
 }
 
 void AnagramEngine::Prepare(const LetterCounts& residue, const AnagramFilters& filters) {
@@ -251,6 +255,7 @@ struct AnagramRunShare {
   AnagramLimits limits;
   bool exact = true;
   bool onlyKept = false;
+  int letters = 0;  // of the residue
   std::size_t wordsInAll = 0;
   std::atomic<long long> steps{0};
   std::atomic<long long> anagrams{0};
@@ -284,11 +289,10 @@ struct AnagramEngine::Walk {
     cost = 0;
     bound = share.bound.load();
     chosen.clear();
-    if (memo.size() != kMemoSlots) {
-      memo.assign(kMemoSlots, 0);
-    } else {
-      std::fill(memo.begin(), memo.end(), 0);
-    }
+    const std::size_t slots = share.letters < kLettersAlone ? kShortMemoSlots : kMemoSlots;
+    memo.resize(slots);
+    std::fill(memo.begin(), memo.end(), 0);
+    memoMask = slots - 1;
   }
 
   // The first words' range [from, end) is shared out among the walks.
@@ -335,6 +339,7 @@ struct AnagramEngine::Walk {
   // the words before (a residue dead from there on is dead from any later
   // position, and at any higher cost).
   std::vector<std::uint64_t> memo;
+  std::size_t memoMask = 0;  // memo's slots less one
 };
 
 AnagramEngine::~AnagramEngine() = default;
@@ -387,7 +392,7 @@ std::uint64_t AnagramEngine::Walk::MemoSlotKey(std::uint64_t hash, int wordsLeft
 bool AnagramEngine::Walk::Dead(std::uint64_t hash, int wordsLeft, std::size_t from,
                                std::uint32_t wordsCost) const {
   const std::uint64_t key = MemoSlotKey(hash, wordsLeft);
-  const std::uint64_t slot = memo[key & (kMemoSlots - 1)];
+  const std::uint64_t slot = memo[key & memoMask];
   return slot != 0 && (slot >> 32) == (key >> 32) && ((slot >> kCostBits) & kFromMask) <= from &&
          (slot & kCostMask) <= wordsCost;
 }
@@ -397,7 +402,7 @@ void AnagramEngine::Walk::MarkDead(std::uint64_t hash, int wordsLeft, std::size_
   if (from > kFromMask || wordsCost > kCostMask) return;
   if (Dead(hash, wordsLeft, from, wordsCost)) return;
   const std::uint64_t key = MemoSlotKey(hash, wordsLeft);
-  memo[key & (kMemoSlots - 1)] =
+  memo[key & memoMask] =
       ((key >> 32) << 32) | (static_cast<std::uint64_t>(from) << kCostBits) | wordsCost;
 }
 
@@ -574,6 +579,7 @@ AnagramOutcome AnagramEngine::Run(const LetterCounts& residue, const AnagramFilt
   share.limits = limits;
   share.onlyKept = limits.onlyKept && !limits.deepFirst;
   share.exact = !limits.deepFirst;
+  share.letters = residue.total;
   share.bound = share.onlyKept ? sink.Bound() : UINT64_MAX;
   if (residue.total == 0) return OutcomeOf(share);
   Prepare(residue, filters);
@@ -653,6 +659,7 @@ void AnagramEngine::PrepareParts(const LetterCounts& residue, const AnagramFilte
   EnsureWalks(1);
   partsShare_ = std::make_unique<AnagramRunShare>();
   partsShare_->exact = false;
+  partsShare_->letters = residue.total;
   walks_[0]->Begin(*partsShare_);
 }
 

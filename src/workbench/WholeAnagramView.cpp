@@ -282,8 +282,11 @@ bool HidingKey(Program& p, WholeAnagramScreen& v, const AnagramSnapshot& found, 
   return true;
 }
 
-std::optional<Key> NextKey(Program& p, AnagramSearch* search) {
-  if (!search || search->State() != SearchState::Running) return KeyReader(p.con);
+// The next key, or nothing when the search found more meanwhile. Whether
+// the search runs is what the screen shows (drawn): a key always answers
+// the anagrams it was pressed on, even when the search ended since.
+std::optional<Key> NextKey(Program& p, AnagramSearch* search, SearchState drawn) {
+  if (!search || drawn != SearchState::Running) return KeyReader(p.con);
   // A terminal that cannot wait a little for a key gets the finished search.
   if (!p.con.terminal.WaitsWithTimeout()) {
     search->Wait();
@@ -351,7 +354,7 @@ void ShowWholeAnagrams(Program& p) {
     const AnagramSnapshot found =
         search ? search->Snapshot(first, kAnagramsPerPage) : AnagramSnapshot{};
     DrawWholeAnagrams(p.screen(), v, found);
-    const std::optional<Key> key = NextKey(p, search);
+    const std::optional<Key> key = NextKey(p, search, found.state);
     if (!key) continue;  // the search went on: show what it found
     if (HidingKey(p, v, found, *key, search)) continue;
     if (*key == keys::kEsc) break;
