@@ -13,8 +13,9 @@ constexpr auto kPublishEvery = std::chrono::milliseconds(20);
 // Ranks what the engine finds and publishes it now and then.
 class PublishingSink : public RankedAnagrams {
  public:
-  PublishingSink(const std::vector<std::uint8_t>& costs, std::function<void()> publish)
-      : RankedAnagrams(costs, kKeptAnagrams), publish_(std::move(publish)) {}
+  PublishingSink(const std::vector<std::uint8_t>& costs, std::size_t keep,
+                 std::function<void()> publish)
+      : RankedAnagrams(costs, keep), publish_(std::move(publish)) {}
   void Tick() override {
     const auto now = std::chrono::steady_clock::now();
     if (now - last_ < kPublishEvery) return;
@@ -75,8 +76,15 @@ void AnagramSearch::Start(const LetterCounts& residue, const AnagramFilters& fil
 
 void AnagramSearch::Work(std::stop_token stop, LetterCounts residue, AnagramFilters filters,
                          AnagramLimits limits) {
-  // The best page first, alone.
-  RankedAnagrams head(costs_, kFirstAnagrams);
+  // The best page first, alone; the best so far shown while it is sought.
+  const auto publisher = [this](PublishingSink*& self) {
+    return [this, &self] {
+      if (self->TakeChanged() || count_ < self->Count()) Publish(*self, SearchState::Running);
+    };
+  };
+  PublishingSink* headSelf = nullptr;
+  PublishingSink head(costs_, kFirstAnagrams, publisher(headSelf));
+  headSelf = &head;
   AnagramLimits headLimits = limits;
   headLimits.onlyKept = true;
   const AnagramOutcome first = engine_.Run(residue, filters, headLimits, stop, head);
@@ -92,9 +100,7 @@ void AnagramSearch::Work(std::stop_token stop, LetterCounts residue, AnagramFilt
   // Then every anagram, counted, the first page kept as it was found: in
   // any order, as the sink ranks them.
   PublishingSink* self = nullptr;
-  PublishingSink sink(costs_, [this, &self] {
-    if (self->TakeChanged() || count_ < self->Count()) Publish(*self, SearchState::Running);
-  });
+  PublishingSink sink(costs_, kKeptAnagrams, publisher(self));
   self = &sink;
   sink.Seed(best);
   AnagramLimits everyLimits = limits;
