@@ -573,6 +573,8 @@ AnagramOutcome OutcomeOf(const AnagramRunShare& share) {
 AnagramOutcome AnagramEngine::Run(const LetterCounts& residue, const AnagramFilters& filters,
                                   const AnagramLimits& limits, std::stop_token stop,
                                   AnagramSink& sink) {
+  // The walks are this query's now: the look-ahead must be prepared again.
+  partsShare_.reset();
   AnagramRunShare share;
   share.sink = &sink;
   share.stop = std::move(stop);
@@ -665,7 +667,8 @@ void AnagramEngine::PrepareParts(const LetterCounts& residue, const AnagramFilte
 
 UseUp AnagramEngine::CanUseUp(const LetterCounts& part, long long steps) {
   if (part.total == 0) return UseUp::Yes;
-  if (candidates_.empty() || !partsShare_) return UseUp::No;
+  if (!partsShare_) return UseUp::Unknown;  // not prepared, or a query since
+  if (candidates_.empty()) return UseUp::No;
   // A letter the prepared residue lacks: no candidate holds it.
   for (int l = 0; l < 26; ++l) {
     if (part.n[l] > 0 && (rankOf_[l] >= letterCount_ || letterAt_[rankOf_[l]] != l))
@@ -681,6 +684,7 @@ UseUp AnagramEngine::CanUseUp(const LetterCounts& part, long long steps) {
   share.anagrams = 0;
   share.end = static_cast<int>(AnagramEnd::Finished);
   Walk& w = *walks_[0];
+  w.run = &share;
   w.steps = w.reported = 0;
   w.nextTick = 0;
   w.chosen.clear();

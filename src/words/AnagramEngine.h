@@ -111,7 +111,8 @@ class AnagramEngine {
   // learns of the dead ends helps the next ones.
   void PrepareParts(const LetterCounts& residue, const AnagramFilters& filters);
   // Whether part (of the prepared residue) can be used up by words under the
-  // filters, in any count of them, found out within steps.
+  // filters, in any count of them, found out within steps; Unknown too when
+  // a Run came after PrepareParts.
   UseUp CanUseUp(const LetterCounts& part, long long steps);
 
   // The next query prepares its candidates anew even for the residue and

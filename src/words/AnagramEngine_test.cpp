@@ -179,6 +179,11 @@ TEST(AnagramEngine, TellsWhichPartsCanBeUsedUp) {
     }
     EXPECT_GT(no, 0) << c.residue;
   }
+  // A query in between: the look-ahead is no longer prepared.
+  engine.PrepareParts(LetterCounts::Of("ROMACANE"), {});
+  Collect sink(store);
+  engine.Run(LetterCounts::Of("MARECITATO"), {}, AnagramLimits{}, {}, sink);
+  EXPECT_EQ(engine.CanUseUp(LetterCounts::Of("CANE"), 1'000'000), UseUp::Unknown);
   // Too few steps to tell.
   engine.PrepareParts(LetterCounts::Of("ROMAROMAROMAROMA"), {});
   EXPECT_EQ(engine.CanUseUp(LetterCounts::Of("ROMAROMAROMAROMA"), 1), UseUp::Unknown);
