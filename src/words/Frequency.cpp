@@ -5,6 +5,7 @@
 #include <charconv>
 #include <memory>
 #include <mutex>
+#include <utility>
 
 #include "core/NormalizePhrase.h"
 #include "core/TextOps.h"
@@ -81,10 +82,21 @@ int FrequencyTable::ClassOf(std::string_view word) const {
   return it == classes_->end() ? kRareClass : it->second;
 }
 
+std::vector<std::uint8_t> WordClasses(const WordStore& store, const FrequencyTable& table) {
+  std::vector<std::uint8_t> classes(store.size());
+  for (std::uint32_t i = 0; i < store.size(); ++i)
+    classes[i] = static_cast<std::uint8_t>(table.ClassOf(store.Word(i)));
+  return classes;
+}
+
 std::vector<std::uint8_t> WordCosts(const WordStore& store, const FrequencyTable& table) {
-  std::vector<std::uint8_t> costs(store.size());
+  return WordCosts(store, WordClasses(store, table));
+}
+
+std::vector<std::uint8_t> WordCosts(const WordStore& store, std::vector<std::uint8_t> classes) {
+  std::vector<std::uint8_t> costs = std::move(classes);
   for (std::uint32_t i = 0; i < store.size(); ++i) {
-    int cost = table.ClassOf(store.Word(i));
+    int cost = costs[i];
     if (store.IsName(i)) cost += kNameCost;
     if (store.Length(i) == 1) cost += kOneLetterCost;
     costs[i] = static_cast<std::uint8_t>(cost);

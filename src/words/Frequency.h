@@ -44,6 +44,10 @@ class FrequencyTable {
   std::shared_ptr<const std::unordered_map<std::string, std::uint8_t>> classes_;
 };
 
+// One class per word of store (ClassOf), for the word panel's ranking.
+std::vector<std::uint8_t> WordClasses(const WordStore& store, const FrequencyTable& table);
 // One cost per word of store: its class, plus kNameCost for a name and
 // kOneLetterCost for a word of one letter. Lower is more common.
 std::vector<std::uint8_t> WordCosts(const WordStore& store, const FrequencyTable& table);
+// The same from the words' classes (WordClasses), without looking them up again.
+std::vector<std::uint8_t> WordCosts(const WordStore& store, std::vector<std::uint8_t> classes);
