@@ -171,7 +171,9 @@ WordPanelContent WordHelp::Compute(Folder& folder, const WordPanelQuery& query) 
     // A new store, or the first call: nothing scanned yet.
     ranker_ = std::make_unique<WordRanker>(*store_);
     ranker_->LeaveOut(leftOutMask_);
-    ranker_->SetClasses(Classes());
+    // Without the frequency file every word would be of the rare class and
+    // the user's own words far above them: none counts then.
+    ranker_->SetClasses(frequencies_.size() > 0 ? Classes() : std::vector<std::uint8_t>{});
     scanned_ = LetterCounts{};
   }
   LeaveOut(query.leftOut);

@@ -216,6 +216,27 @@ TEST(WordHelp, TheUsersWordsAreMarkedAndReadAgainWhenChanged) {
   EXPECT_EQ(Words(c).find("PLUTO"), std::string::npos);
 }
 
+TEST(WordHelp, TheUsersWordsCountAsCommonOnlyWhenWordsHaveClasses) {
+  // NACE, a word of the user's, is in no frequency file: with the file it
+  // counts as common and comes before the other anagrams of CANE; without
+  // it no word has a class and the four go alphabetically.
+  const struct {
+    bool withFile;
+    const char* words;
+  } cases[] = {
+      {true, "NACE+ CANE CENA ACNE "},
+      {false, "ACNE CANE CENA NACE+ "},
+  };
+  for (const auto& c : cases) {
+    TempDir dir;
+    DiskFolder folder(dir.path());
+    dir.Write("PAROLE.TXT", "nace\n");
+    WordHelp help(WordFixturePath(),
+                  c.withFile ? DefaultFrequencyPath() : dir.path() + "/no-such-file");
+    EXPECT_EQ(Words(help.Compute(folder, Query("CANE"))).substr(0, 21), c.words) << c.withFile;
+  }
+}
+
 TEST(WordHelp, CapitalAccentedVowelsOfTheUsersFileAreFolded) {
   // A list in capitals, in UTF-8 and in code page 850: CITTÀ, PERCHÉ, ÈRA,
   // PIÙ and OBLÒ keep their last letter (folded for the fit, shown with the
