@@ -34,7 +34,7 @@ std::string DefaultFrequencyPath() {
 }
 
 FrequencyTable FrequencyTable::FromText(std::string_view text) {
-  auto classes = std::make_shared<std::unordered_map<std::string, std::uint8_t>>();
+  auto classes = std::make_shared<ClassMap>();
   while (!text.empty()) {
     auto end = text.find('\n');
     if (end == std::string_view::npos) end = text.size();
@@ -78,7 +78,7 @@ FrequencyTable FrequencyTable::FromFile(const std::string& path) {
 
 int FrequencyTable::ClassOf(std::string_view word) const {
   if (!classes_) return kRareClass;
-  const auto it = classes_->find(std::string(word));
+  const auto it = classes_->find(word);
   return it == classes_->end() ? kRareClass : it->second;
 }
 
