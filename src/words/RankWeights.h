@@ -23,9 +23,9 @@ constexpr int kHardPerBit = 12;
 constexpr int kVowelTargetPercent = 45;
 constexpr int kVowelPerPoint = 4;
 
-// A name (a capital first letter in its list): a letter and a half lower
-// than a word as common (a name as common as a word gets one to three
-// classes more in the frequency file: ROMA 7, RAMO 11).
+// A name (a capital first letter in its list): a letter and a half lower,
+// so that it comes after the words of its letters that are about as
+// common (ROMA, class 7, after RAMO, class 11).
 constexpr int kNamePenalty = 150;
 
 // The word uses up the residue: the anagram is complete with it.

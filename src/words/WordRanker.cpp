@@ -289,10 +289,11 @@ bool WordRanker::LookAhead(std::string_view prefix, int wanted, PartsEngine& loo
     }
     if (*wholeVerdict_ == UseUp::No) return false;
   }
-  // The candidates in the order of their scores, each until wanted were not
-  // lowered: a lowered score is final, and the scores of the candidates not
-  // asked about are not above the last one that was not lowered, so the
-  // first wanted after sorting again are final whatever wanted is.
+  // The candidates in the order of their scores, one by one until wanted
+  // of them were not lowered: a lowered score is final, and the candidates
+  // not asked about score no more than the last one that was not lowered,
+  // so the first wanted after sorting again are final whatever wanted is.
+  // The verdicts are kept for the next pages of the same residue.
   bool lowered = false;
   int kept = 0;
   for (int r = 0; r < static_cast<int>(keys_.size()) && kept < wanted; ++r) {

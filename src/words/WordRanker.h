@@ -31,6 +31,7 @@ class WordRanker {
   // How common each word is: its frequency class (WordClasses), one per
   // word of the store; without them every word counts as the commonest.
   // The user's own words count as the commonest whatever their class.
+  // Takes effect at the next Scan.
   void SetClasses(const std::vector<std::uint8_t>& classes);
 
   // Scans the whole dictionary against residue: the fitting words, the
