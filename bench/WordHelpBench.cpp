@@ -208,6 +208,34 @@ void BM_PanelKey95(benchmark::State& state) {
 }
 BENCHMARK(BM_PanelKey95)->Iterations(400)->Unit(benchmark::kMillisecond);
 
+// The panel's worst key: each residue new, of 120 random letters of the
+// 120-letter phrase (a fixed seed), so that nothing of the last key's
+// look-ahead serves it; the look-ahead asks its questions to the end of
+// their steps more often than on a phrase.
+void BM_PanelKeyRandom120(benchmark::State& state) {
+  if (!HaveDictionary(state)) return;
+  const std::string pool = StripSpaces(kPhrase120);
+  std::mt19937 random(120);
+  std::vector<std::string> residues;
+  for (int k = 0; k < 50; ++k) {
+    std::string r;
+    for (std::size_t i = 0; i < pool.size(); ++i) r += pool[random() % pool.size()];
+    residues.push_back(r);
+  }
+  PanelKeys keys(kPhrase120, 1);
+  std::vector<double> ms;
+  std::size_t k = 0;
+  for (auto _ : state) {
+    keys.q.residue = residues[k++ % residues.size()];
+    const auto t0 = std::chrono::steady_clock::now();
+    benchmark::DoNotOptimize(keys.Compute().count);
+    ms.push_back(Ms(std::chrono::steady_clock::now() - t0));
+  }
+  Report(state, ms);
+  state.counters["max_ms"] = *std::max_element(ms.begin(), ms.end());
+}
+BENCHMARK(BM_PanelKeyRandom120)->Iterations(50)->Unit(benchmark::kMillisecond);
+
 // One key on a 40-letter residue with everything the panel shows: list,
 // ranking, signal and the two completions.
 void BM_PanelKey40WithCompletion(benchmark::State& state) {
