@@ -56,15 +56,17 @@ constexpr int kDeadEndPenalty = 2000;
 
 // The look-ahead's questions to the whole-anagram search, the best
 // candidates first (those the panel shows): each may take
-// kLookAheadStepsPerLetter steps per letter of the residue (within the
-// bounds below: a dead end of a short residue shows in a few hundred
-// steps, a way to use up 80 letters in some tens of thousands), and all
-// the questions on one residue and prefix together at most
-// kLookAheadStepsPerKey steps, a couple of milliseconds. A question that
-// runs out of steps leaves the word unpenalised: only a proof lowers it.
-constexpr long long kLookAheadStepsPerLetter = 1'000;
+// kLookAheadStepsPerLetter steps per letter of the residue, within the
+// bounds below (a dead end of 14 letters shows in a few hundred steps, one
+// of 25 letters in up to some thirty thousand: the engine's memo of dead
+// ends, shared by the questions, shortens the later ones), and all the
+// questions on one residue and prefix together at most
+// kLookAheadStepsPerKey steps: some 2 ns a step, so five milliseconds at
+// the very worst, far less as a rule. A question that runs out of steps
+// leaves the word where it is: only a proof lowers it.
+constexpr long long kLookAheadStepsPerLetter = 2'000;
 constexpr long long kLookAheadMinSteps = 4'000;
-constexpr long long kLookAheadMaxSteps = 100'000;
-constexpr long long kLookAheadStepsPerKey = 1'000'000;
+constexpr long long kLookAheadMaxSteps = 50'000;
+constexpr long long kLookAheadStepsPerKey = 2'000'000;
 
 }  // namespace rank
