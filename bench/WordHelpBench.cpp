@@ -1,10 +1,10 @@
 // SPDX-License-Identifier: MIT
 // The word help over the full system word list (/usr/share/dict/italian,
 // Debian's witalian; $PERMUTAPAROLE_DICT overrides it): the first load, the
-// panel's list with its ranking and signals for a 120-letter residue, the
-// bare fit scan it is compared with, and the completion of a 40-letter
-// residue. Each query is timed on its own, so the counters give the median
-// and the 95th percentile in milliseconds. Run it on an optimised build
+// panel's list with its ranking and signals for residues of 120, 95 and 39
+// letters, the bare fit scan it is compared with, and the completion of a
+// 40-letter residue. Each query is timed on its own, so the counters give
+// the median and the 95th percentile in milliseconds. Run it on an optimised build
 // (the bench preset): a debug build measures the debugger's code.
 #include <benchmark/benchmark.h>
 #include <malloc.h>
@@ -34,8 +34,12 @@ namespace {
 const std::string kPhrase120 =
     "NEL MEZZO DEL CAMMIN DI NOSTRA VITA MI RITROVAI PER UNA SELVA OSCURA CHE LA DIRITTA VIA ERA "
     "SMARRITA AHI QUANTO A DIR QUAL ERA E COSA DURA";
-// 40 letters.
+// 39 letters (40 with the O the completion benchmarks add).
 const std::string kPhrase40 = "LA VITA E BELLA MA IL MARE E PIU BELLO DI UNA ROSA";
+// 95 letters.
+const std::string kPhrase95 =
+    "SEMPRE CARO MI FU QUESTO ERMO COLLE E QUESTA SIEPE CHE DA TANTA PARTE DELL ULTIMO ORIZZONTE "
+    "IL GUARDO ESCLUDE E MIRO";
 
 std::string DictionaryPath() {
   return EnvironmentValue("PERMUTAPAROLE_DICT").value_or(kSystemDictionary);
@@ -176,6 +180,61 @@ void BM_PanelKey120Prefix(benchmark::State& state) {
   Report(state, ms);
 }
 BENCHMARK(BM_PanelKey120Prefix)->Iterations(400)->Unit(benchmark::kMillisecond);
+
+// One key with the panel's list alone (its ranking and look-ahead, the
+// signal; no completion rows) on a residue of phrase's letters.
+void PanelListKeys(benchmark::State& state, const std::string& phrase) {
+  if (!HaveDictionary(state)) return;
+  PanelKeys keys(phrase, 64);
+  keys.q.wantCompletions = false;
+  std::vector<double> ms;
+  for (auto _ : state) {
+    keys.Next();
+    const auto t0 = std::chrono::steady_clock::now();
+    benchmark::DoNotOptimize(keys.Compute().count);
+    ms.push_back(Ms(std::chrono::steady_clock::now() - t0));
+  }
+  Report(state, ms);
+}
+
+// 39 and 95 letters.
+void BM_PanelKey40(benchmark::State& state) {
+  PanelListKeys(state, kPhrase40);
+}
+BENCHMARK(BM_PanelKey40)->Iterations(400)->Unit(benchmark::kMillisecond);
+
+void BM_PanelKey95(benchmark::State& state) {
+  PanelListKeys(state, kPhrase95);
+}
+BENCHMARK(BM_PanelKey95)->Iterations(400)->Unit(benchmark::kMillisecond);
+
+// The panel's worst key: each residue new, of 120 random letters of the
+// 120-letter phrase (a fixed seed), so that nothing of the last key's
+// look-ahead serves it; the look-ahead asks its questions to the end of
+// their steps more often than on a phrase.
+void BM_PanelKeyRandom120(benchmark::State& state) {
+  if (!HaveDictionary(state)) return;
+  const std::string pool = StripSpaces(kPhrase120);
+  std::mt19937 random(120);
+  std::vector<std::string> residues;
+  for (int k = 0; k < 50; ++k) {
+    std::string r;
+    for (std::size_t i = 0; i < pool.size(); ++i) r += pool[random() % pool.size()];
+    residues.push_back(r);
+  }
+  PanelKeys keys(kPhrase120, 1);
+  std::vector<double> ms;
+  std::size_t k = 0;
+  for (auto _ : state) {
+    keys.q.residue = residues[k++ % residues.size()];
+    const auto t0 = std::chrono::steady_clock::now();
+    benchmark::DoNotOptimize(keys.Compute().count);
+    ms.push_back(Ms(std::chrono::steady_clock::now() - t0));
+  }
+  Report(state, ms);
+  state.counters["max_ms"] = *std::max_element(ms.begin(), ms.end());
+}
+BENCHMARK(BM_PanelKeyRandom120)->Iterations(50)->Unit(benchmark::kMillisecond);
 
 // One key on a 40-letter residue with everything the panel shows: list,
 // ranking, signal and the two completions.

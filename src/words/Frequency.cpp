@@ -5,6 +5,7 @@
 #include <charconv>
 #include <memory>
 #include <mutex>
+#include <utility>
 
 #include "core/NormalizePhrase.h"
 #include "core/TextOps.h"
@@ -33,7 +34,7 @@ std::string DefaultFrequencyPath() {
 }
 
 FrequencyTable FrequencyTable::FromText(std::string_view text) {
-  auto classes = std::make_shared<std::unordered_map<std::string, std::uint8_t>>();
+  auto classes = std::make_shared<ClassMap>();
   while (!text.empty()) {
     auto end = text.find('\n');
     if (end == std::string_view::npos) end = text.size();
@@ -77,14 +78,25 @@ FrequencyTable FrequencyTable::FromFile(const std::string& path) {
 
 int FrequencyTable::ClassOf(std::string_view word) const {
   if (!classes_) return kRareClass;
-  const auto it = classes_->find(std::string(word));
+  const auto it = classes_->find(word);
   return it == classes_->end() ? kRareClass : it->second;
 }
 
+std::vector<std::uint8_t> WordClasses(const WordStore& store, const FrequencyTable& table) {
+  std::vector<std::uint8_t> classes(store.size());
+  for (std::uint32_t i = 0; i < store.size(); ++i)
+    classes[i] = static_cast<std::uint8_t>(table.ClassOf(store.Word(i)));
+  return classes;
+}
+
 std::vector<std::uint8_t> WordCosts(const WordStore& store, const FrequencyTable& table) {
-  std::vector<std::uint8_t> costs(store.size());
+  return WordCosts(store, WordClasses(store, table));
+}
+
+std::vector<std::uint8_t> WordCosts(const WordStore& store, std::vector<std::uint8_t> classes) {
+  std::vector<std::uint8_t> costs = std::move(classes);
   for (std::uint32_t i = 0; i < store.size(); ++i) {
-    int cost = table.ClassOf(store.Word(i));
+    int cost = costs[i];
     if (store.IsName(i)) cost += kNameCost;
     if (store.Length(i) == 1) cost += kOneLetterCost;
     costs[i] = static_cast<std::uint8_t>(cost);

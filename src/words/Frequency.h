@@ -7,6 +7,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -40,10 +41,22 @@ class FrequencyTable {
   std::size_t size() const { return classes_ ? classes_->size() : 0; }
 
  private:
+  // Looked up by a word's view, without making a string of it.
+  struct TextHash {
+    using is_transparent = void;
+    std::size_t operator()(std::string_view text) const {
+      return std::hash<std::string_view>{}(text);
+    }
+  };
+  using ClassMap = std::unordered_map<std::string, std::uint8_t, TextHash, std::equal_to<>>;
   // Shared between copies: a table never changes once made.
-  std::shared_ptr<const std::unordered_map<std::string, std::uint8_t>> classes_;
+  std::shared_ptr<const ClassMap> classes_;
 };
 
+// One class per word of store (ClassOf), for the word panel's ranking.
+std::vector<std::uint8_t> WordClasses(const WordStore& store, const FrequencyTable& table);
 // One cost per word of store: its class, plus kNameCost for a name and
 // kOneLetterCost for a word of one letter. Lower is more common.
 std::vector<std::uint8_t> WordCosts(const WordStore& store, const FrequencyTable& table);
+// The same from the words' classes (WordClasses), without looking them up again.
+std::vector<std::uint8_t> WordCosts(const WordStore& store, std::vector<std::uint8_t> classes);

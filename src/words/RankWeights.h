@@ -7,7 +7,7 @@
 
 namespace rank {
 
-// Each letter taken from the residue. The largest weight: longer words first.
+// Each letter taken from the residue: longer words first, all else equal.
 constexpr int kPerLetter = 100;
 
 // Hard letters: each letter taken scores this much per bit of its rarity,
@@ -23,17 +23,50 @@ constexpr int kHardPerBit = 12;
 constexpr int kVowelTargetPercent = 45;
 constexpr int kVowelPerPoint = 4;
 
-// A name (a capital first letter in its list): a small penalty, half a letter.
-constexpr int kNamePenalty = 50;
+// A name (a capital first letter in its list): a letter and a half lower,
+// so that it comes after the words of its letters that are about as
+// common (ROMA, class 7, after RAMO, class 11).
+constexpr int kNamePenalty = 150;
 
 // The word uses up the residue: the anagram is complete with it.
 constexpr int kUsesUpBonus = 300;
 
-// Each letter the word leaves in the residue that no word can take any more
-// (a letter that was usable before it): worse than four letters of length.
-constexpr int kStrandedPenalty = 400;
+// How common the word is, by its frequency class (0 for the commonest, one
+// more for every halving of the frequency, 16 for a word the frequency file
+// lacks). Each class costs kPerClass, a quarter of a letter: among everyday
+// words (DI 0, MARE 9, PARADISO 11, SENTIMENTO 12) length still counts
+// most. Beyond kCommonClasses each class costs kPerRareClass more: a word of
+// class 14 loses to one of class 9 up to three letters longer, and the rare
+// forms the file lacks (PERSONALIZZEREMMO) need some six letters more than
+// a common word (class 10) to come before it.
+constexpr int kPerClass = 25;
+constexpr int kCommonClasses = 12;
+constexpr int kPerRareClass = 100;
+constexpr int ClassPenalty(int cls) {
+  return kPerClass * cls + kPerRareClass * (cls > kCommonClasses ? cls - kCommonClasses : 0);
+}
+// The class of a word of the user's own PAROLE.TXT: the commonest, since
+// the user wants it (the frequency file knows nothing of most of them).
+constexpr int kUserWordClass = 0;
 
-// How many of the best candidates get the look-ahead for stranded letters.
-constexpr int kLookAhead = 40;
+// The word leaves a residue that no words can use up (the look-ahead proved
+// it): below every word that keeps the anagram possible, bar words some
+// twenty letters longer.
+constexpr int kDeadEndPenalty = 2000;
+
+// The look-ahead's questions to the whole-anagram search, the best
+// candidates first (those the panel shows): each may take
+// kLookAheadStepsPerLetter steps per letter of the residue, within the
+// bounds below (a dead end of 14 letters shows in a few hundred steps, one
+// of 25 letters in up to some thirty thousand: the engine's memo of dead
+// ends, shared by the questions, shortens the later ones), and all the
+// questions on one residue and prefix together at most
+// kLookAheadStepsPerKey steps: some 2 ns a step, so five milliseconds at
+// the very worst, far less as a rule. A question that runs out of steps
+// leaves the word where it is: only a proof lowers it.
+constexpr long long kLookAheadStepsPerLetter = 2'000;
+constexpr long long kLookAheadMinSteps = 4'000;
+constexpr long long kLookAheadMaxSteps = 50'000;
+constexpr long long kLookAheadStepsPerKey = 2'000'000;
 
 }  // namespace rank

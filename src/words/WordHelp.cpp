@@ -66,6 +66,7 @@ void WordHelp::LoadSystemList() {
                                   WhyNoWords(err, bytes.empty());
   }
   store_ = std::make_unique<WordStore>(std::move(entries));
+  classes_.clear();
   frequencies_ = FrequencyTable::FromFile(frequencyPath_);
 }
 
@@ -100,10 +101,12 @@ bool WordHelp::RefreshUserWords(Folder& folder) {
     userFileName_.clear();  // gone or unreadable: looked for again next time
   }
   // The old store goes before the new one is built: one at a time in memory.
+  lookAhead_.Forget();
   anagrams_.reset();
   ranker_.reset();
   store_.reset();
   store_ = std::make_unique<WordStore>(std::move(entries));
+  classes_.clear();
   return read;
 }
 
@@ -119,6 +122,11 @@ void WordHelp::LeaveOut(const std::vector<std::string>& leftOut) {
     leftOutMask_[first] = 1;
   }
   scanned_ = LetterCounts{};  // the fitting words are others now
+  // The look-ahead uses the words the completion rows use: any word not
+  // left out, one-letter words too (E, A, O, I can finish a line).
+  lookAheadFilters_.minLength = 1;
+  lookAheadFilters_.leftOut = leftOutWords_;
+  lookAhead_.Forget();
 }
 
 bool WordHelp::EnsureLists(Folder& folder, bool refreshUserWords) {
@@ -130,9 +138,23 @@ bool WordHelp::EnsureLists(Folder& folder, bool refreshUserWords) {
   return false;
 }
 
+const std::vector<std::uint8_t>& WordHelp::Classes() {
+  if (classes_.size() != store_->size()) classes_ = WordClasses(*store_, frequencies_);
+  return classes_;
+}
+
+PartsEngine& WordHelp::LookAhead() {
+  if (!anagrams_) Search();
+  lookAhead_.Lend(anagrams_->EngineHere(), lookAheadFilters_);
+  return lookAhead_;
+}
+
 AnagramSearch& WordHelp::Search() {
+  // Whoever asks for the search may run it: the engine is then prepared
+  // for that, not for the look-ahead.
+  lookAhead_.Forget();
   if (!anagrams_) {
-    anagrams_ = std::make_unique<AnagramSearch>(*store_, WordCosts(*store_, frequencies_));
+    anagrams_ = std::make_unique<AnagramSearch>(*store_, WordCosts(*store_, Classes()));
   }
   return *anagrams_;
 }
@@ -149,6 +171,9 @@ WordPanelContent WordHelp::Compute(Folder& folder, const WordPanelQuery& query) 
     // A new store, or the first call: nothing scanned yet.
     ranker_ = std::make_unique<WordRanker>(*store_);
     ranker_->LeaveOut(leftOutMask_);
+    // Without the frequency file every word would be of the rare class and
+    // the user's own words far above them: none counts then.
+    ranker_->SetClasses(frequencies_.size() > 0 ? Classes() : std::vector<std::uint8_t>{});
     scanned_ = LetterCounts{};
   }
   LeaveOut(query.leftOut);
@@ -179,7 +204,7 @@ WordPanelContent WordHelp::Compute(Folder& folder, const WordPanelQuery& query) 
   if (!AllCapitals(query.prefix)) return content;
 
   const int page = std::max(query.page, 0);
-  const int count = ranker_->Rank(query.prefix, (page + 1) * kWordsPerPage);
+  const int count = ranker_->Rank(query.prefix, (page + 1) * kWordsPerPage, &LookAhead());
   content.count = count;
   content.pages = (count + kWordsPerPage - 1) / kWordsPerPage;
   content.page = std::min(page, std::max(content.pages - 1, 0));

@@ -14,6 +14,7 @@
 
 #include "words/AnagramSearch.h"
 #include "words/Frequency.h"
+#include "words/PartsEngine.h"
 #include "words/WordRanker.h"
 #include "words/WordStore.h"
 
@@ -132,6 +133,11 @@ class WordHelp {
   void LoadSystemList();
   bool EnsureLists(Folder& folder, bool refreshUserWords);
   AnagramSearch& Search();
+  // The frequency class of each word of the store (WordClasses), made once
+  // per store for the ranking and the costs of the search.
+  const std::vector<std::uint8_t>& Classes();
+  // The look-ahead of the ranking, lent the engine of the search.
+  PartsEngine& LookAhead();
   // Reads PAROLE.TXT again when it appeared, went or changed; a new store
   // drops the ranker, which is built again on it. Returns whether it read
   // the file.
@@ -163,8 +169,13 @@ class WordHelp {
   const WordStore* markedStore_ = nullptr;
   std::string frequencyPath_;
   FrequencyTable frequencies_;
+  std::vector<std::uint8_t> classes_;  // Classes(); empty until asked for
   // Made on first use on the store; it goes before the store does.
   std::unique_ptr<AnagramSearch> anagrams_;
+  // The ranking's look-ahead on the engine of anagrams_, and the filters of
+  // its words: those of the completion rows.
+  PartsEngine lookAhead_;
+  AnagramFilters lookAheadFilters_;
   // The residue the ranker last scanned (a new page needs no new scan);
   // no letters before the first scan of a ranker.
   LetterCounts scanned_;

@@ -51,10 +51,10 @@ TEST(WordHelp, ThePanelForCane) {
   EXPECT_EQ(c.count, 6);
   EXPECT_EQ(c.pages, 1);
   EXPECT_EQ(c.page, 0);
-  EXPECT_EQ(Words(c), "ACNE CANE CENA NE A E ");
-  EXPECT_EQ(c.words[1].adds, "CANE");
-  // The commonest words first: CANE and CENA are in the frequency file's
-  // subtitles, ACNE only far down.
+  // The commonest words first, in the list as in the completions: CANE and
+  // CENA are in the frequency file's subtitles, ACNE only far down.
+  EXPECT_EQ(Words(c), "CANE CENA ACNE NE A E ");
+  EXPECT_EQ(c.words[0].adds, "CANE");
   EXPECT_EQ(c.completions, (std::vector<std::string>{"CANE", "CENA"}));
   EXPECT_EQ(c.signal, "");
   EXPECT_TRUE(c.dictionaryPresent);
@@ -69,7 +69,7 @@ TEST(WordHelp, WordsLeftOutAreNeitherListedNorUsedInCompletions) {
     const char* words;
     std::vector<std::string> completions;
   } cases[] = {
-      {"CANE", "", {"CANE"}, "ACNE CENA NE A E ", {"CENA", "ACNE"}},
+      {"CANE", "", {"CANE"}, "CENA ACNE NE A E ", {"CENA", "ACNE"}},
       {"CANE", "", {"CANE", "ACNE", "NOSUCHWORD"}, "CENA NE A E ", {"CENA"}},
       {"NE", "CA", {"CANE"}, "", {}},
       // MA RECITATO left out: other ways to use the residue up.
@@ -77,9 +77,9 @@ TEST(WordHelp, WordsLeftOutAreNeitherListedNorUsedInCompletions) {
       {"MARECITATO",
        "",
        {"MA", "RECITATO"},
-       "CITT\xB7 MARE MORA ",
+       "CITT\xB7 MARE RAMO ",
        {"CITT\xB7 MARE O", "CITT\xB7 E RAMO"}},
-      {"CANE", "", {}, "ACNE CANE CENA NE A E ", {"CANE", "CENA"}},  // and back again
+      {"CANE", "", {}, "CANE CENA ACNE NE A E ", {"CANE", "CENA"}},  // and back again
   };
   WordHelpRig rig;  // one word help for all: a change of the words left out is seen
   for (const auto& c : cases) {
@@ -88,6 +88,40 @@ TEST(WordHelp, WordsLeftOutAreNeitherListedNorUsedInCompletions) {
     const WordPanelContent got = rig.help.Compute(rig.folder, q);
     EXPECT_EQ(Words(got).substr(0, std::string(c.words).size()), c.words) << c.residue;
     EXPECT_EQ(got.completions, c.completions) << c.residue;
+  }
+}
+
+// Where word stands in the whole list of the query (-1: not there).
+int PlaceOf(WordHelp& help, Folder& folder, WordPanelQuery q, const std::string& word) {
+  for (q.page = 0;; ++q.page) {
+    const WordPanelContent c = help.Compute(folder, q);
+    for (std::size_t k = 0; k < c.words.size(); ++k) {
+      if (c.words[k].word == word) return q.page * kWordsPerPage + static_cast<int>(k);
+    }
+    if (q.page + 1 >= c.pages) return -1;
+  }
+}
+
+TEST(WordHelp, AWordAfterWhichTheResidueIsADeadEndGoesLower) {
+  // MARECITATO: RECITA leaves MATO, which no words use up; MARE leaves
+  // CITTAO, used up by CITTÀ O. With CITTÀ left out MARE leaves a dead end
+  // too, and the two-letter MA (which leaves RECITATO) goes before it.
+  const struct {
+    std::vector<std::string> leftOut;
+    const char* first;
+    const char* then;
+  } cases[] = {
+      {{}, "MARE", "RECITA"}, {{"CITTA"}, "MA", "MARE"}, {{}, "MARE", "MA"},  // and back again
+  };
+  WordHelpRig rig;
+  for (const auto& c : cases) {
+    WordPanelQuery q = Query("MARECITATO");
+    q.leftOut = c.leftOut;
+    q.wantCompletions = false;  // the look-ahead alone asks the engine
+    const int first = PlaceOf(rig.help, rig.folder, q, c.first);
+    const int then = PlaceOf(rig.help, rig.folder, q, c.then);
+    ASSERT_GE(first, 0);
+    EXPECT_LT(first, then) << c.first << " " << c.then;
   }
 }
 
@@ -159,7 +193,8 @@ TEST(WordHelp, TheUsersWordsAreMarkedAndReadAgainWhenChanged) {
   WordPanelContent c = rig.help.Compute(rig.folder, Query("PIPPOCANE"));
   EXPECT_TRUE(c.userFilePresent);
   EXPECT_EQ(c.skippedUserLines, 1);
-  EXPECT_EQ(Words(c).substr(0, 19), "PIPPO+* ACNE CANE+ ");
+  // The user's words count as common ones: CANE+ before ACNE.
+  EXPECT_EQ(Words(c).substr(0, 19), "PIPPO+* CANE+ CENA ");
 
   // Changed: read again when the panel asks for it, not before.
   rig.WriteUserFile("pluto\n", "Parole.Txt");
@@ -179,6 +214,27 @@ TEST(WordHelp, TheUsersWordsAreMarkedAndReadAgainWhenChanged) {
   c = rig.help.Compute(rig.folder, q);
   EXPECT_FALSE(c.userFilePresent);
   EXPECT_EQ(Words(c).find("PLUTO"), std::string::npos);
+}
+
+TEST(WordHelp, TheUsersWordsCountAsCommonOnlyWhenWordsHaveClasses) {
+  // NACE, a word of the user's, is in no frequency file: with the file it
+  // counts as common and comes before the other anagrams of CANE; without
+  // it no word has a class and the four go alphabetically.
+  const struct {
+    bool withFile;
+    const char* words;
+  } cases[] = {
+      {true, "NACE+ CANE CENA ACNE "},
+      {false, "ACNE CANE CENA NACE+ "},
+  };
+  for (const auto& c : cases) {
+    TempDir dir;
+    DiskFolder folder(dir.path());
+    dir.Write("PAROLE.TXT", "nace\n");
+    WordHelp help(WordFixturePath(),
+                  c.withFile ? DefaultFrequencyPath() : dir.path() + "/no-such-file");
+    EXPECT_EQ(Words(help.Compute(folder, Query("CANE"))).substr(0, 21), c.words) << c.withFile;
+  }
 }
 
 TEST(WordHelp, CapitalAccentedVowelsOfTheUsersFileAreFolded) {

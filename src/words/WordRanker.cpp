@@ -2,7 +2,6 @@
 #include "words/WordRanker.h"
 
 #include <algorithm>
-#include <bit>
 #include <cmath>
 #include <cstdlib>
 #include <functional>
@@ -25,6 +24,16 @@ int ScoreOfKey(std::uint64_t key) {
   return static_cast<int>(kScoreCeiling - static_cast<std::int64_t>(key >> 32));
 }
 
+// The steps of one look-ahead question on a residue of letters, and how
+// many questions the look-ahead may ask on it.
+long long StepsPerQuestion(int letters) {
+  return std::clamp(rank::kLookAheadStepsPerLetter * letters, rank::kLookAheadMinSteps,
+                    rank::kLookAheadMaxSteps);
+}
+int LookAheadQuestions(int letters) {
+  return static_cast<int>(rank::kLookAheadStepsPerKey / StepsPerQuestion(letters));
+}
+
 // Per mille of vowels among letters (0 for none).
 int VowelPerMille(int vowels, int letters) {
   return letters == 0 ? 0 : 1000 * vowels / letters;
@@ -35,6 +44,16 @@ int VowelPerMille(int vowels, int letters) {
 WordRanker::WordRanker(const WordStore& store) : store_(store) {
   fitting_.reserve(store.size());
   byLength_.reserve(store.size());
+  SetClasses({});
+}
+
+void WordRanker::SetClasses(const std::vector<std::uint8_t>& classes) {
+  rarity_.resize(store_.size());
+  for (std::uint32_t i = 0; i < store_.size(); ++i) {
+    const int cls = store_.IsUserWord(i) || classes.empty() ? rank::kUserWordClass : classes[i];
+    rarity_[i] = static_cast<std::int16_t>(rank::ClassPenalty(cls) +
+                                           (store_.IsName(i) ? rank::kNamePenalty : 0));
+  }
 }
 
 int WordRanker::CountFitting(const WordStore& store, const LetterCounts& residue) {
@@ -45,6 +64,8 @@ int WordRanker::CountFitting(const WordStore& store, const LetterCounts& residue
 }
 
 void WordRanker::Scan(const LetterCounts& residue) {
+  asked_.clear();
+  wholeVerdict_.reset();
   residue_ = residue;
   shape_ = residue.ResidueShape();
   summary_ = FitSummary{};
@@ -85,6 +106,7 @@ void WordRanker::Scan(const LetterCounts& residue) {
   std::uint32_t usable = 0;
   std::uint64_t kinds[kMaxWordLetters + 1][2] = {};  // bit v: a word of that length with v vowels
   std::uint32_t perLength[kMaxWordLetters + 2] = {};
+  leastRarity_.assign(kMaxWordLetters + 1, INT16_MAX);
   for (const std::uint32_t i : fitting_) {
     const std::uint32_t letters = store_.Shape(i).once;
     usable |= letters;
@@ -99,6 +121,7 @@ void WordRanker::Scan(const LetterCounts& residue) {
     const int length = store_.Length(i), vowels = store_.Vowels(i);
     kinds[length][vowels >> 6] |= std::uint64_t{1} << (vowels & 63);
     ++perLength[length];
+    leastRarity_[length] = std::min<int>(leastRarity_[length], rarity_[i]);
   }
   flush();
   // The fitting words by length (alphabetical within a length).
@@ -167,33 +190,15 @@ int WordRanker::Score(std::uint32_t word, int prefixLength, int prefixVowels) co
       base_[static_cast<std::size_t>(taken) * stride_ + (store_.Vowels(word) - prefixVowels)];
   for (std::size_t k = static_cast<std::size_t>(prefixLength); k < text.size(); ++k)
     score += hard_[text[k] - 'A'];
-  if (store_.IsName(word)) score -= rank::kNamePenalty;
-  return score;
+  return score - rarity_[word];
 }
 
-int WordRanker::StrandedLetters(std::uint32_t word, int prefixLength) const {
+LetterCounts WordRanker::PartLeft(std::uint32_t word, int prefixLength) const {
   LetterCounts left = residue_;
   const std::string_view text = store_.Word(word);
   for (std::size_t k = static_cast<std::size_t>(prefixLength); k < text.size(); ++k)
     left.Remove(text[k] - 'A');
-  if (left.total == 0) return 0;
-  const LetterShape shape = left.ResidueShape();
-  int stranded = 0;
-  std::uint32_t letters = shape.once & summary_.usable;
-  while (letters) {
-    const int l = std::countr_zero(letters);
-    letters &= letters - 1;
-    bool taken = false;
-    for (const std::uint32_t other : store_.WithLetter(l)) {
-      if (store_.Length(other) > left.total) break;
-      if (store_.Fits(other, left, shape) && !LeftOut(other)) {
-        taken = true;
-        break;
-      }
-    }
-    stranded += !taken;
-  }
-  return stranded;
+  return left;
 }
 
 void WordRanker::Offer(std::uint64_t key, std::size_t room) {
@@ -207,17 +212,18 @@ void WordRanker::Offer(std::uint64_t key, std::size_t room) {
   }
 }
 
-int WordRanker::Rank(std::string_view prefix, int wanted) {
+int WordRanker::Rank(std::string_view prefix, int wanted, PartsEngine* lookAhead) {
   const int prefixLength = static_cast<int>(prefix.size());
   const int prefixVowels = LetterCounts::Of(prefix).vowels;
   keys_.clear();
   if (residue_.total == 0) return 0;
   BuildBaseTable(prefixLength);
   // The best `room` candidates by score are kept in a heap of keys, the
-  // worst on top. Then the look-ahead on the first few: a penalty only
-  // lowers a score, and at least wanted of them are not penalised, so the
-  // first wanted of the sorted candidates are final.
-  const std::size_t room = static_cast<std::size_t>(std::max(wanted, 0) + rank::kLookAhead);
+  // worst on top. Then the look-ahead (LookAhead) lowers some of them; it
+  // lowers at most one per question, so room holds wanted candidates it did
+  // not lower, better than any candidate left out.
+  const std::size_t room = static_cast<std::size_t>(
+      std::max(wanted, 0) + (lookAhead ? LookAheadQuestions(residue_.total) : 0));
   int count = 0;
   if (prefix.empty()) {
     count = static_cast<int>(fitting_.size());
@@ -238,7 +244,8 @@ int WordRanker::Rank(std::string_view prefix, int wanted) {
         int best = base_[static_cast<std::size_t>(length) * stride_];
         for (int v = 1; v <= length; ++v)
           best = std::max(best, base_[static_cast<std::size_t>(length) * stride_ + v]);
-        const int bound = best + hardSum[std::min<std::size_t>(length, hardest.size())];
+        const int bound =
+            best + hardSum[std::min<std::size_t>(length, hardest.size())] - leastRarity_[length];
         if (bound < ScoreOfKey(keys_.front())) continue;
       }
       for (std::uint32_t k = first; k < last; ++k) {
@@ -261,18 +268,61 @@ int WordRanker::Rank(std::string_view prefix, int wanted) {
     }
   }
   std::sort(keys_.begin(), keys_.end());
-  const int looked = std::min(static_cast<int>(keys_.size()), rank::kLookAhead);
-  bool changed = false;
-  for (int r = 0; r < looked; ++r) {
-    const std::uint32_t word = Ranked(r);
-    const int stranded = StrandedLetters(word, prefixLength);
-    if (stranded > 0) {
-      keys_[r] = KeyOf(RankedScore(r) - stranded * rank::kStrandedPenalty, word);
-      changed = true;
+  if (lookAhead && LookAhead(prefix, wanted, *lookAhead)) std::sort(keys_.begin(), keys_.end());
+  return count;
+}
+
+bool WordRanker::LookAhead(std::string_view prefix, int wanted, PartsEngine& lookAhead) {
+  if (keys_.empty()) return false;
+  if (prefix != askedPrefix_) {
+    asked_.clear();
+    askedPrefix_ = prefix;
+  }
+  const int prefixLength = static_cast<int>(prefix.size());
+  if (prefix.empty()) {
+    // A residue that cannot be used up leaves a dead end after every word:
+    // nothing to tell them apart by.
+    if (!wholeVerdict_) {
+      wholeVerdict_ = NoWayToUseUp(residue_, summary_) ? UseUp::No : UseUp::Unknown;
+      if (*wholeVerdict_ != UseUp::No)
+        wholeVerdict_ = lookAhead.CanUseUp(residue_, residue_, StepsPerQuestion(residue_.total));
+    }
+    if (*wholeVerdict_ == UseUp::No) return false;
+  }
+  // The candidates in the order of their scores, one by one until wanted
+  // of them were not lowered: a lowered score is final, and the candidates
+  // not asked about score no more than the last one that was not lowered,
+  // so the first wanted after sorting again are final whatever wanted is.
+  // The verdicts are kept for the next pages of the same residue.
+  bool lowered = false;
+  int kept = 0;
+  for (int r = 0; r < static_cast<int>(keys_.size()) && kept < wanted; ++r) {
+    const std::optional<UseUp> verdict = VerdictOf(r, prefixLength, lookAhead);
+    if (!verdict) break;
+    if (*verdict == UseUp::No) {
+      keys_[r] = KeyOf(RankedScore(r) - rank::kDeadEndPenalty, Ranked(r));
+      lowered = true;
+    } else {
+      ++kept;
     }
   }
-  if (changed) std::sort(keys_.begin(), keys_.end());
-  return count;
+  return lowered;
+}
+
+std::optional<UseUp> WordRanker::VerdictOf(int r, int prefixLength, PartsEngine& lookAhead) {
+  const std::uint32_t word = Ranked(r);
+  const std::size_t at = static_cast<std::size_t>(r);
+  if (at < asked_.size()) {
+    if (asked_[at].word == word) return asked_[at].answer;
+    asked_.resize(at);  // another order (cannot happen on one scan): asked anew
+  }
+  // The residue's own question (no prefix) is one of them.
+  if (static_cast<int>(asked_.size()) + 1 >= LookAheadQuestions(residue_.total))
+    return std::nullopt;
+  const UseUp answer =
+      lookAhead.CanUseUp(residue_, PartLeft(word, prefixLength), StepsPerQuestion(residue_.total));
+  asked_.push_back({word, answer});
+  return answer;
 }
 
 int WordRanker::RankedScore(int r) const {

@@ -1,16 +1,21 @@
 // SPDX-License-Identifier: MIT
 // The fit query and the ranking: which words of the dictionary can be made
 // from a residue (after a prefix, when one is typed), in the order the panel
-// lists them. The buffers are kept between queries, so a query allocates
-// nothing once they have grown to the dictionary's size.
+// lists them: by length, hard letters, vowel balance and how common the
+// word is, and after a look-ahead that puts the words after which the
+// residue cannot be used up at all further down. The buffers are kept
+// between queries, so a query allocates nothing once they have grown to the
+// dictionary's size.
 #pragma once
 
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
 
 #include "words/LetterCounts.h"
+#include "words/PartsEngine.h"
 #include "words/ResidueSignal.h"
 #include "words/WordStore.h"
 
@@ -23,14 +28,21 @@ class WordRanker {
   // leftOut[i] non-zero for word i, or empty for none. Must outlive the
   // ranker's next queries; a change takes effect at the next Scan.
   void LeaveOut(const std::vector<std::uint8_t>& leftOut) { leftOut_ = &leftOut; }
+  // How common each word is: its frequency class (WordClasses), one per
+  // word of the store; without them every word counts as the commonest.
+  // The user's own words count as the commonest whatever their class.
+  // Takes effect at the next Scan.
+  void SetClasses(const std::vector<std::uint8_t>& classes);
 
   // Scans the whole dictionary against residue: the fitting words, the
   // letters they use and the rarity of each letter among them.
   void Scan(const LetterCounts& residue);
   // After Scan: ranks the words that begin with prefix (longer than it)
   // and whose other letters fit the residue, so that at least the first
-  // wanted ranks are final. Returns how many words fit.
-  int Rank(std::string_view prefix, int wanted);
+  // wanted ranks are final. With lookAhead, the best candidates after which
+  // the residue provably cannot be used up go further down. Returns how
+  // many words fit.
+  int Rank(std::string_view prefix, int wanted, PartsEngine* lookAhead = nullptr);
   // The word number at rank r (0 best), r < the wanted count of Rank and
   // r < the count it returned.
   std::uint32_t Ranked(int r) const { return static_cast<std::uint32_t>(keys_[r]); }
@@ -47,9 +59,16 @@ class WordRanker {
 
  private:
   int Score(std::uint32_t word, int prefixLength, int prefixVowels) const;
-  // Letters the residue less the word's taken letters still holds that were
-  // usable but that no word can take any more.
-  int StrandedLetters(std::uint32_t word, int prefixLength) const;
+  // The residue less the letters the word takes (those after the prefix).
+  LetterCounts PartLeft(std::uint32_t word, int prefixLength) const;
+  // Lowers the candidates after which the residue is a dead end, the best
+  // first, until wanted of them are not lowered or the questions run out.
+  // Returns whether it lowered any.
+  bool LookAhead(std::string_view prefix, int wanted, PartsEngine& lookAhead);
+  // The look-ahead's verdict on the candidate at rank r: the one given
+  // before for this residue and prefix, or the engine's answer; nothing
+  // when the questions ran out.
+  std::optional<UseUp> VerdictOf(int r, int prefixLength, PartsEngine& lookAhead);
   void BuildBaseTable(int prefixLength);
   // Keeps key among the best room keys of the heap in keys_.
   void Offer(std::uint64_t key, std::size_t room);
@@ -60,6 +79,10 @@ class WordRanker {
 
   const WordStore& store_;
   const std::vector<std::uint8_t>* leftOut_ = nullptr;
+  // What a word loses for its rarity (and for being a name), per word.
+  std::vector<std::int16_t> rarity_;
+  // The least rarity_ among the fitting words of each length (Scan).
+  std::vector<int> leastRarity_;
   LetterCounts residue_;
   LetterShape shape_;
   FitSummary summary_;
@@ -79,4 +102,14 @@ class WordRanker {
   // keys are best first and ties go alphabetically. A heap while ranking,
   // then sorted.
   std::vector<std::uint64_t> keys_;
+  // The look-ahead's verdicts for the residue scanned and askedPrefix_, in
+  // the order asked (the candidates best first), so that the pages of one
+  // residue see the same verdicts; wholeVerdict_ is the residue's own.
+  struct Verdict {
+    std::uint32_t word = 0;
+    UseUp answer = UseUp::Unknown;
+  };
+  std::vector<Verdict> asked_;
+  std::string askedPrefix_;
+  std::optional<UseUp> wholeVerdict_;
 };

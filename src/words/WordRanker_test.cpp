@@ -6,6 +6,7 @@
 #include <random>
 
 #include "support/WordFixture.h"
+#include "words/Frequency.h"
 
 namespace {
 
@@ -20,22 +21,35 @@ bool FitsByHand(std::string_view word, std::string_view letters) {
 }
 
 std::string Ranking(WordRanker& ranker, const WordStore& store, const char* residue,
-                    const char* prefix = "") {
+                    const char* prefix = "", PartsEngine* lookAhead = nullptr) {
   ranker.Scan(LetterCounts::Of(residue));
-  const int count = ranker.Rank(prefix, 1000);
+  const int count = ranker.Rank(prefix, 1000, lookAhead);
   std::string out;
   for (int r = 0; r < count; ++r) out += std::string(store.Word(ranker.Ranked(r))) + " ";
   return out;
 }
 
+// A ranker with the look-ahead on the whole-anagram engine of its store,
+// under the panel's filters (one-letter words too).
+struct LookAheadRig {
+  explicit LookAheadRig(const WordStore& store) : ranker(store), engine(store) {
+    filters.minLength = 1;
+    parts.Lend(engine, filters);
+  }
+  WordRanker ranker;
+  AnagramEngine engine;
+  AnagramFilters filters;
+  PartsEngine parts;
+};
+
 // Random words over a few letters, some with a letter four times or more,
 // so that every branch of the shape test is taken.
-WordStore RandomStore(std::mt19937& random) {
+WordStore RandomStore(std::mt19937& random, int shortest = 1) {
   const std::string letters = "AAAEEIOUCNRSTLMZQ";
   std::vector<StoreEntry> entries;
   for (int i = 0; i < 3000; ++i) {
     std::string word;
-    const int length = 1 + static_cast<int>(random() % 9);
+    const int length = shortest + static_cast<int>(random() % (10 - shortest));
     for (int k = 0; k < length; ++k) word += letters[random() % letters.size()];
     if (random() % 20 == 0) word += std::string(4 + random() % 3, word[0]);
     entries.push_back({word, kSystemWord});
@@ -93,21 +107,130 @@ TEST(WordRanker, FitQueryAgreesWithCountingByHandOnRandomResidues) {
   }
 }
 
+TEST(WordRanker, TheLookAheadLowersOnlyDeadEndsAndKeepsTheFirstRanksFinal) {
+  // Words of two letters or more, so that some letters are left over.
+  std::mt19937 random(20261225);
+  const WordStore store = RandomStore(random, 2);
+  LookAheadRig rig(store);
+  WordRanker plain(store);
+  AnagramEngine judge(store);  // asked afresh, with all the steps it needs
+  const std::string letters = "AAEEIOUCNRSTLMZQ";
+  int lowered = 0;
+  for (int round = 0; round < 60; ++round) {
+    std::string residue;
+    const int length = 3 + static_cast<int>(random() % 22);
+    for (int k = 0; k < length; ++k) residue += letters[random() % letters.size()];
+    const LetterCounts counts = LetterCounts::Of(residue);
+    plain.Scan(counts);
+    const int count = plain.Rank("", 1000);
+    std::vector<int> plainScore(store.size(), 0);
+    for (int r = 0; r < std::min(count, 1000); ++r)
+      plainScore[plain.Ranked(r)] = plain.RankedScore(r);
+
+    rig.ranker.Scan(counts);
+    ASSERT_EQ(rig.ranker.Rank("", 1000, &rig.parts), count);
+    std::vector<std::uint32_t> whole;
+    judge.PrepareParts(counts, rig.filters);
+    for (int r = 0; r < std::min(count, 1000); ++r) {
+      const std::uint32_t word = rig.ranker.Ranked(r);
+      whole.push_back(word);
+      if (rig.ranker.RankedScore(r) == plainScore[word]) continue;
+      ++lowered;
+      LetterCounts left = counts;
+      for (const char c : store.Word(word)) left.Remove(c - 'A');
+      EXPECT_EQ(judge.CanUseUp(left, 1'000'000'000), UseUp::No)
+          << residue << " " << store.Word(word);
+    }
+    const int wanted = 1 + static_cast<int>(random() % 30);
+    rig.ranker.Scan(counts);
+    rig.ranker.Rank("", wanted, &rig.parts);
+    for (int r = 0; r < std::min(wanted, count); ++r)
+      EXPECT_EQ(rig.ranker.Ranked(r), whole[r]) << residue << " " << wanted << " " << r;
+  }
+  EXPECT_GT(lowered, 20);  // the residues have dead ends enough
+}
+
 TEST(WordRanker, CaneWorkedByHand) {
   // Six words fit CANE; A has 4 of them, C 3, N 4, E 5: rarities of 0.58,
-  // 1, 0.58 and 0.26 bits give 7, 12, 7 and 3 points a letter.
+  // 1, 0.58 and 0.26 bits give 7, 12, 7 and 3 points a letter. No classes:
+  // every word counts as the commonest.
   // ACNE, CANE, CENA: 4 letters (400) + uses up (300) + 29 = 729, tied,
   //   so alphabetical.
-  // NE: 200 + 10, vowel share of CA 50% as before (0); leaves C, which no
-  //   word of 2 letters or less holds: -400, so -190.
+  // NE: 200 + 10, vowel share of CA 50% as before (0): 210; leaves CA,
+  //   which no words use up: -2000, so -1790.
   // A: 100 + 7, leaves CNE, 33% instead of 50%: 17 points further from 45%,
-  //   -26 (4 a point, 50-117 per mille); C stranded: -319.
-  // E: 100 + 3 - 26, leaves CAN: C and N stranded: -723.
+  //   -26 (4 a point, 50-117 per mille): 81; a dead end: -1919.
+  // E: 100 + 3 - 26 = 77, leaves CAN, a dead end: -1923.
   const WordStore store = WordFixtureStore();
-  WordRanker ranker(store);
-  EXPECT_EQ(Ranking(ranker, store, "CANE"), "ACNE CANE CENA NE A E ");
-  const int expected[] = {729, 729, 729, -190, -319, -723};
-  for (int r = 0; r < 6; ++r) EXPECT_EQ(ranker.RankedScore(r), expected[r]) << r;
+  LookAheadRig rig(store);
+  EXPECT_EQ(Ranking(rig.ranker, store, "CANE", "", &rig.parts), "ACNE CANE CENA NE A E ");
+  const int expected[] = {729, 729, 729, -1790, -1919, -1923};
+  for (int r = 0; r < 6; ++r) EXPECT_EQ(rig.ranker.RankedScore(r), expected[r]) << r;
+  // Without the look-ahead the scores are not lowered.
+  EXPECT_EQ(Ranking(rig.ranker, store, "CANE"), "ACNE CANE CENA NE A E ");
+  EXPECT_EQ(rig.ranker.RankedScore(3), 210);
+}
+
+// Where a word stands on the panel among the others (at most 1000 ranks).
+int Place(WordRanker& ranker, const WordStore& store, const std::string& residue,
+          const std::string& prefix, PartsEngine* lookAhead, std::string_view word) {
+  ranker.Scan(LetterCounts::Of(residue));
+  const int count = std::min(ranker.Rank(prefix, 1000, lookAhead), 1000);
+  for (int r = 0; r < count; ++r) {
+    if (store.Word(ranker.Ranked(r)) == word) return r;
+  }
+  return -1;
+}
+
+TEST(WordRanker, WhatComesBeforeWhat) {
+  // A small list: system words, a name, and a word of the user's own.
+  std::vector<StoreEntry> entries;
+  for (const char* w :
+       {"A", "E", "O", "MA", "NE", "DI", "ACNE", "CANE", "CENA", "MARE", "RAMO", "MORA", "ORMA",
+        "MORTA", "CITTA", "RECITA", "RECITATO", "ABBAGLIO", "CANTARE"}) {
+    entries.push_back({w, kSystemWord});
+  }
+  entries.push_back({"ROMA", kSystemWord | kSystemName});
+  entries.push_back({"NACE", kUserWord});
+  const WordStore store(std::move(entries));
+  struct Case {
+    const char* what;
+    const char* frequencies;  // the frequency file's "word class" lines
+    const char* residue;
+    const char* prefix;
+    const char* first;
+    const char* then;
+    // Without classes and look-ahead `then` would come first: the case
+    // is the doing of the commonness or the look-ahead.
+    bool changed;
+  };
+  const Case cases[] = {
+      {"a common word before a rare one of its length", "cane 9\n", "CANE", "", "CANE", "ACNE",
+       true},
+      {"a common word before a rare form two letters longer", "recita 9\nabbaglio 15\n",
+       "ABBAGLIORECITA", "", "RECITA", "ABBAGLIO", true},
+      {"among everyday words length still counts", "mare 9\nrecitato 12\n", "MARECITATO", "",
+       "RECITATO", "MARE", false},
+      {"a word that keeps the anagram possible before a dead end", "", "MARECITATO", "", "MARE",
+       "RECITA", true},  // RECITA leaves MATO, which no words use up
+      {"the same with a prefix typed", "", "NTAREMO", "CA", "CANE", "CANTARE", true},
+      {"a name after a word as common", "roma 9\nramo 9\n", "ROMA", "", "RAMO", "ROMA", false},
+      {"the user's own word counts as common", "cane 9\n", "CANE", "", "NACE", "CANE", true},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    LookAheadRig rig(store);
+    rig.ranker.SetClasses(WordClasses(store, FrequencyTable::FromText(c.frequencies)));
+    const int first = Place(rig.ranker, store, c.residue, c.prefix, &rig.parts, c.first);
+    const int then = Place(rig.ranker, store, c.residue, c.prefix, &rig.parts, c.then);
+    ASSERT_GE(first, 0);
+    ASSERT_GE(then, 0);
+    EXPECT_LT(first, then);
+    WordRanker plain(store);
+    EXPECT_EQ(Place(plain, store, c.residue, c.prefix, nullptr, c.first) >
+                  Place(plain, store, c.residue, c.prefix, nullptr, c.then),
+              c.changed);
+  }
 }
 
 TEST(WordRanker, ANameComesAfterTheWordsItTies) {
@@ -167,19 +290,28 @@ TEST(WordRanker, ThePrefixNarrowsAndTheWordEqualToItIsLeftOut) {
 }
 
 TEST(WordRanker, PagesAreOneOrderWhateverIsAskedFor) {
-  // Asking for fewer ranks gives the same first ranks as asking for all.
+  // Asking for fewer ranks gives the same first ranks as asking for all,
+  // with the look-ahead too (which lowers some of the first candidates).
   const WordStore store = WordFixtureStore();
-  WordRanker ranker(store);
-  const char* residue = "MARECITATOCANEROMAQUADROSTRETTOTU";
-  ranker.Scan(LetterCounts::Of(residue));
-  const int count = ranker.Rank("", 1000);
-  std::vector<std::uint32_t> all;
-  for (int r = 0; r < count; ++r) all.push_back(ranker.Ranked(r));
-  for (const int wanted : {1, 3, 10, 20}) {
-    ranker.Scan(LetterCounts::Of(residue));
-    ASSERT_EQ(ranker.Rank("", wanted), count);
-    for (int r = 0; r < std::min(wanted, count); ++r)
-      EXPECT_EQ(ranker.Ranked(r), all[r]) << wanted << " " << r;
+  LookAheadRig rig(store);
+  for (PartsEngine* lookAhead : {static_cast<PartsEngine*>(nullptr), &rig.parts}) {
+    for (const char* residue : {"MARECITATOCANEROMAQUADROSTRETTOTU", "MARECITATOCANE"}) {
+      WordRanker& ranker = rig.ranker;
+      ranker.Scan(LetterCounts::Of(residue));
+      const int count = ranker.Rank("", 1000, lookAhead);
+      std::vector<std::uint32_t> all;
+      for (int r = 0; r < count; ++r) all.push_back(ranker.Ranked(r));
+      for (const int wanted : {1, 3, 10, 20}) {
+        ranker.Scan(LetterCounts::Of(residue));
+        ASSERT_EQ(ranker.Rank("", wanted, lookAhead), count);
+        for (int r = 0; r < std::min(wanted, count); ++r)
+          EXPECT_EQ(ranker.Ranked(r), all[r]) << residue << " " << wanted << " " << r;
+        // The next page of the same residue keeps the first ranks.
+        ranker.Rank("", wanted + 10, lookAhead);
+        for (int r = 0; r < std::min(wanted, count); ++r)
+          EXPECT_EQ(ranker.Ranked(r), all[r]) << residue << " " << wanted << " " << r;
+      }
+    }
   }
 }
 

@@ -94,6 +94,28 @@ TEST(WordPanelWords, CaneListsItsSixWordsAndAPickCompletesTheAnagram) {
   EXPECT_EQ(done.program.pending.text, "CENA");  // no space: the residue is empty
 }
 
+TEST(WordPanelWords, AWordThatLeavesADeadEndComesAfterTheWordsThatDoNot) {
+  // The letters of MARECITATO: RECITA, the longest after RECITATO, leaves
+  // MATO, which no words use up; so do AMARO (CITTE) and RIMA (ECTTAO). The
+  // first page holds the words that leave letters words can still use up
+  // (MARE leaves CITTÀ O), RECITA the second.
+  Bench h("ATTORE MICA");
+  h.Keys({keys::kF2});
+  RunWorkbench(h);
+  std::vector<std::string> words = h.Words();
+  ASSERT_EQ(words.size(), 10u);
+  EXPECT_EQ(words[0], "RECITATO");
+  EXPECT_NE(std::find(words.begin(), words.end(), "MARE"), words.end());
+  for (const char* deadEnd : {"RECITA", "AMARO", "RIMA"})
+    EXPECT_EQ(std::find(words.begin(), words.end(), deadEnd), words.end()) << deadEnd;
+
+  Bench next("ATTORE MICA");
+  next.Keys({keys::kF2, keys::kTab});
+  RunWorkbench(next);
+  words = next.Words();
+  EXPECT_NE(std::find(words.begin(), words.end(), "RECITA"), words.end());
+}
+
 TEST(WordPanelWords, APrefixTypedAfterASpaceNarrowsTheList) {
   Bench h("ACNE MARE");
   h.Type("mare ");

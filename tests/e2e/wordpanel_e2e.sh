@@ -43,7 +43,8 @@ pp_open_workbench "Roma è città" "ROMA E CITTA"
 letters=ROMAECITTA
 
 # The first page: ten words of the residue's letters, each with its letter
-# count, the longest first; the page count; the key-help box whole beside it.
+# count, a long one first (common words before rare forms, so not always the
+# longest); the page count; the key-help box whole beside it.
 pp_keys F2
 pp_wait_for "PAROLE POSSIBILI" 10
 [[ $(pp_panel_row 10) =~ ^PAROLE\ POSSIBILI\ ([0-9]+)$ ]] || pp_fail "title: [$(pp_panel_row 10)]"
@@ -58,7 +59,6 @@ for ((row = 11; row <= 20; row++)); do
   ((length == ${#word})) || pp_fail "$word is shown with $length letters"
   pp_fits "$word" "$letters" || pp_fail "$word does not fit $letters"
   if ((row == 11)); then first_length=$length; fi
-  ((length <= first_length)) || pp_fail "$word is longer than the first word"
 done
 ((first_length >= 7)) || pp_fail "the best word has only $first_length letters"
 [[ $(pp_panel_row 21) =~ ^pag\.\ 1/[0-9]+\ \[TAB\]$ ]] || pp_fail "page line: [$(pp_panel_row 21)]"
