@@ -51,6 +51,11 @@ bool SameLetters(std::string_view a, std::string_view b) {
 
 }  // namespace
 
+bool PreparationServes(const LetterCounts& prepared, const LetterCounts& residue) {
+  if (!prepared.Holds(residue)) return false;
+  return prepared.total <= residue.total + 4 + residue.total / 4;
+}
+
 std::uint64_t LetterHash(const LetterCounts& counts) {
   std::uint64_t hash = 0;
   for (int l = 0; l < 26; ++l) hash += counts.n[l] * LetterKey(l);
@@ -107,9 +112,13 @@ std::size_t AnagramEngine::MemoryBytes() const {
 }
 
 void AnagramEngine::Prepare(const LetterCounts& residue, const AnagramFilters& filters) {
-  // The same question again (the panel's second search): nothing changes.
-  if (prepared_ && preparedFor_.n == residue.n && preparedFilters_.minLength == filters.minLength &&
-      preparedFilters_.names == filters.names && preparedFilters_.leftOut == filters.leftOut)
+  // The candidates of a few letters more serve a part of them as well (the
+  // search tries each word against the letters it has): the panel's
+  // look-ahead, its completion rows and the next keys' smaller residues
+  // share one preparation.
+  if (prepared_ && PreparationServes(preparedFor_, residue) &&
+      preparedFilters_.minLength == filters.minLength && preparedFilters_.names == filters.names &&
+      preparedFilters_.leftOut == filters.leftOut)
     return;
   prepared_ = true;
   preparedFor_ = residue;
@@ -154,10 +163,8 @@ void AnagramEngine::Prepare(const LetterCounts& residue, const AnagramFilters& f
   std::stable_sort(letterAt_, letterAt_ + letterCount_,
                    [&holding](std::uint8_t a, std::uint8_t b) { return holding[a] < holding[b]; });
   for (int r = 0; r < letterCount_; ++r) rankOf_[letterAt_[r]] = static_cast<std::uint8_t>(r);
-  if (letterCount_ > 0 && holding[letterAt_[0]] == 0) {
-    candidates_.clear();  // a letter no word can take: no anagram at all
-    return;
-  }
+  // A letter no word can take comes first, with no group in its bucket: a
+  // residue that holds it has no anagram, a part without it may have.
   // Each group in the bucket of its rarest letter, longest first there.
   const auto bucketOf = [this](const Candidate& c) {
     int best = 26;

@@ -198,6 +198,12 @@ class AnagramEngine {
   int longestFrom_[27] = {};
 };
 
+// The candidates prepared for the letters of prepared serve residue too:
+// it is a part of them, with at most a quarter more and four letters
+// beside (more, and the words that fit prepared but not residue would take
+// too much of the search).
+bool PreparationServes(const LetterCounts& prepared, const LetterCounts& residue);
+
 // The hash the engine gives a multiset of letters: a sum over the letters,
 // so that taking a word away subtracts its hash.
 std::uint64_t LetterHash(const LetterCounts& counts);

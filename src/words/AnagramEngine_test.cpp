@@ -179,6 +179,10 @@ TEST(AnagramEngine, TellsWhichPartsCanBeUsedUp) {
     }
     EXPECT_GT(no, 0) << c.residue;
   }
+  // A letter no word takes: the parts without it can still be used up.
+  engine.PrepareParts(LetterCounts::Of("CANEXROMA"), {});
+  EXPECT_EQ(engine.CanUseUp(LetterCounts::Of("CANEROMA"), 1'000'000), UseUp::Yes);
+  EXPECT_EQ(engine.CanUseUp(LetterCounts::Of("CANEX"), 1'000'000), UseUp::No);
   // A query in between: the look-ahead is no longer prepared.
   engine.PrepareParts(LetterCounts::Of("ROMACANE"), {});
   Collect sink(store);
@@ -187,6 +191,19 @@ TEST(AnagramEngine, TellsWhichPartsCanBeUsedUp) {
   // Too few steps to tell.
   engine.PrepareParts(LetterCounts::Of("ROMAROMAROMAROMA"), {});
   EXPECT_EQ(engine.CanUseUp(LetterCounts::Of("ROMAROMAROMAROMA"), 1), UseUp::Unknown);
+}
+
+// A query on a part of the letters last prepared keeps that preparation
+// (a few letters more): the anagrams are those of the part, not more.
+TEST(AnagramEngine, APreparationOfMoreLettersServesAPart) {
+  const WordStore store = WordFixtureStore();
+  AnagramEngine engine(store);
+  for (const char* part : {"ROMACANEMAREZERO", "ROMAROMACANE", "CANEMARE"}) {
+    engine.PrepareParts(LetterCounts::Of("ROMAROMACANEMAREZERO"), {});
+    Collect sink(store);
+    engine.Run(LetterCounts::Of(part), {}, AnagramLimits{}, {}, sink);
+    EXPECT_EQ(sink.found, Expected(store, part, {})) << part;
+  }
 }
 
 TEST(AnagramEngine, StopsAtItsLimitsAndSaysSo) {
