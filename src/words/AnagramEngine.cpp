@@ -173,27 +173,33 @@ void AnagramEngine::Prepare(const LetterCounts& residue, const AnagramFilters& f
     }
     return best;
   };
-  // A counting sort by bucket, then longest first; equal ones stay in the
+  // A counting sort by bucket, then longest first, then the cheapest first
+  // (the best-only search finds its bound sooner); equal ones stay in the
   // order of their groups.
   int longestCandidate = 0;
-  for (const Candidate& c : candidates_)
+  std::uint32_t dearest = 0;
+  for (const Candidate& c : candidates_) {
     longestCandidate = std::max<int>(longestCandidate, groups_[c.group].length);
+    dearest = std::max(dearest, c.cost);
+  }
   const std::size_t lengths = static_cast<std::size_t>(longestCandidate) + 1;
-  const auto keyOf = [&](const Candidate& c) {
-    return static_cast<std::size_t>(bucketOf(c)) * lengths +
-           static_cast<std::size_t>(longestCandidate - groups_[c.group].length);
-  };
-  // The cheapest first among equal ones: the best-only search finds its
-  // bound sooner.
-  std::stable_sort(candidates_.begin(), candidates_.end(),
-                   [](const Candidate& a, const Candidate& b) { return a.cost < b.cost; });
-  std::vector<std::uint32_t> next(26 * lengths + 1, 0);
-  for (const Candidate& c : candidates_) ++next[keyOf(c) + 1];
+  const std::size_t costs = static_cast<std::size_t>(dearest) + 1;
+  std::vector<std::uint32_t>& keys = sortKeys_;
+  keys.resize(candidates_.size());
+  std::vector<std::uint32_t> next(26 * lengths * costs + 1, 0);
+  for (std::size_t k = 0; k < candidates_.size(); ++k) {
+    const Candidate& c = candidates_[k];
+    const std::size_t key = (static_cast<std::size_t>(bucketOf(c)) * lengths +
+                             static_cast<std::size_t>(longestCandidate - groups_[c.group].length)) *
+                                costs +
+                            c.cost;
+    keys[k] = static_cast<std::uint32_t>(key);
+    ++next[key + 1];
+  }
   for (std::size_t k = 1; k < next.size(); ++k) next[k] += next[k - 1];
   std::vector<std::pair<int, Candidate>> sorted(candidates_.size());
-  for (const Candidate& c : candidates_) {
-    const std::size_t key = keyOf(c);
-    sorted[next[key]++] = {static_cast<int>(key / lengths), c};
+  for (std::size_t k = 0; k < candidates_.size(); ++k) {
+    sorted[next[keys[k]]++] = {static_cast<int>(keys[k] / (lengths * costs)), candidates_[k]};
   }
   std::fill(std::begin(bucketStart_), std::end(bucketStart_), 0u);
   fits_.resize(sorted.size());

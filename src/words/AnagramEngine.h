@@ -181,8 +181,9 @@ class AnagramEngine {
   int maxLength_ = 0;                  // of the longest candidate
   std::vector<Candidate> candidates_;  // by bucket, then longest first
   std::vector<std::uint32_t> allowed_;
-  std::vector<Fit> fits_;  // of candidates_, in their order
-  std::string letters_;    // the candidates' letters, one after the other
+  std::vector<Fit> fits_;                // of candidates_, in their order
+  std::string letters_;                  // the candidates' letters, one after the other
+  std::vector<std::uint32_t> sortKeys_;  // Prepare's, kept for its room
   // The candidates by their hash: open addressing, a power of two of slots.
   std::vector<std::uint64_t> lastHash_;  // 0: empty
   std::vector<std::uint32_t> lastPos_;
