@@ -107,6 +107,8 @@ bool WordHelp::RefreshUserWords(Folder& folder) {
   store_.reset();
   store_ = std::make_unique<WordStore>(std::move(entries));
   classes_.clear();
+  // A new store may stand where the old one stood: its words are marked anew.
+  markedStore_ = nullptr;
   return read;
 }
 
