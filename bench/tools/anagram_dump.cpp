@@ -14,6 +14,7 @@
 
 #include "platform/SystemFiles.h"
 #include "words/AnagramEngine.h"
+#include "words/AnagramSearch.h"
 #include "words/WordHelp.h"
 #include "words/WordList.h"
 
@@ -76,6 +77,9 @@ int main(int argc, char** argv) {
   AnagramLimits limits;
   limits.steps = 1LL << 62;
   limits.anagrams = 1LL << 62;
+  // As the view counts every anagram: deep first, side by side.
+  limits.deepFirst = true;
+  limits.threads = SearchThreads();
   const AnagramOutcome outcome =
       engine.Run(LetterCounts::Of(letters), filters, limits, {}, printer);
   const double ms =
