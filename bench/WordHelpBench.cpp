@@ -99,6 +99,17 @@ struct PanelKeys {
   }
   void Next() { q.residue = residues[k++ % residues.size()]; }
   WordPanelContent Compute() { return help.Compute(folder, q); }
+  // Each iteration one key, timed on its own.
+  std::vector<double> Time(benchmark::State& state) {
+    std::vector<double> ms;
+    for (auto _ : state) {
+      Next();
+      const auto t0 = std::chrono::steady_clock::now();
+      benchmark::DoNotOptimize(Compute().count);
+      ms.push_back(Ms(std::chrono::steady_clock::now() - t0));
+    }
+    return ms;
+  }
 };
 
 // One store of the system list, shared by the benchmarks that need no load.
@@ -170,14 +181,7 @@ BENCHMARK(BM_PanelKey120)->Iterations(400)->Unit(benchmark::kMillisecond);
 void BM_PanelKey120Prefix(benchmark::State& state) {
   if (!HaveDictionary(state)) return;
   PanelKeys keys(kPhrase120, 64, "CA");
-  std::vector<double> ms;
-  for (auto _ : state) {
-    keys.Next();
-    const auto t0 = std::chrono::steady_clock::now();
-    benchmark::DoNotOptimize(keys.Compute().count);
-    ms.push_back(Ms(std::chrono::steady_clock::now() - t0));
-  }
-  Report(state, ms);
+  Report(state, keys.Time(state));
 }
 BENCHMARK(BM_PanelKey120Prefix)->Iterations(400)->Unit(benchmark::kMillisecond);
 
@@ -187,14 +191,7 @@ void PanelListKeys(benchmark::State& state, const std::string& phrase) {
   if (!HaveDictionary(state)) return;
   PanelKeys keys(phrase, 64);
   keys.q.wantCompletions = false;
-  std::vector<double> ms;
-  for (auto _ : state) {
-    keys.Next();
-    const auto t0 = std::chrono::steady_clock::now();
-    benchmark::DoNotOptimize(keys.Compute().count);
-    ms.push_back(Ms(std::chrono::steady_clock::now() - t0));
-  }
-  Report(state, ms);
+  Report(state, keys.Time(state));
 }
 
 // 39 and 95 letters.
@@ -223,14 +220,8 @@ void BM_PanelKeyRandom120(benchmark::State& state) {
     residues.push_back(r);
   }
   PanelKeys keys(kPhrase120, 1);
-  std::vector<double> ms;
-  std::size_t k = 0;
-  for (auto _ : state) {
-    keys.q.residue = residues[k++ % residues.size()];
-    const auto t0 = std::chrono::steady_clock::now();
-    benchmark::DoNotOptimize(keys.Compute().count);
-    ms.push_back(Ms(std::chrono::steady_clock::now() - t0));
-  }
+  keys.residues = residues;
+  const std::vector<double> ms = keys.Time(state);
   Report(state, ms);
   state.counters["max_ms"] = *std::max_element(ms.begin(), ms.end());
 }
