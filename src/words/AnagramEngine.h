@@ -8,11 +8,14 @@
 // rarest letter left, in a fixed order, so no set of words comes twice. A
 // memo remembers residues that lead nowhere, and the last word is one hash
 // look-up. The counts of words grow one at a time (1 word, then 2 ...), so
-// that the anagrams with the fewest words are all out before any longer one.
-// Asked for the best few only, it also leaves out every branch whose words
-// already cost more than the worst of the best kept so far (the sink says
-// which key that is). And it tells whether parts of a residue can be used
-// up at all, in any count of words, for the word panel's look-ahead.
+// that the anagrams with the fewest words are all out before any longer one;
+// or one deep-first walk covers every count, the quickest way through them
+// all. Asked for the best few only, it also leaves out every branch whose
+// words already cost more than the worst of the best kept so far (the sink
+// says which key that is). From 20 letters on, several walks on threads of
+// their own share out the first words. And it tells whether parts of a
+// residue can be used up at all, in any count of words, for the word
+// panel's look-ahead.
 #pragma once
 
 #include <cstdint>
