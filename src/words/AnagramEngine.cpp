@@ -296,6 +296,7 @@ struct AnagramEngine::Walk {
     begun = true;
     pending.clear();
     pendingEnds.clear();
+    pendingUnseen = 0;
     steps = reported = 0;
     nextTick = 0;  // a stop asked before the start is seen at once
     found = pruned = 0;
@@ -323,6 +324,7 @@ struct AnagramEngine::Walk {
     return RankKey(words, cost + wordCost) <= bound;
   }
   void Emit();
+  long long Expansions() const;
   void Expand(std::size_t chosenAt);
   // Hands the anagrams kept back (AnagramRunShare::buffered) to the sink.
   void Flush();
@@ -346,7 +348,8 @@ struct AnagramEngine::Walk {
   // Anagrams not yet handed to the sink, one after the other, and where
   // each ends.
   std::vector<std::uint32_t> pending, pendingEnds;
-  bool begun = false;  // Begin was called for this query
+  long long pendingUnseen = 0;  // anagrams only counted, not yet told the sink
+  bool begun = false;           // Begin was called for this query
   // A lossy table of residues that lead nowhere: 32 bits of the key, then
   // the first candidate position they were searched from and the cost of
   // the words before (a residue dead from there on is dead from any later
@@ -433,7 +436,9 @@ void AnagramEngine::Walk::LastWord(const LetterCounts& residue, std::uint64_t ha
   if (static_cast<int>(word.size()) != residue.total || LetterCounts::Of(word).n != residue.n)
     return;
   chosen.push_back(static_cast<std::size_t>(pos));
+  cost += c.cost;
   Emit();
+  cost -= c.cost;
   chosen.pop_back();
 }
 
@@ -504,8 +509,14 @@ void AnagramEngine::Walk::Search(LetterCounts& residue, std::uint64_t hash, std:
 }
 
 void AnagramEngine::Walk::Flush() {
-  if (pendingEnds.empty()) return;
-  const std::lock_guard lock(run->sinkMutex);
+  if (pendingEnds.empty() && pendingUnseen == 0) return;
+  std::unique_lock<std::mutex> lock;
+  if (!run->alone) lock = std::unique_lock(run->sinkMutex);
+  if (pendingUnseen > 0) {
+    run->anagrams.fetch_add(pendingUnseen, std::memory_order_relaxed);
+    run->sink->TakeUnseen(pendingUnseen);
+    pendingUnseen = 0;
+  }
   std::uint32_t at = 0;
   for (const std::uint32_t end : pendingEnds) {
     if (run->anagrams.load(std::memory_order_relaxed) >= run->limits.anagrams) break;
@@ -515,10 +526,43 @@ void AnagramEngine::Walk::Flush() {
   }
   pending.clear();
   pendingEnds.clear();
+  run->LowerBound(run->sink->Bound());
+}
+
+// How many anagrams the chosen groups give: for a group chosen m times
+// out of its n words, the multisets of m of them; 0 when too many to count.
+long long AnagramEngine::Walk::Expansions() const {
+  long long all = 1;
+  for (std::size_t at = 0; at < chosen.size();) {
+    std::size_t end = at;
+    while (end < chosen.size() && chosen[end] == chosen[at]) ++end;
+    const long long n = e.candidates_[chosen[at]].wordCount;
+    // C(n + m - 1, m), one factor at a time.
+    long long ways = 1;
+    for (long long k = 1; k <= static_cast<long long>(end - at); ++k) {
+      if (ways > (LLONG_MAX / 4) / (n + k)) return 0;
+      ways = ways * (n + k - 1) / k;
+    }
+    if (all > (LLONG_MAX / 4) / ways) return 0;
+    all *= ways;
+    at = end;
+  }
+  return all;
 }
 
 void AnagramEngine::Walk::Emit() {
   ++found;
+  // Not one of them could be kept (the cheapest words of each group cost
+  // too much already): they are counted, not written out.
+  if (RankKey(chosen.size(), cost) > run->bound.load(std::memory_order_relaxed)) {
+    const long long ways = Expansions();
+    if (ways > 0 && run->anagrams.load(std::memory_order_relaxed) + pendingUnseen + ways <
+                        run->limits.anagrams) {
+      pendingUnseen += ways;
+      if (!run->buffered) Flush();
+      return;
+    }
+  }
   output.clear();
   if (pick.size() < chosen.size()) pick.resize(chosen.size());
   if (run->buffered) {
@@ -529,10 +573,8 @@ void AnagramEngine::Walk::Emit() {
   std::unique_lock<std::mutex> lock;
   if (!run->alone) lock = std::unique_lock(run->sinkMutex);
   Expand(0);
-  if (run->onlyKept) {
-    run->LowerBound(run->sink->Bound());
-    bound = std::min(bound, run->bound.load());
-  }
+  run->LowerBound(run->sink->Bound());
+  bound = std::min(bound, run->bound.load());
 }
 
 // The words of the groups chosen from chosenAt on: a group chosen m times
@@ -595,7 +637,7 @@ AnagramOutcome AnagramEngine::Run(const LetterCounts& residue, const AnagramFilt
   share.onlyKept = limits.onlyKept && !limits.deepFirst;
   share.exact = !limits.deepFirst;
   share.letters = residue.total;
-  share.bound = share.onlyKept ? sink.Bound() : UINT64_MAX;
+  share.bound = sink.Bound();
   if (residue.total == 0) return OutcomeOf(share);
   Prepare(residue, filters);
   if (candidates_.empty()) return OutcomeOf(share);

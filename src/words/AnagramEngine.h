@@ -78,6 +78,9 @@ class AnagramSink {
   // An anagram whose RankKey is above this one would not be kept
   // (AnagramLimits::onlyKept searches no further for such ones).
   virtual std::uint64_t Bound() const { return UINT64_MAX; }
+  // So many anagrams found that would not be kept (their RankKey is above
+  // Bound): counted, never taken one by one.
+  virtual void TakeUnseen(long long) {}
 };
 
 // What the look-ahead found out about a part of a residue.

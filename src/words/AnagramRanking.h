@@ -29,6 +29,7 @@ class RankedAnagrams : public AnagramSink {
   // The key of the worst kept anagram once `keep` are kept: a worse one
   // would not be.
   std::uint64_t Bound() const override;
+  void TakeUnseen(long long count) override { count_ += count; }
   // Keeps these (found by an earlier search of the same residue) as if
   // taken, without counting them: taking one of them again counts it but
   // keeps it once.

@@ -54,6 +54,38 @@ TEST(AnagramSearch, TheFirstPageThenEveryAnagramEachOnce) {
   }
 }
 
+// A sink that keeps a few counts the rest without taking them one by one:
+// the count is still every anagram, and the kept ones the best, alone and
+// side by side, by counts of words and deep first.
+TEST(AnagramSearch, AnagramsThatCannotBeKeptAreCountedAllTheSame) {
+  const WordStore store = WordFixtureStore();
+  const std::vector<std::uint8_t> costs = MixedCosts(store);
+  AnagramEngine engine(store, costs);
+  AnagramFilters oneLetter;
+  oneLetter.minLength = 1;
+  for (const char* residue :
+       {"MARECITATOCANEMA", "RECITATOMARECANEAMARO", "CASAMAREAMARORAMOCANE"}) {
+    RankedAnagrams all(costs, 1'000'000);
+    engine.Run(LetterCounts::Of(residue), oneLetter, AnagramLimits{}, {}, all);
+    ASSERT_GT(all.Count(), 3) << residue;
+    const std::vector<RankedAnagram> every = all.Best();
+    const std::vector<RankedAnagram> best(every.begin(), every.begin() + 3);
+    for (const bool deepFirst : {false, true}) {
+      for (const int threads : {1, 4}) {
+        RankedAnagrams few(costs, 3);
+        AnagramLimits limits;
+        limits.deepFirst = deepFirst;
+        limits.threads = threads;
+        const AnagramOutcome outcome =
+            engine.Run(LetterCounts::Of(residue), oneLetter, limits, {}, few);
+        EXPECT_EQ(few.Count(), all.Count()) << residue << " " << threads;
+        EXPECT_EQ(outcome.anagrams, all.Count()) << residue << " " << threads;
+        EXPECT_EQ(Texts(store, few.Best()), Texts(store, best)) << residue << " " << threads;
+      }
+    }
+  }
+}
+
 // The panel's short search: the best two when its steps suffice; when they
 // run out among the fewest words, two ways all the same, and it says it
 // stopped.
