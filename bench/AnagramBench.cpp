@@ -171,6 +171,34 @@ BENCHMARK(BM_AnagramFull)
     ->Iterations(1)
     ->Unit(benchmark::kMillisecond);
 
+// The memory the engine holds beyond the store on the longest residue a
+// phrase gives (120 letters: nearly every word fits), walking side by side
+// for a while (the first page's search, cut at 50 million steps).
+void BM_AnagramMemory120(benchmark::State& state) {
+  if (!HaveDictionary(state)) return;
+  Loaded& sys = System();
+  const LetterCounts residue = LetterCounts::Of(
+      "NEL MEZZO DEL CAMMIN DI NOSTRA VITA MI RITROVAI PER UNA SELVA OSCURA CHE LA DIRITTA VIA "
+      "ERA SMARRITA AHI QUANTO A DIR QUAL ERA E COSA DURA");
+  AnagramLimits limits;
+  limits.onlyKept = true;
+  limits.steps = 50'000'000;
+  limits.threads = SearchThreads();
+  std::size_t grown = 0;
+  for (auto _ : state) {
+    const std::size_t before = Loaded::Heap();
+    RankedAnagrams ranked(sys.costs, 10);
+    sys.engine.ForgetPreparation();
+    sys.engine.Run(residue, AnagramFilters{}, limits, {}, ranked);
+    grown = std::max(grown, Loaded::Heap() - before);
+  }
+  state.counters["letters"] = residue.total;
+  state.counters["threads"] = limits.threads;
+  state.counters["beyond_store_MB"] = static_cast<double>(sys.engineBytes + grown) / (1 << 20);
+  state.counters["engine_says_MB"] = static_cast<double>(sys.engine.MemoryBytes()) / (1 << 20);
+}
+BENCHMARK(BM_AnagramMemory120)->Iterations(1)->Unit(benchmark::kMillisecond);
+
 // A filter key of the view while a search of 40 letters runs: the running
 // search stopped, the new one started, the page read; the worst and the
 // median of many.

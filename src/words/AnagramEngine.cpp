@@ -27,8 +27,8 @@ constexpr std::uint64_t Mix(std::uint64_t x) {
   return x;
 }
 
-// Slots of a walk's memo of residues that lead nowhere: 2 MiB.
-constexpr std::size_t kMemoSlots = std::size_t{1} << 18;
+// Slots of a walk's memo of residues that lead nowhere: 1 MiB.
+constexpr std::size_t kMemoSlots = std::size_t{1} << 17;
 // ... and for a residue shorter than kLettersAlone, whose few dead ends fit
 // a memo that stays in the cache: 512 KiB.
 constexpr std::size_t kShortMemoSlots = std::size_t{1} << 16;
@@ -203,10 +203,10 @@ void AnagramEngine::Prepare(const LetterCounts& residue, const AnagramFilters& f
   }
   std::fill(std::begin(bucketStart_), std::end(bucketStart_), 0u);
   fits_.resize(sorted.size());
-  // The last word's table: at most a quarter full, so a probe seldom reads
-  // a second slot.
+  // The last word's table: at most half full, so a probe seldom reads more
+  // than a second slot.
   std::size_t slots = 16;
-  while (slots < 4 * sorted.size()) slots *= 2;
+  while (slots < 2 * sorted.size()) slots *= 2;
   lastHash_.assign(slots, 0);
   lastPos_.assign(slots, 0);
   letters_.clear();
