@@ -513,8 +513,12 @@ void AnagramEngine::Walk::Flush() {
   std::unique_lock<std::mutex> lock;
   if (!run->alone) lock = std::unique_lock(run->sinkMutex);
   if (pendingUnseen > 0) {
-    run->anagrams.fetch_add(pendingUnseen, std::memory_order_relaxed);
-    run->sink->TakeUnseen(pendingUnseen);
+    // Never past the limit, whatever the other walks counted meanwhile.
+    const long long room =
+        std::max(run->limits.anagrams - run->anagrams.load(std::memory_order_relaxed), 0LL);
+    const long long counted = std::min(pendingUnseen, room);
+    run->anagrams.fetch_add(counted, std::memory_order_relaxed);
+    run->sink->TakeUnseen(counted);
     pendingUnseen = 0;
   }
   std::uint32_t at = 0;

@@ -81,6 +81,14 @@ TEST(AnagramSearch, AnagramsThatCannotBeKeptAreCountedAllTheSame) {
         EXPECT_EQ(few.Count(), all.Count()) << residue << " " << threads;
         EXPECT_EQ(outcome.anagrams, all.Count()) << residue << " " << threads;
         EXPECT_EQ(Texts(store, few.Best()), Texts(store, best)) << residue << " " << threads;
+        // Stopped at a count of anagrams: that count, never more.
+        RankedAnagrams capped(costs, 3);
+        limits.anagrams = all.Count() / 2;
+        const AnagramOutcome stopped =
+            engine.Run(LetterCounts::Of(residue), oneLetter, limits, {}, capped);
+        EXPECT_EQ(stopped.end, AnagramEnd::Capped) << residue << " " << threads;
+        EXPECT_EQ(stopped.anagrams, all.Count() / 2) << residue << " " << threads;
+        EXPECT_EQ(capped.Count(), all.Count() / 2) << residue << " " << threads;
       }
     }
   }
