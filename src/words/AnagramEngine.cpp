@@ -624,6 +624,10 @@ AnagramOutcome OutcomeOf(const AnagramRunShare& share) {
   outcome.end = static_cast<AnagramEnd>(share.end.load());
   outcome.steps = share.steps.load();
   outcome.anagrams = share.anagrams.load();
+  // The count reached its limit as the walks ended: some may be missing.
+  if (outcome.end == AnagramEnd::Finished && outcome.anagrams >= share.limits.anagrams) {
+    outcome.end = AnagramEnd::Capped;
+  }
   return outcome;
 }
 
