@@ -220,6 +220,7 @@ void BM_ViewKeyWhileSearching(benchmark::State& state) {
     // Let it run a while, as between two keys.
     std::this_thread::sleep_for(std::chrono::milliseconds(20));
   }
+  state.counters["first_ms"] = ms.front();
   std::sort(ms.begin(), ms.end());
   state.counters["median_ms"] = ms[ms.size() / 2];
   state.counters["p95_ms"] = ms[ms.size() * 95 / 100];

@@ -111,7 +111,8 @@ std::size_t AnagramEngine::MemoryBytes() const {
          walks_.size() * kMemoSlots * 8;  // at most
 }
 
-void AnagramEngine::Prepare(const LetterCounts& residue, const AnagramFilters& filters) {
+bool AnagramEngine::Prepare(const LetterCounts& residue, const AnagramFilters& filters,
+                            const std::stop_token& stop) {
   // The candidates of a few letters more serve a part of them as well (the
   // search tries each word against the letters it has): the panel's
   // look-ahead, its completion rows and the next keys' smaller residues
@@ -119,7 +120,7 @@ void AnagramEngine::Prepare(const LetterCounts& residue, const AnagramFilters& f
   if (prepared_ && PreparationServes(preparedFor_, residue) &&
       preparedFilters_.minLength == filters.minLength && preparedFilters_.names == filters.names &&
       preparedFilters_.leftOut == filters.leftOut)
-    return;
+    return true;
   prepared_ = true;
   preparedFor_ = residue;
   preparedFilters_ = filters;
@@ -135,6 +136,12 @@ void AnagramEngine::Prepare(const LetterCounts& residue, const AnagramFilters& f
   const LetterShape shape = residue.ResidueShape();
   int holding[26] = {};
   for (std::uint32_t gi = 0; gi < groups_.size(); ++gi) {
+    // A key that stops the search does not wait for a long residue's set-up.
+    if ((gi & 8191) == 0 && stop.stop_requested()) {
+      prepared_ = false;
+      candidates_.clear();
+      return false;
+    }
     const Group& g = groups_[gi];
     if (g.length < minLength_ || g.length > residue.total) continue;
     const std::uint32_t misses = ShapeMisses(g.shape, shape);
@@ -246,6 +253,7 @@ void AnagramEngine::Prepare(const LetterCounts& residue, const AnagramFilters& f
       notLonger_[static_cast<std::size_t>(r) * stride + static_cast<std::size_t>(n)] = pos;
     }
   }
+  return true;
 }
 
 std::size_t AnagramEngine::FirstNotLonger(int place, int longest) const {
@@ -647,7 +655,10 @@ AnagramOutcome AnagramEngine::Run(const LetterCounts& residue, const AnagramFilt
   share.letters = residue.total;
   share.bound = sink.Bound();
   if (residue.total == 0) return OutcomeOf(share);
-  Prepare(residue, filters);
+  if (!Prepare(residue, filters, share.stop)) {
+    share.End(AnagramEnd::Cancelled);
+    return OutcomeOf(share);
+  }
   if (candidates_.empty()) return OutcomeOf(share);
   const int threads = std::max(limits.threads, 1);
   share.alone = threads == 1 || residue.total < kLettersAlone;
@@ -720,7 +731,7 @@ void AnagramEngine::PrepareParts(const LetterCounts& residue, const AnagramFilte
     prepared_ = false;
     return;
   }
-  Prepare(residue, filters);
+  Prepare(residue, filters, {});
   EnsureWalks(1);
   partsShare_ = std::make_unique<AnagramRunShare>();
   partsShare_->exact = false;

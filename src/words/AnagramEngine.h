@@ -155,7 +155,10 @@ class AnagramEngine {
   struct Walk;  // one thread's walk through the search (AnagramEngine.cpp)
   friend struct Walk;
 
-  void Prepare(const LetterCounts& residue, const AnagramFilters& filters);
+  // The candidates for residue under filters; false when stop was asked
+  // for first (nothing is prepared then).
+  bool Prepare(const LetterCounts& residue, const AnagramFilters& filters,
+               const std::stop_token& stop);
   // The walks for threads threads (at least the calling thread's).
   void EnsureWalks(int threads);
   // The candidate whose letters hash to hash, or -1 (a flat table: one probe).
