@@ -9,6 +9,7 @@
 #include "files/AnaFile.h"
 #include "platform/Key.h"
 #include "support/ProgramHarness.h"
+#include "support/ProvaList.h"
 #include "support/ScreenTexts.h"
 
 namespace {
@@ -215,18 +216,6 @@ TEST_F(LoadTest, AnEmptyAnswerGoesBackToTheMainMenu) {
   rig.Keys({keys::kEnter});
   ASSERT_TRUE(rig.RunFrom(ScreenId::LoadAnaFile));
   EXPECT_EQ(rig.Row(1), kMainMenuBanner);
-}
-
-// A list loaded from prova.ana (on disk as PROVA.ANA) with an anagram waiting.
-void LoadProvaWithAnAnagramWaiting(ProgramHarness& h) {
-  h.Write("PROVA.ANA", "\"ROMA E CITTA\"\r\n\"AMICA TORTE\"\r\n");
-  h.program.list.SetPhrase(kPhrase);
-  h.program.list.Add("AMICA TORTE");
-  h.state().fileName = "prova.ana";
-  h.state().fileContent = h.Read("PROVA.ANA");
-  h.state().fileState = FileState::PhraseSaved;
-  h.state().listState = ListState::ListUnchanged;
-  h.program.pending.text = "TERMA ACITO";
 }
 
 struct AppendTest : ::testing::Test {

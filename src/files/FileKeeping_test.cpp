@@ -11,23 +11,12 @@
 #include "files/AnaFlows.h"
 #include "platform/Key.h"
 #include "support/ProgramHarness.h"
+#include "support/ProvaList.h"
 
 namespace {
 
-const std::string kPhrase = "ROMA E CITTA";
-const std::string kFile = "\"ROMA E CITTA\"\r\n\"AMICA TORTE\"\r\n";
-
-// A list loaded from prova.ana (on disk as PROVA.ANA) with an anagram waiting.
-void LoadProva(ProgramHarness& h) {
-  h.Write("PROVA.ANA", kFile);
-  h.program.list.SetPhrase(kPhrase);
-  h.program.list.Add("AMICA TORTE");
-  h.state().fileName = "prova.ana";
-  h.state().fileContent = h.Read("PROVA.ANA");
-  h.state().fileState = FileState::PhraseSaved;
-  h.state().listState = ListState::ListUnchanged;
-  h.program.pending.text = "TERMA ACITO";
-}
+const std::string& kPhrase = kProvaPhrase;
+const std::string& kFile = kProvaFile;
 
 mode_t ModeOf(const std::string& path) {
   struct stat st {};
@@ -70,7 +59,7 @@ TEST(FileKeeping, ARefusedRewriteIsToldAndTheListStaysWithItsFile) {
     for (const bool rewrite : {false, true}) {
       SCOPED_TRACE(std::string(c.what) + (rewrite ? ", rewrite" : ", append"));
       ProgramHarness h;
-      LoadProva(h);
+      LoadProvaWithAnAnagramWaiting(h);
       c.arrange(h);
       h.Keys({Key::Char('x')});
       ASSERT_TRUE(h.Call([&](Program& p) { AppendOrRewrite(p, rewrite); }));
@@ -91,7 +80,7 @@ TEST(FileKeeping, AnAppendAndARewriteKeepTheFilesMode) {
   for (const mode_t mode : {0600, 0660, 0644}) {
     SCOPED_TRACE(mode);
     ProgramHarness h;
-    LoadProva(h);
+    LoadProvaWithAnAnagramWaiting(h);
     ::chmod((h.path + "/PROVA.ANA").c_str(), mode);
     h.Keys({Key::Char('x')});
     ASSERT_TRUE(h.Call(AppendToListAndFile));

@@ -30,6 +30,20 @@ std::string Show(const std::vector<Key>& keys) {
   return out;
 }
 
+// The keys decoder gives for bursts fed one by one; after the last one the
+// time runs out.
+std::vector<Key> Decoded(KeyDecoder& decoder, const std::vector<Burst>& bursts) {
+  KeyDecoder::Millis last = 0;
+  for (const Burst& burst : bursts) {
+    for (const char byte : burst.bytes) decoder.Feed(static_cast<unsigned char>(byte), burst.at);
+    last = burst.at;
+  }
+  decoder.Expire(last + 1000);
+  std::vector<Key> got;
+  while (decoder.HasKey()) got.push_back(decoder.TakeKey());
+  return got;
+}
+
 // The decoder with its default escape timeout (25 ms), fed burst by burst;
 // after the last one the time runs out.
 TEST(ProgressiveKeys, ReportsAndTheQuerysAnswerInTheDecoder) {
@@ -83,14 +97,7 @@ TEST(ProgressiveKeys, ReportsAndTheQuerysAnswerInTheDecoder) {
   };
   for (const Case& c : cases) {
     KeyDecoder decoder;
-    KeyDecoder::Millis last = 0;
-    for (const Burst& burst : c.bursts) {
-      for (const char byte : burst.bytes) decoder.Feed(static_cast<unsigned char>(byte), burst.at);
-      last = burst.at;
-    }
-    decoder.Expire(last + 1000);
-    std::vector<Key> got;
-    while (decoder.HasKey()) got.push_back(decoder.TakeKey());
+    const std::vector<Key> got = Decoded(decoder, c.bursts);
     EXPECT_TRUE(got == c.keys) << c.what << ": decoded " << Show(got) << ", expected "
                                << Show(c.keys);
     EXPECT_EQ(decoder.TakeProgressiveKeysAnswer(), c.answered) << c.what;
@@ -129,14 +136,7 @@ TEST(ProgressiveKeys, TheCursorColoursAnswerInTheDecoder) {
   };
   for (const auto& c : cases) {
     KeyDecoder decoder;
-    KeyDecoder::Millis last = 0;
-    for (const Burst& burst : c.bursts) {
-      for (const char byte : burst.bytes) decoder.Feed(static_cast<unsigned char>(byte), burst.at);
-      last = burst.at;
-    }
-    decoder.Expire(last + 1000);
-    std::vector<Key> got;
-    while (decoder.HasKey()) got.push_back(decoder.TakeKey());
+    const std::vector<Key> got = Decoded(decoder, c.bursts);
     EXPECT_TRUE(got == c.keys) << c.what << ": decoded " << Show(got);
     EXPECT_EQ(decoder.TakeCursorColorAnswer(), c.colour) << c.what;
     EXPECT_EQ(decoder.TakeCursorColorAnswer(), std::nullopt) << c.what << ": taken once";

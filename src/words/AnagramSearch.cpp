@@ -158,21 +158,22 @@ AnagramSnapshot AnagramSearch::RunHere(const LetterCounts& residue, const Anagra
   RankedAnagrams ranked(costs_, wanted);
   AnagramLimits best = limits;
   best.onlyKept = true;
-  AnagramOutcome outcome = engine_.Run(residue, filters, best, {}, ranked);
-  if (outcome.end == AnagramEnd::Capped && ranked.Best().size() < wanted) {
+  const AnagramOutcome outcome = engine_.Run(residue, filters, best, {}, ranked);
+  const std::vector<RankedAnagram> found = ranked.Best();
+  if (outcome.end == AnagramEnd::Capped && found.size() < wanted) {
     // Out of steps among the fewest words: any that use it up will do.
     RankedAnagrams deep(costs_, wanted);
-    deep.Seed(ranked.Best());
+    deep.Seed(found);
     AnagramLimits deepLimits = limits;
     deepLimits.deepFirst = true;
-    deepLimits.anagrams = count + static_cast<long long>(ranked.Best().size());
+    deepLimits.anagrams = count + static_cast<long long>(found.size());
     engine_.Run(residue, filters, deepLimits, {}, deep);
     AnagramSnapshot s = SnapshotOf(deep.Best(), 0, count);
     s.state = SearchState::Capped;
     s.count = static_cast<long long>(s.anagrams.size());
     return s;
   }
-  AnagramSnapshot s = SnapshotOf(ranked.Best(), 0, count);
+  AnagramSnapshot s = SnapshotOf(found, 0, count);
   s.state = StateOf(outcome.end);
   s.count = ranked.Count();
   return s;

@@ -31,15 +31,7 @@ struct Panel : WorkbenchHarness {
     return text.substr(0, text.find_last_not_of(' ') + 1);
   }
   // The words of the page as shown, marks and counts left out.
-  std::vector<std::string> Words() {
-    std::vector<std::string> words;
-    for (int row = 11; row <= 20; ++row) {
-      const std::string text = screen().RowText(row).substr(45);
-      const std::size_t end = text.find_first_of(" *", 2);
-      if (end > 2) words.push_back(text.substr(2, end - 2));
-    }
-    return words;
-  }
+  std::vector<std::string> Words() { return PanelWords(); }
   bool Shows(const std::string& word) {
     for (const std::string& w : Words()) {
       if (w == word) return true;

@@ -34,16 +34,7 @@ struct Bench : WorkbenchHarness {
     return t.substr(0, t.find_last_not_of(' ') + 1);
   }
   // The words of the page, as the panel shows them.
-  std::vector<std::string> Words() {
-    std::vector<std::string> words;
-    for (int row = 11; row <= 20; ++row) {
-      const std::string text = screen().RowText(row).substr(45);
-      const std::size_t end = text.find_first_of(" *", 2);
-      if (text.substr(2, end - 2).empty()) continue;
-      words.push_back(text.substr(2, end - 2));
-    }
-    return words;
-  }
+  std::vector<std::string> Words() { return PanelWords(); }
   // The digit of the entry showing word, or "" when it is not on the page.
   std::string DigitOf(const std::string& word) {
     const std::vector<std::string> words = Words();

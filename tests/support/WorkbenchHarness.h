@@ -4,6 +4,7 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
 #include "core/Program.h"
 #include "support/ProgramHarness.h"
@@ -23,4 +24,15 @@ inline ScreenId RunWorkbench(ProgramHarness& h) {
 struct WorkbenchHarness : ProgramHarness {
   explicit WorkbenchHarness(const std::string& phrase) { state().sourcePhrase = phrase; }
   WorkbenchState& bench() { return program.bench; }
+  // The words of the word panel's page as shown (code page 850), its marks
+  // and counts left out.
+  std::vector<std::string> PanelWords() {
+    std::vector<std::string> words;
+    for (int row = 11; row <= 20; ++row) {
+      const std::string text = screen().RowText(row).substr(45);
+      const std::size_t end = text.find_first_of(" *", 2);
+      if (end > 2) words.push_back(text.substr(2, end - 2));
+    }
+    return words;
+  }
 };
