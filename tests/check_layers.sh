@@ -17,35 +17,46 @@ done
 rank[.]=${#ladder[@]}  # main.cpp sits on top of everything
 
 status=0
+# The folder of every file of the program (tests excepted), in one look.
+files=()
+declare -A folderOf
 while IFS= read -r file; do
   rel=${file#"$src"/}
-  folder=$(dirname "$rel")
-  case $rel in *_test.cpp) continue ;; esac
+  case $rel in */*) folder=${rel%/*} ;; *) folder=. ;; esac
   if [[ -z ${rank[$folder]+x} ]]; then
     echo "$rel: folder '$folder' is not on the ladder"
     status=1
     continue
   fi
-  while IFS= read -r line; do
-    target=$(sed -E 's/^#include "([^"]*)".*/\1/' <<<"$line")
-    top=${target%%/*}
-    if [[ $target != */* ]]; then
-      echo "$rel: includes '$target' without its folder"
-      status=1
-    elif [[ -z ${rank[$top]+x} ]]; then
-      echo "$rel: includes '$target', which is not program code"
-      status=1
-    elif [[ $top == "$folder" ]]; then
-      continue
-    elif (( rank[$top] > rank[$folder] )); then
-      echo "$rel: '$folder' may not include '$target' (above it on the ladder)"
-      status=1
-    elif (( rank[$top] == rank[$folder] )); then
-      echo "$rel: '$folder' may not include '$target' (beside it on the ladder)"
-      status=1
-    fi
-  done < <(grep -E '^[[:space:]]*#[[:space:]]*include[[:space:]]*"' "$file" | sed -E 's/^[[:space:]]*#[[:space:]]*include[[:space:]]*/#include /')
-done < <(find "$src" -type f \( -name '*.cpp' -o -name '*.h' \) | sort)
+  files+=("$file")
+  folderOf[$file]=$folder
+done < <(find "$src" -type f \( -name '*.cpp' -o -name '*.h' \) ! -name '*_test.cpp' | sort)
+
+# Every include of those files, in one grep: "FILE:#include "TARGET"...".
+includes='^[[:space:]]*#[[:space:]]*include[[:space:]]*"'
+while IFS= read -r line; do
+  file=${line%%:*}
+  rel=${file#"$src"/}
+  folder=${folderOf[$file]}
+  target=${line#*\"}
+  target=${target%%\"*}
+  top=${target%%/*}
+  if [[ $target != */* ]]; then
+    echo "$rel: includes '$target' without its folder"
+    status=1
+  elif [[ -z ${rank[$top]+x} ]]; then
+    echo "$rel: includes '$target', which is not program code"
+    status=1
+  elif [[ $top == "$folder" ]]; then
+    continue
+  elif (( rank[$top] > rank[$folder] )); then
+    echo "$rel: '$folder' may not include '$target' (above it on the ladder)"
+    status=1
+  elif (( rank[$top] == rank[$folder] )); then
+    echo "$rel: '$folder' may not include '$target' (beside it on the ladder)"
+    status=1
+  fi
+done < <(if ((${#files[@]})); then grep -H -E "$includes" "${files[@]}"; fi)
 
 if (( status == 0 )); then
   rungs=()

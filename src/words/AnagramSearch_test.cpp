@@ -3,11 +3,13 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <set>
 #include <string>
 #include <vector>
 
 #include "support/WordFixture.h"
+#include "core/TextOps.h"
 #include "words/AnagramRanking.h"
 
 namespace {
@@ -128,3 +130,39 @@ TEST(AnagramSearch, ThePanelsSearchFindsWaysWhenItsStepsRunOut) {
 }
 
 }  // namespace
+
+// Snapshots read while the walks side by side publish: each one is whole
+// (never more kept anagrams than the count, the page as asked, every
+// anagram of the residue's letters), the count never goes back while the
+// search runs, and the last one is the finished search's. Under the thread
+// sanitizer this is also the test of the publishing's locks.
+TEST(AnagramSearch, SnapshotsReadWhileTheWalksPublishAreWhole) {
+  const WordStore store = WordFixtureStore();
+  const std::vector<std::uint8_t> costs = MixedCosts(store);
+  const std::string residue = "ROMAROMAMAREMAREMAREAMAROAMARO";
+  std::string letters = residue;
+  std::sort(letters.begin(), letters.end());
+  AnagramSearch search(store, costs);
+  search.Start(LetterCounts::Of(residue), {});
+  long long lastCount = 0;
+  for (;;) {
+    const SearchState before = search.State();
+    const AnagramSnapshot s = search.Snapshot(0, 10);
+    EXPECT_LE(static_cast<long long>(s.kept), std::max<long long>(s.count, 0));
+    EXPECT_LE(s.anagrams.size(), 10u);
+    EXPECT_LE(s.anagrams.size(), static_cast<std::size_t>(s.kept));
+    for (const std::vector<std::string>& anagram : s.anagrams) {
+      std::string used;
+      for (const std::string& w : anagram) used += ToUpperAscii(w);  // none of these words has an accent
+      std::sort(used.begin(), used.end());
+      EXPECT_EQ(used, letters);
+    }
+    if (s.state == SearchState::Running) {
+      EXPECT_GE(s.count, lastCount);
+      lastCount = s.count;
+    }
+    if (before != SearchState::Running) break;
+  }
+  search.Wait();
+  EXPECT_NE(search.Snapshot(0, 10).state, SearchState::Running);
+}

@@ -16,6 +16,8 @@ class FixedClock : public Clock {
     time_ = std::move(time);
     date_ = std::move(date);
   }
+  // Time passes by ms milliseconds (the seconds only: the texts stay).
+  void Advance(int ms) { seconds_ += ms / 1000.0; }
   std::string TimeOfDay() override { return time_; }
   std::string Date() override { return date_; }
   double SecondsSinceMidnight() override { return seconds_; }

@@ -11,6 +11,7 @@
 
 #include "platform/Key.h"
 #include "platform/Terminal.h"
+#include "support/FixedClock.h"
 #include "screen/TextScreen.h"
 
 struct KeysExhausted {};
@@ -40,10 +41,17 @@ class ScriptedTerminal : public Terminal {
       if (key) return std::move(*key);
     }
   }
+  // With a clock the terminal waits for a key with a timeout, as the real
+  // one does: a screen with work going on then reads its keys with
+  // ReadKeyWithin, and a pause is idleMs passing on that clock. Without one
+  // (the default) the screens take the branch of a terminal that cannot.
+  void WaitOn(FixedClock& clock) { clock_ = &clock; }
+  bool WaitsWithTimeout() const override { return clock_ != nullptr; }
   std::optional<Key> ReadKeyWithin(const TextScreen& screen, int idleMs) override {
-    (void)idleMs;
     ++idleWaits_;
-    return Next(screen);
+    std::optional<Key> key = Next(screen);
+    if (!key && clock_) clock_->Advance(idleMs);
+    return key;
   }
   // The key waits that could have ended at a pause.
   int IdleWaits() const { return idleWaits_; }
@@ -84,6 +92,7 @@ class ScriptedTerminal : public Terminal {
 
   std::deque<std::optional<Key>> keys_;
   int idleWaits_ = 0;
+  FixedClock* clock_ = nullptr;
   TextScreen last_;
   int reads_ = 0;
 };
