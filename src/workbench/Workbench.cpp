@@ -12,6 +12,7 @@
 #include "kit/Kit.h"
 #include "list/Warnings.h"
 #include "workbench/WholeAnagramView.h"
+#include "workbench/WordPanel.h"
 #include "workbench/WorkbenchKeys.h"
 #include "workbench/WorkbenchView.h"
 
@@ -82,6 +83,14 @@ ScreenId EditPhrase(Program& p) {
   return ScreenId::PhraseEditor;
 }
 
+// The whole workbench drawn again, the panel worked out for it first. The
+// full drawing shows the residue plain.
+void DrawAnew(Program& p) {
+  UpdateWordPanel(p);
+  DrawWorkbench(p);
+  p.bench.residueSorted = false;
+}
+
 // The next key; when the user pauses before it, the workbench is kept
 // first, once a pause.
 Key ReadWorkbenchKey(Program& p) {
@@ -114,18 +123,14 @@ ScreenId RunLoop(Program& p) {
         ShowHelpPage(con, b.wordPanel.open                        ? HelpPageId::WordPanel
                           : b.mode == WorkbenchMode::SwapMoveMode ? HelpPageId::SwapMoveMode
                                                                   : HelpPageId::InsertDeleteMode);
-        DrawWorkbench(p);
-        b.residueSorted = false;  // the full drawing shows it plain
+        DrawAnew(p);
         outcome = KeyOutcome::Handled;
         break;
       }
       if (key == keys::kF3) {
         ShowWholeAnagrams(p);
         // A take that used the last letter goes on to the result screen.
-        if (b.lettersPlaced != b.targetLetters) {
-          DrawWorkbench(p);
-          b.residueSorted = false;  // the full drawing shows it plain
-        }
+        if (b.lettersPlaced != b.targetLetters) DrawAnew(p);
         outcome = KeyOutcome::Handled;
         break;
       }
@@ -174,7 +179,7 @@ void SetUpWorkbench(Program& p) {
 ScreenId EnterWorkbench(Program& p) {
   SetUpWorkbench(p);
   KeepWork(p);
-  DrawWorkbench(p);
+  DrawAnew(p);
   return RunLoop(p);
 }
 
@@ -183,11 +188,11 @@ ScreenId RedrawWorkbench(Program& p) {
   SetClearWidth(p);
   WorkbenchState& b = p.bench;
   b.reopenWordPanel = false;
-  b.residueSorted = false;  // the full drawing shows it plain
   if (b.wordPanel.open) {
     b.wordPanel = WordPanelState{};  // on its first page, PAROLE.TXT looked at again
     b.wordPanel.open = true;
   }
-  DrawWorkbench(p);
+  b.drawn.panel = WordPanelView{};
+  DrawAnew(p);
   return RunLoop(p);
 }
