@@ -153,7 +153,7 @@ ScreenId RunLoop(Program& p) {
 
 }  // namespace
 
-void SetUpWorkbench(Program& p) {
+void SetUpWorkbench(Program& p, const std::optional<PartialParts>& partial) {
   WorkbenchState& b = p.bench;
   ProgramState& st = p.state;
   const bool panelOpen = b.reopenWordPanel;
@@ -162,10 +162,9 @@ void SetUpWorkbench(Program& p) {
   b.mode = WorkbenchMode::InsertDeleteMode;
   b.wordPanel.open = panelOpen;
   lifecycle::WorkbenchEntered(p);
-  if (st.resumePartial) {
-    st.resumePartial = false;
-    b.workLine = ToWorkLineText(p.pending.workText);
-    b.residue = p.pending.residueText;
+  if (partial) {
+    b.workLine = ToWorkLineText(partial->workText);
+    b.residue = partial->residueText;
     b.residueCompact = true;
     p.undo.Clear();  // other work than the one left
   } else {
@@ -176,8 +175,8 @@ void SetUpWorkbench(Program& p) {
   SetClearWidth(p);
 }
 
-ScreenId EnterWorkbench(Program& p) {
-  SetUpWorkbench(p);
+ScreenId EnterWorkbench(Program& p, const std::optional<PartialParts>& partial) {
+  SetUpWorkbench(p, partial);
   KeepWork(p);
   DrawAnew(p);
   return RunLoop(p);
