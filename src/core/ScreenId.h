@@ -32,8 +32,7 @@ enum class ScreenId {
 // hand it on; any other screen's route leaves it behind.
 struct Route {
   Route(ScreenId id) : next(id) {}  // NOLINT(google-explicit-constructor): a plain move
-  Route(ScreenId id, std::optional<PartialParts> waiting)
-      : next(id), partial(std::move(waiting)) {}
+  Route(ScreenId id, std::optional<PartialParts> waiting) : next(id), partial(std::move(waiting)) {}
 
   ScreenId next;
   std::optional<PartialParts> partial;

@@ -200,9 +200,9 @@ TEST(ResultRouting, EveryItemOfEveryMenuLeadsOnWithItsStates) {
     // The next screen is the one for what the item came to: starting the
     // same phrase over, a partial taken back, or staying with the result.
     if (c.item != kStart && c.item != kEdit) {
-      const ItemEnd end = c.expect.restartSamePhrase ? ItemEnd::RestartSamePhrase
-                          : c.expect.partialTakenBack   ? ItemEnd::ResumePartial
-                                                     : ItemEnd::Stay;
+      const ItemEnd end = c.expect.restartSamePhrase  ? ItemEnd::RestartSamePhrase
+                          : c.expect.partialTakenBack ? ItemEnd::ResumePartial
+                                                      : ItemEnd::Stay;
       EXPECT_EQ(RouteAfterResultItem(end, c.fileState), c.expect.next);
     }
     EXPECT_EQ(h.terminal.Pending(), 0u) << "keys left unread";

@@ -284,9 +284,9 @@ void DrawWholeAnagrams(TextScreen& s, const WholeAnagramScreen& v, const Anagram
   s.ShowCursor(false);
   WriteRow(s, kTitleRow, colors::kWhite, colors::kBlue, "ANAGRAMMI INTERI DEL RESIDUO");
   WriteRow(s, kResidueRow, colors::kWhite, colors::kBlack, ResidueLine(v.residue));
-  WriteRow(
-      s, kLineRow, colors::kYellow, colors::kBlack,
-      v.lineWords.empty() ? std::string() : word_rows::Fitted("Sulla riga: " + Joined(v.lineWords), kWidth));
+  WriteRow(s, kLineRow, colors::kYellow, colors::kBlack,
+           v.lineWords.empty() ? std::string()
+                               : word_rows::Fitted("Sulla riga: " + Joined(v.lineWords), kWidth));
   WriteRow(s, kFirstAnagramRow - 1, colors::kWhite, colors::kBlack, "");
   const std::string line = Joined(v.lineWords);
   for (int i = 0; i < kAnagramsPerPage; ++i) {

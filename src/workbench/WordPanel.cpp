@@ -242,10 +242,9 @@ std::vector<ColoredRow> WordPanelRows(WorkbenchMode mode, const WordPanelQuery& 
     for (std::size_t i = 0; i < static_cast<std::size_t>(kWordsPerPage); ++i) {
       // Appended, as in Title.
       rows.push_back({fg, colors::kBlack,
-                      i < c.words.size() ? std::to_string((i + 1) % 10)
-                                               .append(" ")
-                                               .append(EntryText(c.words[i]))
-                                         : std::string()});
+                      i < c.words.size()
+                          ? std::to_string((i + 1) % 10).append(" ").append(EntryText(c.words[i]))
+                          : std::string()});
     }
   }
   rows.push_back({fg, colors::kBlack, PageLine(c)});

@@ -95,9 +95,10 @@ void DrawWorkLine(Program& p) {
   WorkbenchState& b = p.bench;
   // A line that once reached past the 40 blanked columns would leave its
   // tail behind: blank the full width until it is drawn short again.
-  const BlankWidth width = p.con.clearWidth == BlankWidth::Cols40 && b.drawn.lineLength <= kBlanked40
-                               ? BlankWidth::Cols40
-                               : BlankWidth::Cols80;
+  const BlankWidth width =
+      p.con.clearWidth == BlankWidth::Cols40 && b.drawn.lineLength <= kBlanked40
+          ? BlankWidth::Cols40
+          : BlankWidth::Cols80;
   ClearRows(p.con, kWorkLineRow, 2, width);
   const auto split = static_cast<std::size_t>(b.cursorIndex);
   // One piece, so that the line runs on from column 80 of row 6 to row 7.
