@@ -223,10 +223,7 @@ void TurnPage(Program& p, int step) {
   UpdateAndDraw(p);
 }
 
-}  // namespace
-
-namespace {
-
+// The 15 rows of the panel for the content, top first.
 std::vector<ColoredRow> WordPanelRows(WorkbenchMode mode, const WordPanelQuery& q,
                                       const WordPanelContent& c, bool fileNoticeFirst) {
   // The title in the colours of the key-help box's title beside it; the
