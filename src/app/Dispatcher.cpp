@@ -54,10 +54,12 @@ void FollowWorkPlace(Program& p, ScreenId id) {
   KeepWork(p);
 }
 
-// Runs one screen; from is the screen that named it.
-ScreenId Run(Program& p, ScreenId id, ScreenId from) {
-  FollowWorkPlace(p, id);
-  switch (id) {
+// Runs one screen; from is the screen that named it. The partial waiting
+// for the workbench goes only to the screens that hand it on.
+Route Run(Program& p, Route route, ScreenId from) {
+  FollowWorkPlace(p, route.next);
+  std::optional<PartialParts>& waiting = route.partial;
+  switch (route.next) {
     case ScreenId::StartUp:
       return StartUp(p);
     case ScreenId::MainMenu:
@@ -65,21 +67,21 @@ ScreenId Run(Program& p, ScreenId id, ScreenId from) {
     case ScreenId::NewPhrase:
       return NewPhraseScreen(p);
     case ScreenId::PhraseScreen:
-      return PhraseScreen(p);
+      return PhraseScreen(p, std::move(waiting));
     case ScreenId::LoadAnaFile:
       return LoadAnaFile(p);
     case ScreenId::LoadedFileScreen:
       return LoadedFileScreen(p);
     case ScreenId::PhraseEditor:
-      return PhraseEditor(p, EditorBack(from));
+      return PhraseEditor(p, EditorBack(from), std::move(waiting));
     case ScreenId::EnterWorkbench:
-      return EnterWorkbench(p);
+      return EnterWorkbench(p, waiting);
     case ScreenId::RedrawWorkbench:
       return RedrawWorkbench(p);
     case ScreenId::ResultScreen:
       return ResultScreen(p);
     case ScreenId::StartOverSamePhrase:
-      return StartOverSamePhrase(p);
+      return StartOverSamePhrase(p, std::move(waiting));
     case ScreenId::Goodbye:
       return GoodbyeScreen(p);
     case ScreenId::Restart:
@@ -100,10 +102,10 @@ void RunProgram(Program& p) {
 
 void RunScreens(Program& p, ScreenId first, ScreenId from) {
   try {
-    for (ScreenId id = first; id != ScreenId::End;) {
-      const ScreenId next = Run(p, id, from);
+    for (Route route = first; route.next != ScreenId::End;) {
+      const ScreenId id = route.next;
+      route = Run(p, std::move(route), from);
       from = id;
-      id = next;
     }
   } catch (const FatalError& e) {
     p.shellLine = ErrorLine(e.number);

@@ -21,7 +21,6 @@ ScreenId MainMenu(Program& p) {
   for (;;) {
     NewScreen(con);
     lifecycle::ListDropped(p);
-    st.resumePartial = false;
     con.screen.SetColor(colors::kWhite + colors::kBlink, colors::kBlue);
     // 52 columns, whatever the length of the version.
     con.screen.WriteLine(

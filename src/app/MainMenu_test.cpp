@@ -99,12 +99,10 @@ TEST(MainMenu, ComingBackDropsTheListAndTheFileState) {
   h.list().Add("CASA");
   h.state().listState = ListState::ListChanged;
   h.state().fileState = FileState::PhraseAndListSaved;
-  h.state().resumePartial = true;
   ASSERT_TRUE(h.RunFrom(ScreenId::MainMenu));
   EXPECT_EQ(h.list().Count(), 0);
   EXPECT_EQ(h.state().listState, ListState::NoList);
   EXPECT_EQ(h.state().fileState, FileState::NotSaved);
-  EXPECT_FALSE(h.state().resumePartial);
   EXPECT_EQ(h.state().fileCount, 4);
 }
 

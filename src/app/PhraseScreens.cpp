@@ -36,7 +36,7 @@ void WriteLetterCount(TextScreen& s, std::string_view phrase) {
 
 }  // namespace
 
-ScreenId PhraseScreen(Program& p) {
+Route PhraseScreen(Program& p, std::optional<PartialParts> waiting) {
   Console& con = p.con;
   ProgramState& st = p.state;
   TextScreen& s = con.screen;
@@ -82,11 +82,11 @@ ScreenId PhraseScreen(Program& p) {
           NewScreen(con);
           continue;
         }
-        return ScreenId::EnterWorkbench;
+        return {ScreenId::EnterWorkbench, std::move(waiting)};
       case MenuItem::RestartFromStart:
         return ScreenId::MainMenu;
       case MenuItem::EditPhrase:
-        return ScreenId::PhraseEditor;
+        return {ScreenId::PhraseEditor, std::move(waiting)};
       case MenuItem::SavePhrase:
         SavePhraseToFile(p);
         continue;
@@ -96,10 +96,12 @@ ScreenId PhraseScreen(Program& p) {
   }
 }
 
-ScreenId LoadedFileScreen(Program& p) {
+Route LoadedFileScreen(Program& p) {
   Console& con = p.con;
   ProgramState& st = p.state;
   TextScreen& s = con.screen;
+  // The loaded file's phrase is the one worked on, before anything is drawn.
+  st.sourcePhrase = p.list.Phrase();
   for (;;) {
     NewScreen(con);
     constexpr std::string_view kLoaded = "E' stato caricato il file ";
@@ -114,7 +116,6 @@ ScreenId LoadedFileScreen(Program& p) {
     s.SetColor(colors::kYellow, colors::kBlack);
     s.NewLine();
     s.NewLine();
-    st.sourcePhrase = p.list.Phrase();
     if (st.listState == ListState::NoList) {
       WriteIn(s, colors::kYellow, "Non è stato registrato alcun anagramma !"_cp850);
     } else {
@@ -147,7 +148,9 @@ ScreenId LoadedFileScreen(Program& p) {
       case MenuItem::EditPhrase:
         return ScreenId::PhraseEditor;
       case MenuItem::ViewList:
-        if (ShowListViewer(p) == ViewerEnd::PartialTakenBack) return ScreenId::StartOverSamePhrase;
+        if (std::optional<PartialParts> takenBack = ShowListViewer(p)) {
+          return {ScreenId::StartOverSamePhrase, std::move(takenBack)};
+        }
         continue;
       case MenuItem::SaveList:
         SaveListToFile(p);

@@ -258,7 +258,6 @@ TEST(LoadedFileScreen, ViewerAndExportComeBackToTheScreen) {
     EXPECT_EQ(h.Row(8), " Il file contiene 2 anagrammi") << c.what;
     EXPECT_EQ(h.Bg(12, 1), colors::kGrey) << c.what;  // item 1 selected again
     EXPECT_EQ(h.list().Count(), 2) << c.what;
-    EXPECT_FALSE(h.state().resumePartial) << c.what;
   }
 }
 

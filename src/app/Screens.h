@@ -11,8 +11,11 @@ struct Program;
 // clears the screen and sets the blanking width; then the main menu.
 ScreenId StartUp(Program& p);
 ScreenId MainMenu(Program& p);
-ScreenId PhraseScreen(Program& p);
-ScreenId LoadedFileScreen(Program& p);
+// The partial waiting for the workbench goes on to it, and to the editor
+// and back; the main menu leaves it behind.
+Route PhraseScreen(Program& p, std::optional<PartialParts> waiting = std::nullopt);
+// A partial taken back in the list viewer goes with the route.
+Route LoadedFileScreen(Program& p);
 ScreenId GoodbyeScreen(Program& p);
 // At start, when a program that has ended left unsaved work in the folder:
 // what was found, taken back (to the screen it was done on) or let go.

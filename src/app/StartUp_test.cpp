@@ -37,7 +37,6 @@ TEST(RestartProgram, EveryFieldGoesBackToItsStartValue) {
   st.fileState = FileState::PhraseAndListSaved;
   st.fileName = "casa.ana";
   st.browseMode = BrowseMode::Save;
-  st.resumePartial = true;
   h.list().SetPhrase("CASA");
   h.list().Add("ACAS");
   h.program.pending = PendingAnagram{true, "AC + AS", "AC", "AS"};
@@ -58,7 +57,6 @@ TEST(RestartProgram, EveryFieldGoesBackToItsStartValue) {
   EXPECT_EQ(st.fileState, FileState::NotSaved);
   EXPECT_EQ(st.fileName, "");
   EXPECT_EQ(st.browseMode, BrowseMode::Load);
-  EXPECT_FALSE(st.resumePartial);
   EXPECT_EQ(h.list().Count(), 0);
   EXPECT_EQ(h.list().Phrase(), "");
   EXPECT_FALSE(h.program.pending.isPartial);

@@ -44,14 +44,15 @@ bool IsPartial(std::string_view entry);
 struct PartialParts {
   std::string workText;
   std::string residueText;
+
+  friend bool operator==(const PartialParts&, const PartialParts&) = default;
 };
 // Splits "work + residue" at its first "+".
 PartialParts SplitPartial(std::string_view entry);
 // The entry text of a partial anagram.
 std::string JoinPartial(std::string_view workText, std::string_view residueText);
 
-// The anagram handed from the workbench to the result screen, and the parts
-// of a partial entry taken back from the list.
+// The anagram handed from the workbench to the result screen.
 struct PendingAnagram {
   bool isPartial = false;
   std::string text;

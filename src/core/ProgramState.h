@@ -26,8 +26,4 @@ struct ProgramState {
   // them, or another program has changed it and it is left alone.
   std::string fileContent;
   BrowseMode browseMode = BrowseMode::Load;
-  // A partial taken back in the list viewer waits in the PendingAnagram for
-  // the next workbench, also across the phrase screen when a full list had
-  // to be started over first: state that outlives the screen that set it.
-  bool resumePartial = false;
 };

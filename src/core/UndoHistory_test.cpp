@@ -9,8 +9,8 @@
 namespace {
 
 // A state told apart by its line alone.
-WorkbenchSnapshot State(const std::string& line, int cursor = 0) {
-  WorkbenchSnapshot s;
+WorkbenchWork State(const std::string& line, int cursor = 0) {
+  WorkbenchWork s;
   s.workLine = line;
   s.cursorIndex = cursor;
   return s;
@@ -19,7 +19,7 @@ WorkbenchSnapshot State(const std::string& line, int cursor = 0) {
 // Undoes (u) and redoes (r) from current, as the workbench does: each call
 // hands over the state shown and shows the one it returns. Returns the
 // lines shown, "-" where there was nothing to undo or redo.
-std::string Walk(UndoHistory& h, WorkbenchSnapshot& current, const std::string& moves) {
+std::string Walk(UndoHistory& h, WorkbenchWork& current, const std::string& moves) {
   std::string shown;
   for (const char m : moves) {
     const auto to = m == 'u' ? h.Undo(current) : h.Redo(current);
@@ -31,7 +31,7 @@ std::string Walk(UndoHistory& h, WorkbenchSnapshot& current, const std::string& 
 
 TEST(UndoHistory, UndoesAndRedoesStepByStep) {
   UndoHistory h;
-  WorkbenchSnapshot current = State("");
+  WorkbenchWork current = State("");
   for (const char* line : {"C", "CA", "CAN"}) {
     h.Record(current);
     current = State(line);
@@ -51,14 +51,14 @@ TEST(UndoHistory, UndoesAndRedoesStepByStep) {
   };
   for (const auto& c : cases) {
     UndoHistory copy = h;
-    WorkbenchSnapshot at = current;
+    WorkbenchWork at = current;
     EXPECT_EQ(Walk(copy, at, c.moves), c.shown) << c.moves;
   }
 }
 
 TEST(UndoHistory, ANewActionDropsWhatCouldBeRedone) {
   UndoHistory h;
-  WorkbenchSnapshot current = State("A");
+  WorkbenchWork current = State("A");
   h.Record(State(""));
   EXPECT_EQ(Walk(h, current, "u"), " ");
   h.Record(current);
@@ -75,8 +75,8 @@ TEST(UndoHistory, KeepsTheLastStepsUpToItsLimit) {
   for (int i = 0; i < actions; ++i) h.Record(State(std::to_string(i)));
   ASSERT_GE(UndoHistory::kMaxSteps, 200u);
   EXPECT_EQ(h.UndoSteps(), UndoHistory::kMaxSteps);
-  WorkbenchSnapshot current = State("now");
-  std::optional<WorkbenchSnapshot> last;
+  WorkbenchWork current = State("now");
+  std::optional<WorkbenchWork> last;
   for (std::size_t i = 0; i < UndoHistory::kMaxSteps; ++i) last = h.Undo(current);
   ASSERT_TRUE(last);
   EXPECT_EQ(last->workLine, "30");  // the oldest 30 went
@@ -97,7 +97,7 @@ TEST(UndoHistory, APasteIsOneStepUntilItEnds) {
   h.Record(State("ABCDE"));         // a key typed
   h.RecordPasted(State("ABCDEF"));  // and a paste after it
   EXPECT_EQ(h.UndoSteps(), 4u);
-  WorkbenchSnapshot current = State("ABCDEFG");
+  WorkbenchWork current = State("ABCDEFG");
   EXPECT_EQ(Walk(h, current, "uuuu"), "ABCDEF ABCDE ABC  ");
   // An undo closes the paste's step too.
   h.RecordPasted(State("X"));
@@ -121,14 +121,14 @@ TEST(UndoHistory, APasteThatLeftTheWorkAsItWasIsNoStep) {
 }
 
 TEST(UndoHistory, TheRestartWithTheSamePhraseIsOneMoreStep) {
-  const WorkbenchSnapshot fresh = State("");
+  const WorkbenchWork fresh = State("");
   UndoHistory h;
   h.Record(State(""));
   h.Record(State("R"));
   h.Restarting(State("RO", 2));
   h.Entered(fresh);
   EXPECT_EQ(h.UndoSteps(), 3u);
-  WorkbenchSnapshot current = fresh;
+  WorkbenchWork current = fresh;
   EXPECT_EQ(Walk(h, current, "uuur"), "RO R  R ");
   EXPECT_EQ(current.workLine, "R");
 
@@ -154,35 +154,35 @@ TEST(UndoHistory, TheRestartWithTheSamePhraseIsOneMoreStep) {
   EXPECT_EQ(other.UndoSteps(), 0u);
 }
 
-TEST(WorkbenchSnapshot, TheSameWorkWhereverTheCursorStands) {
-  WorkbenchSnapshot a = State("CA_NE", 1);
+TEST(WorkbenchWork, TheSameWorkWhereverTheCursorStands) {
+  WorkbenchWork a = State("CA_NE", 1);
   const struct {
     const char* what;
-    void (*change)(WorkbenchSnapshot&);
+    void (*change)(WorkbenchWork&);
     bool same;
   } cases[] = {
-      {"the cursor", [](WorkbenchSnapshot& s) { s.cursorIndex = 4; }, true},
-      {"the line", [](WorkbenchSnapshot& s) { s.workLine = "CANE"; }, false},
-      {"the residue", [](WorkbenchSnapshot& s) { s.residue = "R"; }, false},
-      {"the mode", [](WorkbenchSnapshot& s) { s.mode = WorkbenchMode::SwapMoveMode; }, false},
-      {"the split", [](WorkbenchSnapshot& s) { s.splitVowels = true; }, false},
-      {"compact", [](WorkbenchSnapshot& s) { s.residueCompact = true; }, false},
-      {"sorted", [](WorkbenchSnapshot& s) { s.residueSorted = true; }, false},
+      {"the cursor", [](WorkbenchWork& s) { s.cursorIndex = 4; }, true},
+      {"the line", [](WorkbenchWork& s) { s.workLine = "CANE"; }, false},
+      {"the residue", [](WorkbenchWork& s) { s.residue = "R"; }, false},
+      {"the mode", [](WorkbenchWork& s) { s.mode = WorkbenchMode::SwapMoveMode; }, false},
+      {"the split", [](WorkbenchWork& s) { s.splitVowels = true; }, false},
+      {"compact", [](WorkbenchWork& s) { s.residueCompact = true; }, false},
+      {"sorted", [](WorkbenchWork& s) { s.residueSorted = true; }, false},
   };
   for (const auto& c : cases) {
-    WorkbenchSnapshot b = a;
+    WorkbenchWork b = a;
     c.change(b);
     EXPECT_EQ(a.SameWork(b), c.same) << c.what;
   }
 }
 
-TEST(WorkbenchSnapshot, RestorePutsBackTheWorkAndCountsItsLetters) {
+TEST(WorkbenchWork, RestorePutsBackTheWorkAndCountsItsLetters) {
   WorkbenchState b;
   b.workLine = "X";
   b.showSourcePhrase = true;
   b.wordPanel.open = true;
   b.targetLetters = 9;
-  WorkbenchSnapshot s = State("CA_NE", 3);
+  WorkbenchWork s = State("CA_NE", 3);
   s.residue = " R ";
   s.mode = WorkbenchMode::SwapMoveMode;
   s.splitVowels = s.residueCompact = s.residueSorted = true;

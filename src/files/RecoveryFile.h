@@ -40,7 +40,7 @@ struct RecoveryRecord {
   // The workbench, when place is Workbench (empty otherwise): what the
   // user saw of the work (a fresh sort's green is not kept), and whether
   // the phrase stood above the residue.
-  WorkbenchSnapshot bench;
+  WorkbenchWork bench;
   bool showSourcePhrase = false;
 
   bool operator==(const RecoveryRecord&) const = default;

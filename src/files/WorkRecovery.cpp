@@ -116,7 +116,7 @@ void KeepWorkInFile(Program& p) {
   // under it) is not one to go back to: the phrase's screen is.
   if (!ParseRecovery(RecoveryBytes(r), check) && r.place == WorkPlace::Workbench) {
     r.place = WorkPlace::PhraseScreen;
-    r.bench = WorkbenchSnapshot{};
+    r.bench = WorkbenchWork{};
     r.showSourcePhrase = false;
   }
   const std::string work = RecoveryBytes(r);  // without the time it was written

@@ -224,7 +224,6 @@ TEST(HelpFromListViewer, F1ShowsPage7ThenTheSamePageWithItsFirstEntryHighlighted
     EXPECT_EQ(h.Bg(11, 1), colors::kBlack);
     // The closing key deleted nothing and took nothing back.
     EXPECT_EQ(h.list().Count(), 20);
-    EXPECT_FALSE(h.state().resumePartial);
   }
 }
 

@@ -127,10 +127,9 @@ void DrawFrame(Program& p, const Viewer& v) {
 
 }  // namespace
 
-ViewerEnd ShowListViewer(Program& p) {
+std::optional<PartialParts> ShowListViewer(Program& p) {
   TextScreen& s = p.screen();
   Viewer v;
-  p.state.resumePartial = false;
   v.doubleSpaced = p.list.Phrase().size() < 80;
   v.pageEnd = p.list.Count() > kPageSize ? kPageSize : p.list.Count();
   v.selection = 1;
@@ -145,7 +144,7 @@ ViewerEnd ShowListViewer(Program& p) {
       DrawFrame(p, v);
       continue;
     }
-    if (key == keys::kEsc) return ViewerEnd::Left;
+    if (key == keys::kEsc) return std::nullopt;
     if (key == keys::kPgDn && PageLast(v, p) < count) {
       v.pageFirst = v.pageEnd + 1;
       v.pageEnd += kPageSize;
@@ -174,12 +173,9 @@ ViewerEnd ShowListViewer(Program& p) {
         }
         lifecycle::EntryDeleted(p, k);
       } else if (IsPartial(p.list.Entry(k))) {
-        const PartialParts parts = SplitPartial(p.list.Entry(k));
-        p.pending.workText = parts.workText;
-        p.pending.residueText = parts.residueText;
-        p.state.resumePartial = true;
+        PartialParts parts = SplitPartial(p.list.Entry(k));
         lifecycle::PartialTakenBack(p);
-        return ViewerEnd::PartialTakenBack;
+        return parts;
       }
     } else {
       s.Beep();

@@ -3,13 +3,12 @@
 // partial entry back to the workbench.
 #pragma once
 
+#include <optional>
+
+#include "core/AnagramList.h"
+
 struct Program;
 
-enum class ViewerEnd {
-  Left,              // Esc
-  PartialTakenBack,  // Enter on a partial entry: its parts are in the PendingAnagram,
-                     // and resumePartial is set for the workbench
-};
-
-// Returns how the user left.
-ViewerEnd ShowListViewer(Program& p);
+// Returns the partial entry taken back with Enter, for the next workbench,
+// or nothing when the user left with Esc.
+std::optional<PartialParts> ShowListViewer(Program& p);

@@ -23,6 +23,7 @@ std::string Header(int count, int first, int last) {
 struct ViewerTest {
   ProgramHarness h;
   FakeFileFlows fakes;
+  std::optional<PartialParts> takenBack;  // what the viewer handed back
 
   explicit ViewerTest(int count, std::string phrase = "ROMA E CITTA") {
     h.program.list.SetPhrase(std::move(phrase));
@@ -33,7 +34,7 @@ struct ViewerTest {
   bool Run(std::vector<Key> keys) {
     h.Keys(std::move(keys));
     try {
-      ShowListViewer(fakes.Wire(h.program));
+      takenBack = ShowListViewer(fakes.Wire(h.program));
     } catch (const KeysExhausted&) {
       return false;
     }
@@ -153,7 +154,7 @@ TEST(ListViewer, DelOnTheLastEntryOfAPageLeavesTheHighlightOnNothing) {
   EXPECT_FALSE(u.Run(more));
   EXPECT_EQ(u.Beeps(), 2);
   EXPECT_EQ(u.h.program.list.Count(), 9);
-  EXPECT_FALSE(u.h.state().resumePartial);
+  EXPECT_FALSE(u.takenBack);
   EXPECT_EQ(u.h.Row(5), Header(9, 1, 8));
 }
 
@@ -256,7 +257,7 @@ TEST(ListViewer, EnterOnACompleteEntryOnlyRedraws) {
   ViewerTest t(3);
   EXPECT_FALSE(t.Run({keys::kEnter}));
   EXPECT_EQ(t.Beeps(), 0);
-  EXPECT_FALSE(t.h.state().resumePartial);
+  EXPECT_FALSE(t.takenBack);
   EXPECT_EQ(t.h.terminal.Reads(), 2);  // still open, waiting again
 }
 
@@ -268,9 +269,9 @@ TEST(ListViewer, EnterOnAPartialEntryTakesItBack) {
   t.h.program.pending = {false, "AMOR", "", ""};
   EXPECT_TRUE(t.Run({keys::kDown, keys::kEnter, Key::Char('x')}));
   const Program& p = t.h.program;
-  EXPECT_TRUE(t.h.state().resumePartial);
-  EXPECT_EQ(p.pending.workText, "CITTA");
-  EXPECT_EQ(p.pending.residueText, "EROMA");
+  ASSERT_TRUE(t.takenBack);
+  EXPECT_EQ(t.takenBack->workText, "CITTA");
+  EXPECT_EQ(t.takenBack->residueText, "EROMA");
   EXPECT_EQ(p.pending.text, "AMOR");
   EXPECT_EQ(t.h.state().fileState, FileState::PhraseSaved);
   EXPECT_EQ(p.list.Count(), 2);
@@ -281,9 +282,7 @@ TEST(ListViewer, PartialEntriesShowTheirResidueInRed) {
   ViewerTest t(0);
   t.h.program.list.Add("AB + CD");
   t.h.program.list.Add("EF + GH");
-  t.h.state().resumePartial = true;
   EXPECT_FALSE(t.Run({}));
-  EXPECT_FALSE(t.h.state().resumePartial);  // cleared on opening
   auto& h = t.h;
   EXPECT_EQ(h.Row(7), "AB + CD");
   EXPECT_EQ(h.Fg(7, 1), colors::kBlue);
@@ -300,7 +299,7 @@ TEST(ListViewer, OtherKeysBeepAndEscLeaves) {
   ViewerTest t(3);
   EXPECT_TRUE(t.Run({Key::Char('a'), keys::kLeft, keys::kIns, keys::kDown, keys::kEsc}));
   EXPECT_EQ(t.Beeps(), 3);
-  EXPECT_FALSE(t.h.state().resumePartial);
+  EXPECT_FALSE(t.takenBack);
   EXPECT_EQ(t.h.program.list.Count(), 3);
 }
 

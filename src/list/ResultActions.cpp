@@ -49,8 +49,9 @@ void WarnIfUnsaved(Program& p) {
       p, p.state.listState == ListState::NoList ? UnsavedSubject::Phrase : UnsavedSubject::List);
 }
 
-// Carries out an item that stays with the phrase and says what came of it.
-ItemEnd CarryOut(Program& p, MenuItem item) {
+// Carries out an item that stays with the phrase and says what came of it;
+// the viewer's partial taken back goes into takenBack.
+ItemEnd CarryOut(Program& p, MenuItem item, std::optional<PartialParts>& takenBack) {
   switch (item) {
     case MenuItem::CreateList:
     case MenuItem::AddToList:
@@ -67,8 +68,8 @@ ItemEnd CarryOut(Program& p, MenuItem item) {
       return wasFull && !p.list.IsFull() ? ItemEnd::RestartSamePhrase : ItemEnd::Stay;
     }
     case MenuItem::ViewList:
-      return ShowListViewer(p) == ViewerEnd::PartialTakenBack ? ItemEnd::ResumePartial
-                                                              : ItemEnd::Stay;
+      takenBack = ShowListViewer(p);
+      return takenBack ? ItemEnd::ResumePartial : ItemEnd::Stay;
     case MenuItem::ExportList:
       p.flows.exportList(p);
       return ItemEnd::Stay;
@@ -87,7 +88,7 @@ ItemEnd CarryOut(Program& p, MenuItem item) {
 
 }  // namespace
 
-ScreenId CarryOutResultItem(Program& p, MenuItem item, FileState menuFileState) {
+Route CarryOutResultItem(Program& p, MenuItem item, FileState menuFileState) {
   switch (item) {
     case MenuItem::RestartFromStart:
       WarnIfUnsaved(p);
@@ -95,8 +96,11 @@ ScreenId CarryOutResultItem(Program& p, MenuItem item, FileState menuFileState) 
     case MenuItem::EditPhrase:
       WarnIfUnsaved(p);
       return ScreenId::PhraseEditor;
-    default:
-      return RouteAfterResultItem(CarryOut(p, item), menuFileState);
+    default: {
+      std::optional<PartialParts> takenBack;
+      const ItemEnd end = CarryOut(p, item, takenBack);
+      return {RouteAfterResultItem(end, menuFileState), std::move(takenBack)};
+    }
   }
 }
 

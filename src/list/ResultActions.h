@@ -26,7 +26,8 @@ ResultMenu BuildResultMenu(ListState listState, FileState fileState, bool listFu
 // Carries out the chosen item and names the next screen. menuFileState is
 // the fileState the menu was built for: the routing goes by it, not by what
 // the item made of it.
-ScreenId CarryOutResultItem(Program& p, MenuItem item, FileState menuFileState);
+// A partial taken back in the list viewer goes with the route.
+Route CarryOutResultItem(Program& p, MenuItem item, FileState menuFileState);
 
 // What an item that stays with the phrase came to.
 enum class ItemEnd {

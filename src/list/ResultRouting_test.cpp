@@ -90,7 +90,7 @@ struct Expect {
   FS fileState;
   int count;
   bool restartSamePhrase = false;  // the item starts the same phrase over
-  bool resumePartial = false;
+  bool partialTakenBack = false;
 };
 
 struct RouteCase {
@@ -185,7 +185,7 @@ TEST(ResultRouting, EveryItemOfEveryMenuLeadsOnWithItsStates) {
     for (auto i = labels.begin(); i != at; ++i) h.Keys({keys::kDown});
     h.Keys({keys::kEnter}).Keys(c.keys);
     FakeFileFlows fakes;
-    ScreenId next = ScreenId::End;
+    Route next = ScreenId::End;
     try {
       next = ResultScreen(fakes.Wire(h.program));
     } catch (const KeysExhausted&) {
@@ -196,13 +196,13 @@ TEST(ResultRouting, EveryItemOfEveryMenuLeadsOnWithItsStates) {
     EXPECT_EQ(st.listState, c.expect.listState);
     EXPECT_EQ(st.fileState, c.expect.fileState);
     EXPECT_EQ(h.program.list.Count(), c.expect.count);
-    EXPECT_EQ(st.resumePartial, c.expect.resumePartial);
+    EXPECT_EQ(next.partial.has_value(), c.expect.partialTakenBack);
     // The next screen is the one for what the item came to: starting the
     // same phrase over, a partial taken back, or staying with the result.
     if (c.item != kStart && c.item != kEdit) {
-      const ItemEnd end = c.expect.restartSamePhrase ? ItemEnd::RestartSamePhrase
-                          : c.expect.resumePartial   ? ItemEnd::ResumePartial
-                                                     : ItemEnd::Stay;
+      const ItemEnd end = c.expect.restartSamePhrase  ? ItemEnd::RestartSamePhrase
+                          : c.expect.partialTakenBack ? ItemEnd::ResumePartial
+                                                      : ItemEnd::Stay;
       EXPECT_EQ(RouteAfterResultItem(end, c.fileState), c.expect.next);
     }
     EXPECT_EQ(h.terminal.Pending(), 0u) << "keys left unread";
@@ -225,9 +225,9 @@ TEST(ResultRouting, EveryItemOfEveryMenuLeadsOnWithItsStates) {
     if (c.expect.count > c.count) {
       EXPECT_EQ(h.program.list.Entry(c.expect.count), "AMOR");
     }
-    if (c.expect.resumePartial) {
-      EXPECT_EQ(h.program.pending.workText, "MO");
-      EXPECT_EQ(h.program.pending.residueText, "AR");
+    if (c.expect.partialTakenBack && next.partial) {
+      EXPECT_EQ(next.partial->workText, "MO");
+      EXPECT_EQ(next.partial->residueText, "AR");
     }
   }
 }
@@ -289,9 +289,10 @@ TEST(ResultRouting, StartOverSamePhraseDropsOnlyAFullList) {
     ProgramHarness h;
     Prepare(h, LS::ListChanged, c.fileState, c.count);
     h.state().sourcePhrase = "ALTRA";
-    h.state().resumePartial = true;
     h.Keys(c.keys);
-    EXPECT_EQ(StartOverSamePhrase(h.program), c.next);
+    const PartialParts taken{"MO", "AR"};
+    const Route route = StartOverSamePhrase(h.program, taken);
+    EXPECT_EQ(route, c.next);
     EXPECT_EQ(h.terminal.Pending(), 0u);
     // The warning about the list came up only before a full list in no file was dropped.
     EXPECT_EQ(h.terminal.EverShowed(3, "Ricorda che questa lista NON è stata salvata"),
@@ -301,7 +302,7 @@ TEST(ResultRouting, StartOverSamePhraseDropsOnlyAFullList) {
     EXPECT_EQ(h.state().fileState, c.fileAfter);
     // A partial taken back survives the drop: the workbench started from
     // the phrase screen takes it up.
-    EXPECT_TRUE(h.state().resumePartial);
+    EXPECT_EQ(route.partial, std::optional(taken));
   }
 }
 
@@ -324,8 +325,14 @@ TEST(ResultRouting, AFullListInNoFileIsNotDroppedWithoutAWarning) {
   EXPECT_EQ(h.Row(2), "La frase da anagrammare ( 4 lettere) \xC3\xA8:");
   EXPECT_EQ(h.program.list.Count(), 0);
   EXPECT_EQ(h.state().fileState, FS::NotSaved);
-  EXPECT_TRUE(h.state().resumePartial);
-  EXPECT_EQ(h.program.pending.workText, "MO");
+  // "Anagramma la frase" there resumes the partial.
+  ProgramHarness then;
+  Prepare(then, LS::ListChanged, FS::NotSaved, 100);
+  then.Keys({keys::kDown, keys::kEnter, keys::kEnter, keys::kEnter});
+  then.Type("cento").Keys({keys::kEnter, Key::Char('x'), keys::kEnter});
+  ASSERT_TRUE(then.RunFrom(ScreenId::ResultScreen));
+  EXPECT_EQ(then.program.bench.workLine, "MO");
+  EXPECT_EQ(then.program.bench.residue, "AR");
 }
 
 }  // namespace

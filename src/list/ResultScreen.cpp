@@ -63,7 +63,7 @@ void DrawResultScreen(Program& p) {
 
 }  // namespace
 
-ScreenId ResultScreen(Program& p) {
+Route ResultScreen(Program& p) {
   ProgramState& st = p.state;
   SetListText(p.pending);
   for (;;) {
@@ -80,9 +80,9 @@ ScreenId ResultScreen(Program& p) {
   }
 }
 
-ScreenId StartOverSamePhrase(Program& p) {
+Route StartOverSamePhrase(Program& p, std::optional<PartialParts> waiting) {
   p.state.sourcePhrase = p.list.Phrase();
-  if (!p.list.IsFull()) return ScreenId::EnterWorkbench;
+  if (!p.list.IsFull()) return {ScreenId::EnterWorkbench, std::move(waiting)};
   if (p.state.fileState == FileState::NotSaved) {
     // A full list in no file (a partial taken back from it in the viewer)
     // would be dropped without a word: it gets its last chance to be saved.
@@ -91,5 +91,5 @@ ScreenId StartOverSamePhrase(Program& p) {
   // The next anagram starts a new list, which can only go to a new file.
   lifecycle::FullListStartedOver(p);
   NewScreen(p.con);
-  return ScreenId::PhraseScreen;
+  return {ScreenId::PhraseScreen, std::move(waiting)};
 }

@@ -295,7 +295,6 @@ TEST(ResultScreen, ViewerLeftWithEscShowsTheSameAnagramAgain) {
   EXPECT_EQ(h.Row(6), "CASA + BE");
   EXPECT_EQ(h.program.pending.workText, "CASA");
   EXPECT_EQ(h.program.pending.residueText, "BE");
-  EXPECT_FALSE(h.state().resumePartial);
 }
 
 TEST(ResultScreen, RestartWithoutFileShowsThePhraseScreenFromACleanScreen) {

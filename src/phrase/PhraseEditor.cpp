@@ -112,7 +112,6 @@ bool ApplyKey(Console& con, EditLine& line, const Key& key) {
 ScreenId Confirm(Program& p, const EditLine& line) {
   ProgramState& st = p.state;
   lifecycle::ListDropped(p);
-  st.resumePartial = false;
   st.sourcePhrase = CollapseRuns(line.text, ' ');
   NewScreen(p.con);
   const std::string trimmed = TrimSpaces(st.sourcePhrase);
@@ -121,14 +120,14 @@ ScreenId Confirm(Program& p, const EditLine& line) {
   return ScreenId::PhraseScreen;
 }
 
-ScreenId Cancel(Program& p, ScreenId back) {
+Route Cancel(Program& p, ScreenId back, std::optional<PartialParts> waiting) {
   NewScreen(p.con);
-  return back;
+  return {back, std::move(waiting)};
 }
 
 }  // namespace
 
-ScreenId PhraseEditor(Program& p, ScreenId back) {
+Route PhraseEditor(Program& p, ScreenId back, std::optional<PartialParts> waiting) {
   Console& con = p.con;
   EditLine line{p.state.sourcePhrase, 1};
   DrawFrame(con);
@@ -144,7 +143,7 @@ ScreenId PhraseEditor(Program& p, ScreenId back) {
       case KeyName::Enter:
         return Confirm(p, line);
       case KeyName::Esc:
-        return Cancel(p, back);
+        return Cancel(p, back, std::move(waiting));
       default:
         if (ApplyKey(con, line, key)) DrawPhrase(con, line);
         break;

@@ -23,13 +23,15 @@ void OpenOn(ProgramHarness& h, const std::string& phrase) {
   h.list().Add("ALTRO + RESTO");
   h.state().listState = ListState::ListUnchanged;
   h.state().fileState = FileState::PhraseSaved;
-  h.state().resumePartial = true;
 }
 
-// Runs the editor by itself, opened from the screen that Esc goes back to:
-// returns the screen it hands over to.
-ScreenId RunEditor(ProgramHarness& h, ScreenId back = ScreenId::PhraseScreen) {
-  return PhraseEditor(h.program, back);
+// A partial taken back from the list, waiting for the workbench.
+const PartialParts kWaiting{"ALTRO", "RESTO"};
+
+// Runs the editor by itself, opened from the screen that Esc goes back to,
+// with a partial waiting: returns the route it hands over.
+Route RunEditor(ProgramHarness& h, ScreenId back = ScreenId::PhraseScreen) {
+  return PhraseEditor(h.program, back, kWaiting);
 }
 
 TEST(PhraseEditor, Frame) {
@@ -192,12 +194,13 @@ TEST(PhraseEditor, ConfirmDropsTheListAndShowsThePhraseScreen) {
   ProgramHarness h;
   OpenOn(h, "CIAO MONDO");
   h.Keys({keys::kEnter});
-  EXPECT_EQ(RunEditor(h), ScreenId::PhraseScreen);
+  const Route next = RunEditor(h);
+  EXPECT_EQ(next, ScreenId::PhraseScreen);
   EXPECT_EQ(h.state().sourcePhrase, "CIAO MONDO");
   EXPECT_EQ(h.list().Count(), 0);
   EXPECT_EQ(h.state().listState, ListState::NoList);
   EXPECT_EQ(h.state().fileState, FileState::NotSaved);
-  EXPECT_FALSE(h.state().resumePartial);
+  EXPECT_FALSE(next.partial);
   // The phrase screen on a new screen, offering the save again.
   ASSERT_TRUE(h.RunFrom(ScreenId::PhraseScreen));
   EXPECT_EQ(h.Row(1), "");
@@ -267,12 +270,13 @@ TEST(PhraseEditor, CancelGoesBackWhereItWasOpenedFromAndChangesNothing) {
     ProgramHarness h;
     OpenOn(h, "CIAO");
     h.Keys({Key::Char('x'), kEnd, kBackspace, keys::kEsc});
-    EXPECT_EQ(RunEditor(h, c.next), c.next);
+    const Route next = RunEditor(h, c.next);
+    EXPECT_EQ(next, c.next);
     EXPECT_EQ(h.state().sourcePhrase, "CIAO");
     EXPECT_EQ(h.list().Count(), 2);
     EXPECT_EQ(h.state().listState, ListState::ListUnchanged);
     EXPECT_EQ(h.state().fileState, FileState::PhraseSaved);
-    EXPECT_TRUE(h.state().resumePartial);
+    EXPECT_EQ(next.partial, std::optional(kWaiting));
     // A new screen: nothing left of the editor.
     EXPECT_EQ(h.Row(1), "");
     EXPECT_EQ(h.Row(6), "");

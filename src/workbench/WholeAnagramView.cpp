@@ -15,6 +15,7 @@
 #include "screen/Cp850Text.h"
 #include "words/WordHelp.h"
 #include "workbench/Residue.h"
+#include "workbench/WordRows.h"
 #include "workbench/WorkbenchKeys.h"
 
 using namespace cp850::literals;
@@ -34,16 +35,12 @@ constexpr int kHideKeysRow = 23;
 constexpr int kLastRow = 24;
 constexpr int kAskRow = kLastRow;  // the question of "-"; row 25 is the status line
 constexpr std::size_t kWidth = 80;
-constexpr char kCutMark = '~';
 constexpr std::string_view kKeys =
     "[1]...[0] [INVIO] prendi  [↑↓] scegli  [PAGE ↑↓] pagine  [F1] aiuto  [ESC] torna"_cp850;
 constexpr std::string_view kHideKeys =
     "[-] nascondi una parola della riga evidenziata  [+] rimostra le parole nascoste";
-constexpr std::string_view kWhichToHide = "Nascondi: premi la sua cifra";
 // The words of one anagram that "-" offers: one a digit, 1 to 9 and 0.
 constexpr std::size_t kHideableWords = 10;
-const Key kHideKey = Key::Char('-');
-const Key kShowHiddenKey = Key::Char('+');
 // While the search runs the view looks at it this often between keys.
 constexpr int kRefreshMs = 50;
 // The choices of the P and L keys, in turn.
@@ -51,10 +48,7 @@ constexpr int kMaxWordChoices[] = {0, 2, 3, 4, 5};
 constexpr int kMinLengthChoices[] = {2, 3, 4, 1};
 
 void WriteRow(TextScreen& s, int row, int fg, int bg, std::string_view text) {
-  s.SetColor(fg, bg);
-  s.Locate(row, 1);
-  // Row 24 ends in column 80 without a line end, as every row here.
-  s.Write(PadTo(text, kWidth));
+  word_rows::WriteRow(s, row, 1, kWidth, fg, bg, text);
 }
 
 std::string Joined(const std::vector<std::string>& words) {
@@ -81,26 +75,20 @@ std::vector<std::string> LineWords(const std::string& workLine) {
   return words;
 }
 
-std::string Fitted(std::string text, std::size_t room) {
-  if (text.size() <= room) return text;
-  text.resize(room - 1);
-  return text + kCutMark;
-}
-
 // A residue too long for the row keeps its count: the letters are cut.
 std::string ResidueLine(const std::string& residue) {
   const std::string head = "Residuo: ";
   const std::string count = " (" + std::to_string(residue.size()) + " lettere)";
-  return head + Fitted(residue, kWidth - head.size() - count.size()) + count;
+  return head + word_rows::Fitted(residue, kWidth - head.size() - count.size()) + count;
 }
 
 // The question of "-", with the words it offers and their digits.
 std::string AskLine(const std::vector<std::string>& offered) {
-  std::string text(kWhichToHide);
+  std::string text(word_rows::kWhichToHide);
   for (std::size_t i = 0; i < offered.size(); ++i) {
     text += "  " + std::to_string((i + 1) % 10) + " " + offered[i];
   }
-  return Fitted(text, kWidth);
+  return word_rows::Fitted(text, kWidth);
 }
 
 // A word as the keys type it and the word help holds it: accents folded.
@@ -210,16 +198,11 @@ bool MoveKey(WholeAnagramScreen& v, const AnagramSnapshot& found, const Key& key
   return true;
 }
 
-// 1 to 9 are the first nine, 0 the tenth.
-int DigitIndex(char digit) {
-  return digit == '0' ? 9 : digit - '1';
-}
-
 // The page's entry a digit or Enter takes, or -1.
 int EntryOf(const WholeAnagramScreen& v, const AnagramSnapshot& found, const Key& key) {
   int entry = -1;
   if (key == keys::kEnter) entry = v.selected;
-  if (key.IsDigit()) entry = DigitIndex(key.ch());
+  if (key.IsDigit()) entry = word_rows::EntryOfDigit(key.ch());
   if (entry < 0 || entry >= static_cast<int>(found.anagrams.size())) return -1;
   return entry;
 }
@@ -247,7 +230,7 @@ std::vector<std::string> Hideable(const WholeAnagramScreen& v, const AnagramSnap
 // phrase, as one hidden on the word panel.
 void HideWord(Program& p, WholeAnagramScreen& v, const std::vector<std::string>& offered,
               char digit, AnagramSearch* search) {
-  const int index = DigitIndex(digit);
+  const int index = word_rows::EntryOfDigit(digit);
   if (index >= static_cast<int>(offered.size())) {
     InvalidKeyNotice(p.con);
     return;
@@ -267,12 +250,12 @@ bool HidingKey(Program& p, WholeAnagramScreen& v, const AnagramSnapshot& found, 
     if (key.IsDigit()) HideWord(p, v, offered, key.ch(), search);
     return true;
   }
-  if (key == kHideKey) {
+  if (key == word_rows::kHideKey) {
     v.hiding = Hideable(v, found);
     if (v.hiding.empty()) InvalidKeyNotice(p.con);
     return true;
   }
-  if (key != kShowHiddenKey) return false;
+  if (key != word_rows::kShowHiddenKey) return false;
   p.leftOut.For(p.state.sourcePhrase);
   if (p.leftOut.ShowHidden()) {
     SearchAgain(p, v, search);
@@ -301,9 +284,9 @@ void DrawWholeAnagrams(TextScreen& s, const WholeAnagramScreen& v, const Anagram
   s.ShowCursor(false);
   WriteRow(s, kTitleRow, colors::kWhite, colors::kBlue, "ANAGRAMMI INTERI DEL RESIDUO");
   WriteRow(s, kResidueRow, colors::kWhite, colors::kBlack, ResidueLine(v.residue));
-  WriteRow(
-      s, kLineRow, colors::kYellow, colors::kBlack,
-      v.lineWords.empty() ? std::string() : Fitted("Sulla riga: " + Joined(v.lineWords), kWidth));
+  WriteRow(s, kLineRow, colors::kYellow, colors::kBlack,
+           v.lineWords.empty() ? std::string()
+                               : word_rows::Fitted("Sulla riga: " + Joined(v.lineWords), kWidth));
   WriteRow(s, kFirstAnagramRow - 1, colors::kWhite, colors::kBlack, "");
   const std::string line = Joined(v.lineWords);
   for (int i = 0; i < kAnagramsPerPage; ++i) {
@@ -314,7 +297,7 @@ void DrawWholeAnagrams(TextScreen& s, const WholeAnagramScreen& v, const Anagram
     } else if (i < static_cast<int>(found.anagrams.size())) {
       const std::string rest = Joined(found.anagrams[static_cast<std::size_t>(i)]);
       text = std::to_string((i + 1) % 10) + "  " +
-             Fitted(line.empty() ? rest : line + " " + rest, kWidth - 3);
+             word_rows::Fitted(line.empty() ? rest : line + " " + rest, kWidth - 3);
     } else if (i == 0 && found.state != SearchState::Running && found.kept == 0) {
       text = "nessun anagramma";
     }
@@ -345,7 +328,7 @@ void ShowWholeAnagrams(Program& p) {
   v.residue = SortedLetters(p.bench.residue);
   std::erase(v.residue, ' ');
   v.lineWords = LineWords(p.bench.workLine);
-  if (!search) v.notice = "Installa: apt-get install witalian";
+  if (!search) v.notice = word_rows::kNoDictionary;
   Restart(search, p);
   NewScreen(p.con);
   for (;;) {

@@ -10,6 +10,7 @@
 #include "platform/Key.h"
 #include "words/WordHelp.h"
 #include "workbench/Residue.h"
+#include "workbench/WordRows.h"
 
 namespace {
 
@@ -28,23 +29,20 @@ constexpr std::string_view kViewMark = " ~ [F3]";
 // the letter count in 3 columns ending at column 80.
 constexpr std::size_t kWordCells = kWidth - 2 - 1 - 3;
 constexpr char kUserWordMark = '*';
-constexpr char kCutMark = '~';  // ends a word too long for its cells
-constexpr std::string_view kWhichToHide = "Nascondi: premi la sua cifra";
+using word_rows::kCutMark;
 
-const Key kHideKey = Key::Char('-');
-const Key kShowHiddenKey = Key::Char('+');
 const Key kPhraseWordsKey = Key::Ctrl('F');
+
+// The panel worked out anew for the workbench as it stands, and drawn.
+void UpdateAndDraw(Program& p);
 
 bool InSwapMove(const WorkbenchState& b) {
   return b.mode == WorkbenchMode::SwapMoveMode;
 }
 
-// One row of the panel, its 35 cells in one colour: rows written whole
-// need no blanking first, and row 24 ends in column 80 without a line end.
+// One row of the panel, its 35 cells in one colour.
 void WriteRow(TextScreen& s, int row, int fg, int bg, std::string_view text) {
-  s.SetColor(fg, bg);
-  s.Locate(row, kFirstCol);
-  s.Write(PadTo(text, kWidth));
+  word_rows::WriteRow(s, row, kFirstCol, kWidth, fg, bg, text);
 }
 
 // The prefix at the gap (insert/delete mode only: in swap/move mode the
@@ -55,7 +53,7 @@ WordPanelQuery QueryFor(const WorkbenchState& b) {
   if (!InSwapMove(b)) SetGap(q, b.workLine, static_cast<std::size_t>(b.cursorIndex));
   q.wantCompletions = q.prefix.empty() && !q.cursorInsideWord;
   q.page = b.wordPanel.page;
-  q.refreshUserWords = !b.wordPanel.drawn;
+  q.refreshUserWords = !b.drawn.panel.computed;
   return q;
 }
 
@@ -73,10 +71,7 @@ std::string Shown(const WordPanelEntry& e) {
 std::string EntryText(const WordPanelEntry& e) {
   std::string word = Shown(e);
   const std::size_t room = e.userWord ? kWordCells - 1 : kWordCells;
-  if (word.size() > room) {
-    word.resize(room - 1);
-    word += kCutMark;
-  }
+  word = word_rows::Fitted(std::move(word), room);
   if (e.userWord) word += kUserWordMark;
   std::string count = std::to_string(e.word.size());
   if (count.size() < 3) count.insert(0, 3 - count.size(), ' ');
@@ -158,15 +153,14 @@ std::vector<std::string> CompletionRows(const WordPanelContent& c) {
 }
 
 // A notice in place of the list, broken between words over rows 11-20.
-void WriteNotice(TextScreen& s, int fg, std::string_view text) {
-  int row = kEntryRow;
-  while (row < kPageRow) {
+void AddNotice(std::vector<ColoredRow>& rows, int fg, std::string_view text) {
+  for (int row = kEntryRow; row < kPageRow; ++row) {
     std::string_view line = text.substr(0, kWidth);
     if (text.size() > kWidth) {
       const std::size_t cut = line.rfind(' ');
       if (cut != std::string_view::npos && cut > 0) line = line.substr(0, cut);
     }
-    WriteRow(s, row++, fg, colors::kBlack, line);
+    rows.push_back({fg, colors::kBlack, std::string(line)});
     text.remove_prefix(line.size());
     while (!text.empty() && text.front() == ' ') text.remove_prefix(1);
   }
@@ -182,103 +176,107 @@ void Blank(Program& p) {
 
 // Does the panel stand for the workbench as it is now?
 bool Current(const WorkbenchState& b, const WordPanelQuery& q, const std::string& letters) {
-  const WordPanelState& w = b.wordPanel;
-  return w.drawn && w.letters == letters && w.prefix == q.prefix &&
-         w.insideWord == q.cursorInsideWord;
+  const WordPanelView& v = b.drawn.panel;
+  return v.computed && v.letters == letters && v.prefix == q.prefix &&
+         v.insideWord == q.cursorInsideWord;
 }
 
-// 1 to 9 are the first nine entries, 0 the tenth.
-int EntryOf(char digit) {
-  return digit == '0' ? 9 : digit - '1';
-}
-
-std::string PageLine(const WordPanelState& w) {
+std::string PageLine(const WorkbenchState& b) {
   WordPanelContent c;
-  c.page = w.page;
-  c.pages = w.pages;
+  c.page = b.wordPanel.page;
+  c.pages = b.drawn.panel.pages;
   return PageLine(c);
 }
 
 void WritePageLine(Program& p) {
   p.screen().ShowCursor(false);
-  WriteRow(p.screen(), kPageRow, colors::kWhite, colors::kBlack, PageLine(p.bench.wordPanel));
+  WriteRow(p.screen(), kPageRow, colors::kWhite, colors::kBlack, PageLine(p.bench));
   p.screen().SetColor(colors::kWhite, colors::kBlack);
 }
 
 // "-": the page line asks for the digit of the word to hide.
 void AskWhichToHide(Program& p) {
   p.screen().ShowCursor(false);
-  WriteRow(p.screen(), kPageRow, colors::kYellow, colors::kBlack, kWhichToHide);
+  WriteRow(p.screen(), kPageRow, colors::kYellow, colors::kBlack, word_rows::kWhichToHide);
   p.screen().SetColor(colors::kWhite, colors::kBlack);
 }
 
 // "-" and a digit: that entry's word leaves the panel (and the completions)
 // for the rest of the phrase; the page stays.
 WordPanelAction HideEntry(Program& p, char digit) {
-  WordPanelState& w = p.bench.wordPanel;
-  const int entry = EntryOf(digit);
-  if (entry >= static_cast<int>(w.words.size())) {
+  const std::vector<std::string>& words = p.bench.drawn.panel.words;
+  const int entry = word_rows::EntryOfDigit(digit);
+  if (entry >= static_cast<int>(words.size())) {
     WritePageLine(p);
     return {WordPanelAction::Invalid, {}};
   }
-  p.leftOut.Hide(w.words[static_cast<std::size_t>(entry)]);
-  DrawWordPanel(p);
+  p.leftOut.Hide(words[static_cast<std::size_t>(entry)]);
+  UpdateAndDraw(p);
   return {WordPanelAction::Handled, {}};
 }
 
 void TurnPage(Program& p, int step) {
   WordPanelState& w = p.bench.wordPanel;
-  if (w.pages <= 1) return;
-  w.page = (w.page + step + w.pages) % w.pages;
-  DrawWordPanel(p);
+  const int pages = p.bench.drawn.panel.pages;
+  if (pages <= 1) return;
+  w.page = (w.page + step + pages) % pages;
+  UpdateAndDraw(p);
+}
+
+// The 15 rows of the panel for the content, top first.
+std::vector<ColoredRow> WordPanelRows(WorkbenchMode mode, const WordPanelQuery& q,
+                                      const WordPanelContent& c, bool fileNoticeFirst) {
+  // The title in the colours of the key-help box's title beside it; the
+  // rest the same in both modes, so that a mode switch sends the terminal
+  // only the title again.
+  const int titleFg = mode == WorkbenchMode::SwapMoveMode ? colors::kRed : colors::kBlue;
+  const int fg = colors::kWhite;
+  std::vector<ColoredRow> rows;
+  rows.push_back({titleFg, colors::kGrey, Title(q, c)});
+  if (!c.notice.empty()) {
+    AddNotice(rows, fg, c.notice);
+  } else {
+    for (std::size_t i = 0; i < static_cast<std::size_t>(kWordsPerPage); ++i) {
+      // Appended, as in Title.
+      rows.push_back({fg, colors::kBlack,
+                      i < c.words.size()
+                          ? std::to_string((i + 1) % 10).append(" ").append(EntryText(c.words[i]))
+                          : std::string()});
+    }
+  }
+  rows.push_back({fg, colors::kBlack, PageLine(c)});
+  const std::vector<std::string> ways = q.wantCompletions && c.notice.empty() && c.count > 0
+                                            ? CompletionRows(c)
+                                            : std::vector<std::string>{};
+  for (std::size_t i = 0; i < kCompletionRows; ++i) {
+    rows.push_back({colors::kLightGreen, colors::kBlack, i < ways.size() ? ways[i] : ""});
+  }
+  rows.push_back({colors::kYellow, colors::kBlack, BottomLine(c, fileNoticeFirst)});
+  return rows;
+}
+
+void WriteWordPanelRows(TextScreen& s, const std::vector<ColoredRow>& rows) {
+  s.ShowCursor(false);
+  int row = kFirstRow;
+  for (const ColoredRow& r : rows) WriteRow(s, row++, r.fg, r.bg, r.text);
+  s.SetColor(colors::kWhite, colors::kBlack);
 }
 
 }  // namespace
 
 void DrawWordPanelContent(TextScreen& s, WorkbenchMode mode, const WordPanelQuery& q,
                           const WordPanelContent& c, bool fileNoticeFirst) {
-  // The title in the colours of the key-help box's title beside it; the
-  // rest the same in both modes, so that a mode switch sends the terminal
-  // only the title again.
-  const int titleFg = mode == WorkbenchMode::SwapMoveMode ? colors::kRed : colors::kBlue;
-  const int fg = colors::kWhite;
-  s.ShowCursor(false);
-  WriteRow(s, kFirstRow, titleFg, colors::kGrey, Title(q, c));
-  if (!c.notice.empty()) {
-    WriteNotice(s, fg, c.notice);
-  } else {
-    for (int i = 0; i < kWordsPerPage; ++i) {
-      const int row = kEntryRow + i;
-      if (i >= static_cast<int>(c.words.size())) {
-        WriteRow(s, row, fg, colors::kBlack, "");
-        continue;
-      }
-      // Appended, as in Title.
-      WriteRow(s, row, fg, colors::kBlack,
-               std::to_string((i + 1) % 10)
-                   .append(" ")
-                   .append(EntryText(c.words[static_cast<std::size_t>(i)])));
-    }
-  }
-  WriteRow(s, kPageRow, fg, colors::kBlack, PageLine(c));
-  const std::vector<std::string> rows = q.wantCompletions && c.notice.empty() && c.count > 0
-                                            ? CompletionRows(c)
-                                            : std::vector<std::string>{};
-  for (std::size_t i = 0; i < kCompletionRows; ++i) {
-    WriteRow(s, kCompletionRow + static_cast<int>(i), colors::kLightGreen, colors::kBlack,
-             i < rows.size() ? rows[i] : "");
-  }
-  WriteRow(s, kSignalRow, colors::kYellow, colors::kBlack, BottomLine(c, fileNoticeFirst));
-  s.SetColor(colors::kWhite, colors::kBlack);
+  WriteWordPanelRows(s, WordPanelRows(mode, q, c, fileNoticeFirst));
 }
 
-void DrawWordPanel(Program& p) {
+void UpdateWordPanel(Program& p) {
   WorkbenchState& b = p.bench;
   WordPanelState& w = b.wordPanel;
+  WordPanelView& v = b.drawn.panel;
   if (!w.open) return;
   std::string letters = SortedLetters(b.residue);
   WordPanelQuery q = QueryFor(b);
-  if (w.drawn && !Current(b, q, letters)) {
+  if (v.computed && !Current(b, q, letters)) {
     w.page = 0;
     q.page = 0;
   }
@@ -287,40 +285,55 @@ void DrawWordPanel(Program& p) {
   if (!p.words) p.words = std::make_shared<WordHelp>();
   const WordPanelContent c = p.words->Compute(p.folder, q);
   w.page = c.page;
-  w.pages = c.pages;
+  v.pages = c.pages;
   if (c.userFileReadAnew) w.fileNoticeFirst = true;
-  DrawWordPanelContent(p.screen(), b.mode, q, c, w.fileNoticeFirst);
-  w.picks.clear();
-  w.words.clear();
+  v.rows = WordPanelRows(b.mode, q, c, w.fileNoticeFirst);
+  v.picks.clear();
+  v.words.clear();
   if (c.notice.empty()) {
     for (const WordPanelEntry& e : c.words) {
-      w.picks.push_back(e.adds);
-      w.words.push_back(e.word);
+      v.picks.push_back(e.adds);
+      v.words.push_back(e.word);
     }
   }
-  w.drawn = true;
-  w.letters = std::move(letters);
-  w.prefix = q.prefix;
-  w.insideWord = q.cursorInsideWord;
+  v.computed = true;
+  v.letters = std::move(letters);
+  v.prefix = q.prefix;
+  v.insideWord = q.cursorInsideWord;
 }
+
+void DrawWordPanel(Program& p) {
+  if (!p.bench.wordPanel.open) return;
+  WriteWordPanelRows(p.screen(), p.bench.drawn.panel.rows);
+}
+
+namespace {
+
+void UpdateAndDraw(Program& p) {
+  UpdateWordPanel(p);
+  DrawWordPanel(p);
+}
+
+}  // namespace
 
 void RefreshWordPanel(Program& p) {
   const WorkbenchState& b = p.bench;
   if (!b.wordPanel.open) return;
   if (Current(b, QueryFor(b), SortedLetters(b.residue))) return;
-  DrawWordPanel(p);
+  UpdateAndDraw(p);
 }
 
 void ToggleWordPanel(Program& p) {
-  WordPanelState& w = p.bench.wordPanel;
-  const bool wasOpen = w.open;
-  w = WordPanelState{};
+  WorkbenchState& b = p.bench;
+  const bool wasOpen = b.wordPanel.open;
+  b.wordPanel = WordPanelState{};
+  b.drawn.panel = WordPanelView{};
   if (wasOpen) {
     Blank(p);
     return;
   }
-  w.open = true;
-  DrawWordPanel(p);
+  b.wordPanel.open = true;
+  UpdateAndDraw(p);
 }
 
 WordPanelAction WordPanelKey(Program& p, const Key& key) {
@@ -331,20 +344,20 @@ WordPanelAction WordPanelKey(Program& p, const Key& key) {
     if (key.IsDigit()) return HideEntry(p, key.ch());
     WritePageLine(p);  // the question goes; the key is then what it always is
   }
-  if (key == kHideKey) {
+  if (key == word_rows::kHideKey) {
     b.wordPanel.hiding = true;
     AskWhichToHide(p);
     return {WordPanelAction::Handled, {}};
   }
-  if (key == kShowHiddenKey) {
+  if (key == word_rows::kShowHiddenKey) {
     // Nothing hidden: nothing to show again, as in the view (F3).
     if (!p.leftOut.ShowHidden()) return {WordPanelAction::Invalid, {}};
-    DrawWordPanel(p);
+    UpdateAndDraw(p);
     return {WordPanelAction::Handled, {}};
   }
   if (key == kPhraseWordsKey) {
     p.leftOut.TogglePhraseWords();
-    DrawWordPanel(p);
+    UpdateAndDraw(p);
     return {WordPanelAction::Handled, {}};
   }
   if (key == keys::kTab) {
@@ -356,8 +369,8 @@ WordPanelAction WordPanelKey(Program& p, const Key& key) {
     return {WordPanelAction::Handled, {}};
   }
   if (!key.IsDigit()) return {};
-  const int entry = EntryOf(key.ch());
-  const auto& picks = b.wordPanel.picks;
+  const int entry = word_rows::EntryOfDigit(key.ch());
+  const auto& picks = b.drawn.panel.picks;
   if (InSwapMove(b) || entry >= static_cast<int>(picks.size())) {
     return {WordPanelAction::Invalid, {}};
   }

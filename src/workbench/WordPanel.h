@@ -35,9 +35,14 @@ void ToggleWordPanel(Program& p);
 // words again, Ctrl+F shows or leaves out the phrase's own words); NotMine
 // for every other key and whenever the panel is closed.
 WordPanelAction WordPanelKey(Program& p, const Key& key);
-// Draws the open panel from the workbench's state. A change of the
-// residue's letters or of the prefix since the last drawing goes back to
-// page 1. Called after every step that blanks rows 10-24.
+// Works out what the open panel shows for the workbench as it stands (the
+// word help may read PAROLE.TXT, rank the words and search): the key
+// handling calls it before anything draws the panel. A change of the
+// residue's letters or of the prefix since the last time goes back to
+// page 1.
+void UpdateWordPanel(Program& p);
+// Draws the open panel as UpdateWordPanel last worked it out. Called after
+// every step that blanks rows 10-24.
 void DrawWordPanel(Program& p);
 // The drawing alone: the content for the query, the title in the colours of
 // the mode's key-help box title. Each of the 15 rows is written whole, 35 cells from column
@@ -46,6 +51,6 @@ void DrawWordPanel(Program& p);
 // when there is none or fileNoticeFirst says so.
 void DrawWordPanelContent(TextScreen& s, WorkbenchMode mode, const WordPanelQuery& q,
                           const WordPanelContent& c, bool fileNoticeFirst = false);
-// After a key: draws the open panel again only when the residue's letters
-// or the prefix changed.
+// After a key: works out and draws the open panel again only when the
+// residue's letters or the prefix changed.
 void RefreshWordPanel(Program& p);

@@ -201,7 +201,7 @@ TEST(WordPanelWords, PagesTurnWithTabAndFollowOnlyTheKeysThatChangeTheList) {
   Bench probe(kRichPhrase);
   probe.Keys({keys::kF2, showPhraseWords});
   RunWorkbench(probe);
-  const int pages = probe.bench().wordPanel.pages;
+  const int pages = probe.bench().drawn.panel.pages;
   ASSERT_GE(pages, 3);
   const std::string last = "pag. " + std::to_string(pages) + "/" + std::to_string(pages);
   const std::string second = "pag. 2/";
@@ -327,9 +327,9 @@ TEST_P(PickIsTyping, APickIsTypingItsLettersAndASpace) {
     b.Press(keys::kF2);
     std::string history;
     for (int k = 0; k < 40 && !a.Complete(); ++k) {
-      const WordPanelState& w = a.h.program.bench.wordPanel;
-      const bool canPick =
-          w.open && !w.picks.empty() && a.h.program.bench.mode == WorkbenchMode::InsertDeleteMode;
+      const WordPanelView& w = a.h.program.bench.drawn.panel;
+      const bool canPick = a.h.program.bench.wordPanel.open && !w.picks.empty() &&
+                           a.h.program.bench.mode == WorkbenchMode::InsertDeleteMode;
       if (canPick && rng() % 3 == 0) {
         const std::size_t entry = rng() % w.picks.size();
         const std::string letters = w.picks[entry];

@@ -12,6 +12,7 @@
 #include "kit/Kit.h"
 #include "list/Warnings.h"
 #include "workbench/WholeAnagramView.h"
+#include "workbench/WordPanel.h"
 #include "workbench/WorkbenchKeys.h"
 #include "workbench/WorkbenchView.h"
 
@@ -82,6 +83,14 @@ ScreenId EditPhrase(Program& p) {
   return ScreenId::PhraseEditor;
 }
 
+// The whole workbench drawn again, the panel worked out for it first. The
+// full drawing shows the residue plain.
+void DrawAnew(Program& p) {
+  UpdateWordPanel(p);
+  DrawWorkbench(p);
+  p.bench.residueSorted = false;
+}
+
 // The next key; when the user pauses before it, the workbench is kept
 // first, once a pause.
 Key ReadWorkbenchKey(Program& p) {
@@ -114,18 +123,14 @@ ScreenId RunLoop(Program& p) {
         ShowHelpPage(con, b.wordPanel.open                        ? HelpPageId::WordPanel
                           : b.mode == WorkbenchMode::SwapMoveMode ? HelpPageId::SwapMoveMode
                                                                   : HelpPageId::InsertDeleteMode);
-        DrawWorkbench(p);
-        b.residueSorted = false;  // the full drawing shows it plain
+        DrawAnew(p);
         outcome = KeyOutcome::Handled;
         break;
       }
       if (key == keys::kF3) {
         ShowWholeAnagrams(p);
         // A take that used the last letter goes on to the result screen.
-        if (b.lettersPlaced != b.targetLetters) {
-          DrawWorkbench(p);
-          b.residueSorted = false;  // the full drawing shows it plain
-        }
+        if (b.lettersPlaced != b.targetLetters) DrawAnew(p);
         outcome = KeyOutcome::Handled;
         break;
       }
@@ -148,7 +153,7 @@ ScreenId RunLoop(Program& p) {
 
 }  // namespace
 
-void SetUpWorkbench(Program& p) {
+void SetUpWorkbench(Program& p, const std::optional<PartialParts>& partial) {
   WorkbenchState& b = p.bench;
   ProgramState& st = p.state;
   const bool panelOpen = b.reopenWordPanel;
@@ -157,10 +162,9 @@ void SetUpWorkbench(Program& p) {
   b.mode = WorkbenchMode::InsertDeleteMode;
   b.wordPanel.open = panelOpen;
   lifecycle::WorkbenchEntered(p);
-  if (st.resumePartial) {
-    st.resumePartial = false;
-    b.workLine = ToWorkLineText(p.pending.workText);
-    b.residue = p.pending.residueText;
+  if (partial) {
+    b.workLine = ToWorkLineText(partial->workText);
+    b.residue = partial->residueText;
     b.residueCompact = true;
     p.undo.Clear();  // other work than the one left
   } else {
@@ -171,10 +175,10 @@ void SetUpWorkbench(Program& p) {
   SetClearWidth(p);
 }
 
-ScreenId EnterWorkbench(Program& p) {
-  SetUpWorkbench(p);
+ScreenId EnterWorkbench(Program& p, const std::optional<PartialParts>& partial) {
+  SetUpWorkbench(p, partial);
   KeepWork(p);
-  DrawWorkbench(p);
+  DrawAnew(p);
   return RunLoop(p);
 }
 
@@ -183,11 +187,11 @@ ScreenId RedrawWorkbench(Program& p) {
   SetClearWidth(p);
   WorkbenchState& b = p.bench;
   b.reopenWordPanel = false;
-  b.residueSorted = false;  // the full drawing shows it plain
   if (b.wordPanel.open) {
     b.wordPanel = WordPanelState{};  // on its first page, PAROLE.TXT looked at again
     b.wordPanel.open = true;
   }
-  DrawWorkbench(p);
+  b.drawn.panel = WordPanelView{};
+  DrawAnew(p);
   return RunLoop(p);
 }

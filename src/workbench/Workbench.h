@@ -2,18 +2,20 @@
 // The workbench: the screen on which an anagram is built.
 #pragma once
 
+#include <optional>
+
 #include "core/ScreenId.h"
 
 struct Program;
 
-// Sets up the workbench (fresh, or resuming the partial that resumePartial
-// names) and runs its key loop until an exit: the result screen (complete,
+// Sets up the workbench (fresh, or resuming the partial taken back from the
+// list) and runs its key loop until an exit: the result screen (complete,
 // or Esc with a partial), a restart (Esc on an empty line), the phrase
 // screen or a fresh workbench (Enter), the phrase editor (Ctrl+Enter).
-ScreenId EnterWorkbench(Program& p);
+ScreenId EnterWorkbench(Program& p, const std::optional<PartialParts>& partial = std::nullopt);
 // Draws the whole workbench again from its state and resumes the loop.
 ScreenId RedrawWorkbench(Program& p);
 
 // The entry's set-up alone, without drawing: the state from the phrase or
-// the pending partial, the list and file states, the blanking width.
-void SetUpWorkbench(Program& p);
+// the partial, the list and file states, the blanking width.
+void SetUpWorkbench(Program& p, const std::optional<PartialParts>& partial = std::nullopt);

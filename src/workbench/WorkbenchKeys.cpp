@@ -99,6 +99,7 @@ KeyOutcome WorkbenchKey(Program& p, const Key& key) {
   switch (key.name()) {
     case KeyName::Ins:
       if (!SwitchMode(p.bench)) return KeyOutcome::Invalid;
+      UpdateWordPanel(p);
       DrawKeyHelp(p);
       return KeyOutcome::Handled;
     case KeyName::CtrlEnter:
@@ -143,6 +144,7 @@ void GapAtLineEnd(Program& p) {
   WorkbenchState& b = p.bench;
   if (InSwapMove(p)) {
     SwitchMode(b);
+    UpdateWordPanel(p);
     DrawKeyHelp(p);
   }
   CursorEnd(b);
@@ -153,7 +155,7 @@ void GapAtLineEnd(Program& p) {
 
 void TypePick(Program& p, const std::vector<std::string>& words, PickAt at) {
   // All its letters and its blanks are one action for undo.
-  const WorkbenchSnapshot before = SnapshotOf(p.bench);
+  const WorkbenchWork before = SnapshotOf(p.bench);
   if (at == PickAt::LineEnd) GapAtLineEnd(p);
   for (const std::string& word : words) {
     if (!TypeLetters(p, word)) break;
@@ -183,7 +185,7 @@ KeyOutcome DispatchKey(Program& p, const Key& key) {
       break;
     case WordPanelAction::NotMine: {
       if (UndoRedoKey(p, key)) break;
-      const WorkbenchSnapshot before = SnapshotOf(p.bench);
+      const WorkbenchWork before = SnapshotOf(p.bench);
       outcome = WorkbenchKey(p, key);
       if (outcome == KeyOutcome::Handled) RecordAction(p, before, key.FromPaste());
       break;

@@ -10,14 +10,17 @@ namespace {
 // The state put back, and the rows that show it drawn again where they
 // changed: the residue, the key-help box of the mode (and the panel beside
 // it). The anagram line is the loop's, drawn on every pass.
-void Show(Program& p, const WorkbenchSnapshot& s) {
-  const WorkbenchSnapshot was = SnapshotOf(p.bench);
+void Show(Program& p, const WorkbenchWork& s) {
+  const WorkbenchWork was = SnapshotOf(p.bench);
   Restore(p.bench, s);
   if (was.residue != s.residue || was.splitVowels != s.splitVowels ||
       was.residueSorted != s.residueSorted) {
     RedrawResidue(p, s.residueSorted);
   }
-  if (was.mode != s.mode) DrawKeyHelp(p);
+  if (was.mode != s.mode) {
+    UpdateWordPanel(p);
+    DrawKeyHelp(p);
+  }
   RefreshWordPanel(p);
 }
 
@@ -26,13 +29,13 @@ void Show(Program& p, const WorkbenchSnapshot& s) {
 bool UndoRedoKey(Program& p, const Key& key) {
   const bool undo = key == kUndoKey;
   if (!undo && key != kRedoKey) return false;
-  const WorkbenchSnapshot now = SnapshotOf(p.bench);
-  const std::optional<WorkbenchSnapshot> to = undo ? p.undo.Undo(now) : p.undo.Redo(now);
+  const WorkbenchWork now = SnapshotOf(p.bench);
+  const std::optional<WorkbenchWork> to = undo ? p.undo.Undo(now) : p.undo.Redo(now);
   if (to) Show(p, *to);
   return true;
 }
 
-void RecordAction(Program& p, const WorkbenchSnapshot& before, bool pasted) {
+void RecordAction(Program& p, const WorkbenchWork& before, bool pasted) {
   if (before.SameWork(SnapshotOf(p.bench))) return;
   if (pasted) {
     p.undo.RecordPasted(before);

@@ -19,4 +19,4 @@ bool UndoRedoKey(Program& p, const Key& key);
 // An action that started from before is over: one step, unless it changed
 // nothing of the work (a cursor move alone is none). A pasted character
 // joins the step its paste opened.
-void RecordAction(Program& p, const WorkbenchSnapshot& before, bool pasted = false);
+void RecordAction(Program& p, const WorkbenchWork& before, bool pasted = false);

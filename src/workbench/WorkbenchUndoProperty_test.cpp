@@ -31,7 +31,7 @@ const Key kRedo = Key::Ctrl('R');
 // What the user sees: the state, and rows 1-24 with the cursor (row 25 is
 // the status line's, covered by the notice after a refused key).
 struct Seen {
-  WorkbenchSnapshot state;
+  WorkbenchWork state;
   TextScreen screen;
 };
 
@@ -56,7 +56,7 @@ std::string Fault(const Seen& got, const Seen& want) {
   if (got.state.residue != want.state.residue)
     return "residue [" + got.state.residue + "] / [" + want.state.residue + "]";
   if (!(got.state == want.state)) {
-    const auto flags = [](const WorkbenchSnapshot& s) {
+    const auto flags = [](const WorkbenchWork& s) {
       return "cursor " + std::to_string(s.cursorIndex) + ", mode " +
              std::to_string(static_cast<int>(s.mode)) + ", split " + std::to_string(s.splitVowels) +
              ", compact " + std::to_string(s.residueCompact) + ", sorted " +
@@ -71,10 +71,10 @@ std::string Fault(const Seen& got, const Seen& want) {
 // comparison: the line, the residue and its flags, the mode, and the
 // residue's rows as they are drawn (a sort shows them green).
 struct Work {
-  WorkbenchSnapshot state;
+  WorkbenchWork state;
   std::vector<TextScreen::Cell> residueRows;
   bool operator==(const Work& o) const {
-    WorkbenchSnapshot a = state, b = o.state;
+    WorkbenchWork a = state, b = o.state;
     a.cursorIndex = b.cursorIndex = 0;
     a.residueSorted = b.residueSorted = false;
     return a == b && residueRows == o.residueRows;
@@ -159,7 +159,7 @@ struct Rig {
     const Key key = pool[rng() % pool.size()];
     // A pick that would use up the residue is left out, as a last letter.
     if (key.IsDigit() && p.bench.wordPanel.open) {
-      const auto& picks = p.bench.wordPanel.picks;
+      const auto& picks = p.bench.drawn.panel.picks;
       const int entry = key.ch() == '0' ? 9 : key.ch() - '1';
       if (entry < static_cast<int>(picks.size()) &&
           picks[static_cast<std::size_t>(entry)].size() >= letters.size())

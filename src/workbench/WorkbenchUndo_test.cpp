@@ -91,8 +91,8 @@ TEST(WorkbenchUndo, APickIsOneAction) {
   After probe("ACNE RAMO E", {{keys::kF2, Key::Char('r'), Key::Char('a'), Key::Char('m'),
                                Key::Char('o'), keys::kHome}});
   int digit = -1;
-  for (std::size_t i = 0; i < probe.program.bench.wordPanel.picks.size(); ++i) {
-    if (probe.program.bench.wordPanel.picks[i] == "CANE") digit = static_cast<int>(i + 1) % 10;
+  for (std::size_t i = 0; i < probe.program.bench.drawn.panel.picks.size(); ++i) {
+    if (probe.program.bench.drawn.panel.picks[i] == "CANE") digit = static_cast<int>(i + 1) % 10;
   }
   ASSERT_GE(digit, 0);
   const std::vector<Key> setUp = {keys::kF2,      Key::Char('r'), Key::Char('a'),

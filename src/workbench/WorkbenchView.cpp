@@ -83,7 +83,7 @@ const KeyHelpBox kInsertDeleteBox = {
 void DrawWorkbench(Program& p) {
   TextScreen& s = p.screen();
   NewScreen(p.con);
-  p.bench.drawnLength = 0;
+  p.bench.drawn.lineLength = 0;
   s.SetColor(colors::kWhite, colors::kBlack);
   s.Locate(kResidueRow, 1);
   s.Write(p.bench.residue);
@@ -95,9 +95,10 @@ void DrawWorkLine(Program& p) {
   WorkbenchState& b = p.bench;
   // A line that once reached past the 40 blanked columns would leave its
   // tail behind: blank the full width until it is drawn short again.
-  const BlankWidth width = p.con.clearWidth == BlankWidth::Cols40 && b.drawnLength <= kBlanked40
-                               ? BlankWidth::Cols40
-                               : BlankWidth::Cols80;
+  const BlankWidth width =
+      p.con.clearWidth == BlankWidth::Cols40 && b.drawn.lineLength <= kBlanked40
+          ? BlankWidth::Cols40
+          : BlankWidth::Cols80;
   ClearRows(p.con, kWorkLineRow, 2, width);
   const auto split = static_cast<std::size_t>(b.cursorIndex);
   // One piece, so that the line runs on from column 80 of row 6 to row 7.
@@ -107,7 +108,7 @@ void DrawWorkLine(Program& p) {
   s.Locate(kWorkLineRow, 1);
   s.SetColor(colors::kYellow, colors::kBlack);
   s.Write(shown);
-  b.drawnLength = static_cast<int>(shown.size());
+  b.drawn.lineLength = static_cast<int>(shown.size());
 }
 
 void PlaceCursor(Program& p) {

@@ -471,14 +471,11 @@ TEST(Workbench, SplitResidueVowelsOverConsonants) {
 }
 
 TEST(Workbench, ResumedPartial) {
+  const PartialParts taken{"CASA BELLA", "XY"};
   Bench h("CASA BELLA XY");
-  h.state().resumePartial = true;
   h.state().fileState = FileState::PhraseAndListSaved;
   h.program.list.Add("CASA BELLA + XY");
-  h.program.pending.workText = "CASA BELLA";
-  h.program.pending.residueText = "XY";
-  RunWorkbench(h);
-  EXPECT_FALSE(h.state().resumePartial);
+  RunWorkbench(h, taken);
   EXPECT_EQ(h.Row(6), " CASA_BELLA");
   EXPECT_EQ(h.screen().CursorCol(), 1);
   EXPECT_EQ(h.Row(3), "XY");
@@ -488,11 +485,8 @@ TEST(Workbench, ResumedPartial) {
 
   // Placing the last letters completes it.
   Bench done("CASA BELLA XY");
-  done.state().resumePartial = true;
-  done.program.pending.workText = "CASA BELLA";
-  done.program.pending.residueText = "XY";
   done.Keys({keys::kEnd, Key::Char(' '), Key::Char('x'), Key::Char('y')});
-  EXPECT_EQ(RunWorkbench(done), ScreenId::ResultScreen);
+  EXPECT_EQ(RunWorkbench(done, taken), ScreenId::ResultScreen);
   EXPECT_EQ(done.program.pending.text, "CASA_BELLA_XY");
 }
 

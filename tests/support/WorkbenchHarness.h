@@ -3,6 +3,7 @@
 // taken, for the workbench's screen tests.
 #pragma once
 
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -10,11 +11,13 @@
 #include "support/ProgramHarness.h"
 #include "workbench/Workbench.h"
 
-// Runs the workbench: the screen its exit hands over to, or End when the
-// keys ran out while it still waited for one.
-inline ScreenId RunWorkbench(ProgramHarness& h) {
+// Runs the workbench (on the partial taken back, when there is one): the
+// screen its exit hands over to, or End when the keys ran out while it
+// still waited for one.
+inline ScreenId RunWorkbench(ProgramHarness& h,
+                             const std::optional<PartialParts>& partial = std::nullopt) {
   try {
-    return EnterWorkbench(h.program);
+    return EnterWorkbench(h.program, partial);
   } catch (const KeysExhausted&) {
     return ScreenId::End;
   }
