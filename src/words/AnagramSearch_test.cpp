@@ -100,10 +100,10 @@ TEST(AnagramSearch, AnagramsThatCannotBeKeptAreCountedAllTheSame) {
 TEST(AnagramSearch, ThePanelsSearchFindsWaysWhenItsStepsRunOut) {
   const WordStore store = WordFixtureStore();
   const std::vector<std::uint8_t> costs = MixedCosts(store);
-  AnagramSearch search(store, costs);
+  AnagramEngine panel(store, costs);
   const LetterCounts residue = LetterCounts::Of("ROMAROMAROMAROMAROMACANECANE");
   AnagramLimits plenty;
-  const AnagramSnapshot best = search.RunHere(residue, {}, plenty, 2);
+  const AnagramSnapshot best = BestAnagramsHere(panel, residue, {}, plenty, 2);
   EXPECT_EQ(best.state, SearchState::Finished);
   AnagramEngine engine(store, costs);
   RankedAnagrams all(costs, 2);
@@ -115,7 +115,7 @@ TEST(AnagramSearch, ThePanelsSearchFindsWaysWhenItsStepsRunOut) {
   for (long long steps = 1; steps <= 300; steps += 7) {
     AnagramLimits few;
     few.steps = steps;
-    const AnagramSnapshot some = search.RunHere(residue, {}, few, 2);
+    const AnagramSnapshot some = BestAnagramsHere(panel, residue, {}, few, 2);
     if (some.state == SearchState::Finished) continue;
     stoppedWithWays += !some.anagrams.empty();
     for (const std::vector<std::string>& way : some.anagrams) {
