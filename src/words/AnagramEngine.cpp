@@ -53,7 +53,7 @@ class WalkTeam {
  private:
   std::function<void(int, int)> walk_;
   std::barrier<> sync_;
-  int words_ = 0;     // written before the barrier the helpers wait at
+  int words_ = 0;      // written before the barrier the helpers wait at
   bool over_ = false;  // ditto
   std::vector<std::jthread> helpers_;
 };

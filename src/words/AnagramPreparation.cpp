@@ -48,8 +48,8 @@ AnagramCandidate AllowedWords(const AnagramIndex& index, std::uint32_t gi,
 // The groups that fit residue and have an allowed word, and how many of
 // them hold each letter; false when stop was asked for first.
 bool FilterCandidates(const AnagramIndex& index, const LetterCounts& residue,
-                      const AnagramFilters& filters, const std::stop_token& stop,
-                      Holding& holding, AnagramCandidates& out) {
+                      const AnagramFilters& filters, const std::stop_token& stop, Holding& holding,
+                      AnagramCandidates& out) {
   const std::unordered_set<std::uint32_t> leftOut = LeftOutWords(index.Store(), filters.leftOut);
   const LetterShape shape = residue.ResidueShape();
   const std::vector<AnagramIndex::Group>& groups = index.Groups();

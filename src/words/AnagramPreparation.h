@@ -35,12 +35,12 @@ struct AnagramFit {
 
 struct AnagramCandidates {
   int minLength = 2;
-  int maxLength = 0;                          // of the longest candidate
-  std::vector<AnagramCandidate> candidates;   // by bucket, then longest first
+  int maxLength = 0;                         // of the longest candidate
+  std::vector<AnagramCandidate> candidates;  // by bucket, then longest first
   std::vector<std::uint32_t> allowed;
-  std::vector<AnagramFit> fits;               // of candidates, in their order
-  std::string letters;                        // the candidates' letters, one after the other
-  std::vector<std::uint32_t> sortKeys;        // the preparation's, kept for its room
+  std::vector<AnagramFit> fits;         // of candidates, in their order
+  std::string letters;                  // the candidates' letters, one after the other
+  std::vector<std::uint32_t> sortKeys;  // the preparation's, kept for its room
   // The candidates by their hash: open addressing, a power of two of slots.
   std::vector<std::uint64_t> lastHash;  // 0: empty
   std::vector<std::uint32_t> lastPos;

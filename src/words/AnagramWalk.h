@@ -25,7 +25,7 @@ constexpr int kLettersAlone = 20;
 // counts against the limits, the first of them to end it, the bound.
 struct AnagramRunShare {
   AnagramSink* sink = nullptr;
-  std::mutex sinkMutex;  // held while a walk beside others hands anagrams over
+  std::mutex sinkMutex;      // held while a walk beside others hands anagrams over
   std::atomic_flag ticking;  // a walk is calling the sink's Tick
   bool alone = true;
   // The walks hand their anagrams over a few hundred at a time (side by
