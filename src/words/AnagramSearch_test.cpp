@@ -127,4 +127,33 @@ TEST(AnagramSearch, ThePanelsSearchFindsWaysWhenItsStepsRunOut) {
   EXPECT_GT(stoppedWithWays, 0);
 }
 
+// A snapshot takes the state, the count and the anagrams published
+// together: read again and again while the walks publish, one that says
+// the search finished has the final count and anagrams, never older ones.
+TEST(AnagramSearch, ASnapshotPairsItsStateWithItsCountAndAnagrams) {
+  const WordStore store = WordFixtureStore();
+  AnagramSearch search(store, MixedCosts(store));
+  const LetterCounts residue = LetterCounts::Of("ROMAROMAROMAROMAROMACANECANE");
+  search.Start(residue, {});
+  search.Wait();
+  const AnagramSnapshot last = search.Snapshot(0, static_cast<int>(kKeptAnagrams));
+  ASSERT_EQ(last.state, SearchState::Finished);
+  ASSERT_GT(last.count, static_cast<long long>(kFirstAnagrams));
+  for (int round = 0; round < 10; ++round) {
+    search.Start(residue, {});
+    for (;;) {
+      const AnagramSnapshot s = search.Snapshot(0, static_cast<int>(kKeptAnagrams));
+      ASSERT_EQ(static_cast<std::size_t>(s.kept), s.anagrams.size());
+      if (s.state == SearchState::Running) {
+        EXPECT_LE(s.count, last.count);
+        continue;
+      }
+      EXPECT_EQ(s.state, SearchState::Finished);
+      EXPECT_EQ(s.count, last.count);
+      EXPECT_EQ(s.anagrams, last.anagrams);
+      break;
+    }
+  }
+}
+
 }  // namespace

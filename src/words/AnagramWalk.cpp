@@ -163,7 +163,12 @@ void AnagramWalk::Search(LetterCounts& residue, std::uint64_t hash, std::size_t 
       if (pos >= end) break;
       ++steps_;
     }
-    if (Try(pos, residue, hash, shape, wordsLeft) && ShouldStop()) return;
+    // Most candidates fail here: the test stays in the loop.
+    const AnagramFit& fit = c_.fits[pos];
+    if (!exact && residue.total > fit.length && residue.total - fit.length < c_.minLength) continue;
+    const std::uint32_t misses = ShapeMisses(fit.shape, shape);
+    if (misses != 0 && misses != kManyBit) continue;
+    if (Try(pos, misses != 0, residue, hash, shape, wordsLeft) && ShouldStop()) return;
   }
   // Nothing found: nothing to find here from this position on, or (when
   // some were left out for their cost) nothing the sink would keep at this
@@ -173,18 +178,13 @@ void AnagramWalk::Search(LetterCounts& residue, std::uint64_t hash, std::size_t 
     MarkDead(hash, wordsLeft, from, pruned_ == prunedBefore ? 0 : cost_);
 }
 
-bool AnagramWalk::Try(std::size_t pos, LetterCounts& residue, std::uint64_t hash,
+bool AnagramWalk::Try(std::size_t pos, bool countLetters, LetterCounts& residue, std::uint64_t hash,
                       const LetterShape& shape, int wordsLeft) {
-  const AnagramFit& fit = c_.fits[pos];
-  if (!run_->exact && residue.total > fit.length && residue.total - fit.length < c_.minLength)
-    return false;
-  const std::uint32_t misses = ShapeMisses(fit.shape, shape);
-  if (misses != 0 && misses != kManyBit) return false;
   const AnagramCandidate& c = c_.candidates[pos];
-  if (misses != 0 &&
+  if (countLetters &&
       !index_.Store().Fits(index_.FirstWordOf(index_.Groups()[c.group]), residue, shape))
     return false;
-  if (!Affordable(c.cost, residue.total - fit.length)) {
+  if (!Affordable(c.cost, residue.total - c_.fits[pos].length)) {
     ++pruned_;
     return false;
   }

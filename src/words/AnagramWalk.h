@@ -85,10 +85,11 @@ class AnagramWalk {
   bool begun = false;  // Begin was called for this run
 
  private:
-  // Whether the candidate at pos, fitting residue's shape, was taken (the
-  // walk went down from it).
-  bool Try(std::size_t pos, LetterCounts& residue, std::uint64_t hash, const LetterShape& shape,
-           int wordsLeft);
+  // Whether the candidate at pos, whose shape fits residue's, was taken
+  // (the walk went down from it); countLetters: the shapes leave it open,
+  // the letters are counted.
+  bool Try(std::size_t pos, bool countLetters, LetterCounts& residue, std::uint64_t hash,
+           const LetterShape& shape, int wordsLeft);
   void LastWord(const LetterCounts& residue, std::uint64_t hash, std::size_t start);
   bool ShouldStop();
   bool Affordable(std::uint32_t wordCost, int rest) const {

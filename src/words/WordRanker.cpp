@@ -101,12 +101,16 @@ void WordRanker::CountFitting(FitCounts& counts) {
   // every 15 words, so the loop has no branch that depends on the letters.
   // Also the fitting words of each length, and which pairs of length and
   // vowel count they have.
+  // Counted in locals, which the compiler keeps apart from the store's data.
+  int holding[26] = {};
+  std::uint64_t kinds[kMaxWordLetters + 1][2] = {};
+  std::uint32_t perLength[kMaxWordLetters + 2] = {};
   std::uint32_t ones = 0, twos = 0, fours = 0, eights = 0;
   int pending = 0;
   const auto flush = [&] {
     for (int l = 0; l < 26; ++l) {
-      counts.holding[l] += static_cast<int>(((ones >> l) & 1) + 2 * ((twos >> l) & 1) +
-                                            4 * ((fours >> l) & 1) + 8 * ((eights >> l) & 1));
+      holding[l] += static_cast<int>(((ones >> l) & 1) + 2 * ((twos >> l) & 1) +
+                                     4 * ((fours >> l) & 1) + 8 * ((eights >> l) & 1));
     }
     ones = twos = fours = eights = 0;
     pending = 0;
@@ -125,12 +129,15 @@ void WordRanker::CountFitting(FitCounts& counts) {
     eights ^= c3;
     if (++pending == 15) flush();
     const int length = store_.Length(i), vowels = store_.Vowels(i);
-    counts.kinds[length][vowels >> 6] |= std::uint64_t{1} << (vowels & 63);
-    ++counts.perLength[length];
+    kinds[length][vowels >> 6] |= std::uint64_t{1} << (vowels & 63);
+    ++perLength[length];
     leastRarity_[length] = std::min<int>(leastRarity_[length], rarity_[i]);
   }
   flush();
   counts.usable = usable;
+  std::copy(std::begin(holding), std::end(holding), counts.holding);
+  std::copy(&kinds[0][0], &kinds[0][0] + 2 * (kMaxWordLetters + 1), &counts.kinds[0][0]);
+  std::copy(std::begin(perLength), std::end(perLength), counts.perLength);
 }
 
 void WordRanker::IndexByLength(const FitCounts& counts) {
