@@ -8,10 +8,10 @@
 // (AnagramWalk). An AnagramEngine is one query on a shared index, owned by
 // whoever asks (the F3 view's search, the word panel): its candidates and
 // walks are its own. The search works on groups, expanding them into words
-// only on output. The counts of words grow one at a time (1 word, then 2 ...), so
-// that the anagrams with the fewest words are all out before any longer one;
-// or one deep-first walk covers every count, the quickest way through them
-// all. Asked for the best few only, it also leaves out every branch whose
+// only on output. The counts of words grow one at a time (1 word, then
+// 2 ...), so that the anagrams with the fewest words are all out before any
+// longer one; or one deep-first walk covers every count, the quickest way
+// through them all. Asked for the best few only, it also leaves out every branch whose
 // words already cost more than the worst of the best kept so far (the sink
 // says which key that is). From 20 letters on, several walks on threads of
 // their own share out the first words. And it tells whether parts of a

@@ -88,8 +88,9 @@ class AnagramWalk {
   // Whether the candidate at pos, whose shape fits residue's, was taken
   // (the walk went down from it); countLetters: the shapes leave it open,
   // the letters are counted.
-  bool Try(std::size_t pos, bool countLetters, LetterCounts& residue, std::uint64_t hash,
-           const LetterShape& shape, int wordsLeft);
+  [[gnu::always_inline]] inline bool Try(std::size_t pos, bool countLetters, LetterCounts& residue,
+                                         std::uint64_t hash, const LetterShape& shape,
+                                         int wordsLeft);
   void LastWord(const LetterCounts& residue, std::uint64_t hash, std::size_t start);
   bool ShouldStop();
   bool Affordable(std::uint32_t wordCost, int rest) const {
@@ -103,7 +104,7 @@ class AnagramWalk {
   void Emit();
   // Counts the anagrams the chosen groups give when none could be kept;
   // false when they are written out instead.
-  bool CountUnseen();
+  [[gnu::always_inline]] inline bool CountUnseen();
   long long Expansions() const;
   void Expand(std::size_t chosenAt);
   std::uint64_t MemoSlotKey(std::uint64_t hash, int wordsLeft) const;
