@@ -195,7 +195,6 @@ void BM_AnagramMemory120(benchmark::State& state) {
   state.counters["letters"] = residue.total;
   state.counters["threads"] = limits.threads;
   state.counters["beyond_store_MB"] = static_cast<double>(sys.engineBytes + grown) / (1 << 20);
-  state.counters["engine_says_MB"] = static_cast<double>(sys.engine.MemoryBytes()) / (1 << 20);
 }
 BENCHMARK(BM_AnagramMemory120)->Iterations(1)->Unit(benchmark::kMillisecond);
 

@@ -244,13 +244,18 @@ void BM_PanelKey40WithCompletion(benchmark::State& state) {
 }
 BENCHMARK(BM_PanelKey40WithCompletion)->Iterations(200)->Unit(benchmark::kMillisecond);
 
-AnagramSnapshot PanelCompletions(AnagramSearch& search, const LetterCounts& residue) {
-  return PanelCompletions(search, residue, {});
+AnagramSnapshot PanelCompletions(PartsEngine& panel, const LetterCounts& residue) {
+  return PanelCompletions(panel, residue, {});
 }
 
-std::unique_ptr<AnagramSearch> PanelSearch(const WordStore& store) {
-  return std::make_unique<AnagramSearch>(
-      store, WordCosts(store, FrequencyTable::FromFile(DefaultFrequencyPath())));
+// The panel's own query on an index of store, under the panel's filters.
+std::unique_ptr<PartsEngine> PanelSearch(const WordStore& store) {
+  AnagramFilters filters;
+  filters.minLength = 1;
+  return std::make_unique<PartsEngine>(
+      std::make_shared<const AnagramIndex>(
+          store, WordCosts(store, FrequencyTable::FromFile(DefaultFrequencyPath()))),
+      filters);
 }
 
 // The completion search alone, for 40-letter residues.
@@ -258,7 +263,7 @@ void BM_Completion40(benchmark::State& state) {
   if (!HaveDictionary(state)) return;
   const WordStore& store = SystemStore();
   const std::vector<std::string> residues = OneKeyResidues(kPhrase40 + " O", 41);
-  const std::unique_ptr<AnagramSearch> search = PanelSearch(store);
+  const std::unique_ptr<PartsEngine> search = PanelSearch(store);
   std::vector<double> ms;
   double found = 0, finished = 0;
   std::size_t k = 0;
@@ -290,7 +295,7 @@ void BM_CompletionRandom40(benchmark::State& state) {
     for (int i = 0; i < kMaxCompletionLetters; ++i) r += pool[random() % pool.size()];
     residues.push_back(LetterCounts::Of(r));
   }
-  const std::unique_ptr<AnagramSearch> search = PanelSearch(store);
+  const std::unique_ptr<PartsEngine> search = PanelSearch(store);
   std::vector<double> ms;
   double found = 0;
   std::size_t k = 0;

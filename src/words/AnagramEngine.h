@@ -1,16 +1,17 @@
 // SPDX-License-Identifier: MIT
 // Every way to use up a residue with words of the store: the whole
-// multi-word anagrams, each set of words once. The words are grouped by
-// their letters (the words of one group are anagrams of each other) and the
-// search works on groups, expanding them into words only on output. The
-// residue's letters get one order per query, the rarest among the fitting
-// groups first; each step tries only the groups whose rarest letter is the
-// rarest letter left, in a fixed order, so no set of words comes twice. A
-// memo remembers residues that lead nowhere, and the last word is one hash
-// look-up. The counts of words grow one at a time (1 word, then 2 ...), so
-// that the anagrams with the fewest words are all out before any longer one;
-// or one deep-first walk covers every count, the quickest way through them
-// all. Asked for the best few only, it also leaves out every branch whose
+// multi-word anagrams, each set of words once. The engine is in three
+// parts: the index of the word list (AnagramIndex: the words grouped by
+// their letters, built once and read by every query side by side), one
+// query's candidates (AnagramPreparation: the groups that fit the residue,
+// in the order the search takes them), and the walks through them
+// (AnagramWalk). An AnagramEngine is one query on a shared index, owned by
+// whoever asks (the F3 view's search, the word panel): its candidates and
+// walks are its own. The search works on groups, expanding them into words
+// only on output. The counts of words grow one at a time (1 word, then
+// 2 ...), so that the anagrams with the fewest words are all out before any
+// longer one; or one deep-first walk covers every count, the quickest way
+// through them all. Asked for the best few only, it also leaves out every branch whose
 // words already cost more than the worst of the best kept so far (the sink
 // says which key that is). From 20 letters on, several walks on threads of
 // their own share out the first words. And it tells whether parts of a
@@ -20,11 +21,14 @@
 
 #include <cstdint>
 #include <memory>
+#include <mutex>
 #include <span>
 #include <stop_token>
 #include <string>
 #include <vector>
 
+#include "words/AnagramIndex.h"
+#include "words/AnagramPreparation.h"
 #include "words/LetterCounts.h"
 #include "words/WordStore.h"
 
@@ -73,8 +77,11 @@ class AnagramSink {
  public:
   virtual ~AnagramSink() = default;
   virtual void Take(std::span<const std::uint32_t> words) = 0;
-  // Called now and then while the search runs (every few thousand steps).
-  virtual void Tick() {}
+  // Called now and then while the search runs (every few thousand steps of
+  // a walk), by one walk at a time, while the other walks may go on
+  // handing anagrams over under taking: what the sink reads of its takes
+  // it reads under that lock (uncontended when one walk runs alone).
+  virtual void Tick(std::mutex& taking) { static_cast<void>(taking); }
   // An anagram whose RankKey is above this one would not be kept
   // (AnagramLimits::onlyKept searches no further for such ones).
   virtual std::uint64_t Bound() const { return UINT64_MAX; }
@@ -96,17 +103,21 @@ struct AnagramOutcome {
   long long steps = 0;
 };
 
+class AnagramWalk;
 struct AnagramRunShare;
 
 class AnagramEngine {
  public:
-  // Groups the words of store by their letters; store must outlive the
-  // engine, and so must costs (one per word of store, WordCosts), which
-  // only AnagramLimits::onlyKept needs: without them every word costs 0.
+  // A query on index, which it keeps alive.
+  explicit AnagramEngine(std::shared_ptr<const AnagramIndex> index);
+  // A query on an index of its own of store (which must outlive the engine)
+  // and costs (AnagramIndex).
   explicit AnagramEngine(const WordStore& store, std::span<const std::uint8_t> costs = {});
   ~AnagramEngine();
   AnagramEngine(const AnagramEngine&) = delete;
   AnagramEngine& operator=(const AnagramEngine&) = delete;
+
+  const AnagramIndex& Index() const { return *index_; }
 
   // Enumerates the anagrams of residue under filters into sink.
   AnagramOutcome Run(const LetterCounts& residue, const AnagramFilters& filters,
@@ -125,95 +136,28 @@ class AnagramEngine {
   // filters of the last one (benchmarks time the set-up too).
   void ForgetPreparation() { prepared_ = false; }
 
-  // Bytes the engine holds beyond the store (groups, hash, the buffers of
-  // the last query), for the memory figures.
-  std::size_t MemoryBytes() const;
-
  private:
-  struct Group {
-    LetterShape shape;
-    std::uint64_t hash = 0;       // of its letters (LetterHash)
-    std::uint32_t firstWord = 0;  // in words_
-    std::uint16_t wordCount = 0;
-    std::uint8_t length = 0;
-  };
-  // One group usable in this query, with its allowed words.
-  struct Candidate {
-    std::uint32_t group = 0;
-    std::uint32_t firstWord = 0;  // in allowed_
-    std::uint32_t wordCount = 0;
-    std::uint32_t cost = 0;     // of its cheapest allowed word
-    std::uint32_t letters = 0;  // in letters_
-    std::uint64_t hash = 0;     // of its letters
-  };
-  // What the search looks at of every candidate it passes, side by side.
-  struct Fit {
-    LetterShape shape;
-    std::uint8_t length = 0;
-  };
-
-  struct Walk;  // one thread's walk through the search (AnagramEngine.cpp)
-  friend struct Walk;
-
-  // The candidates for residue under filters; false when stop was asked
-  // for first (nothing is prepared then).
+  // The candidates for residue under filters, unless the last ones serve
+  // it; false when stop was asked for first (nothing is prepared then).
   bool Prepare(const LetterCounts& residue, const AnagramFilters& filters,
                const std::stop_token& stop);
+  bool PreparedFor(const LetterCounts& residue, const AnagramFilters& filters) const;
   // The walks for threads threads (at least the calling thread's).
   void EnsureWalks(int threads);
-  // The candidate whose letters hash to hash, or -1 (a flat table: one probe).
-  std::int32_t CandidateOfHash(std::uint64_t hash) const;
-  // The first position of the bucket at place with a group at most
-  // `longest` letters long.
-  std::size_t FirstNotLonger(int place, int longest) const;
-  // The letters of the candidate at pos.
-  std::string_view Letters(std::size_t pos) const {
-    return {letters_.data() + candidates_[pos].letters, fits_[pos].length};
-  }
+  // The walks of share side by side, every count of words from fewest to
+  // most in turn.
+  void WalkCounts(AnagramRunShare& share, const LetterCounts& residue, int fewest, int most,
+                  int threads);
 
-  const WordStore& store_;
-  std::span<const std::uint8_t> costs_;
-  std::vector<Group> groups_;
-  std::vector<std::uint32_t> words_;  // the words of each group, alphabetical
+  std::shared_ptr<const AnagramIndex> index_;
 
   // What the candidates were last prepared for.
   bool prepared_ = false;
   LetterCounts preparedFor_;
   AnagramFilters preparedFilters_;
+  AnagramCandidates candidates_;
 
   // The walks of the last query; walks_[0] is the calling thread's.
-  std::vector<std::unique_ptr<Walk>> walks_;
+  std::vector<std::unique_ptr<AnagramWalk>> walks_;
   std::unique_ptr<AnagramRunShare> partsShare_;  // of PrepareParts
-
-  // The prepared candidates, shared by the walks.
-  int minLength_ = 2;
-  int maxLength_ = 0;                  // of the longest candidate
-  std::vector<Candidate> candidates_;  // by bucket, then longest first
-  std::vector<std::uint32_t> allowed_;
-  std::vector<Fit> fits_;                // of candidates_, in their order
-  std::string letters_;                  // the candidates' letters, one after the other
-  std::vector<std::uint32_t> sortKeys_;  // Prepare's, kept for its room
-  // The candidates by their hash: open addressing, a power of two of slots.
-  std::vector<std::uint64_t> lastHash_;  // 0: empty
-  std::vector<std::uint32_t> lastPos_;
-  std::uint8_t rankOf_[26] = {};    // the letter's place in the rarest-first order
-  std::uint8_t letterAt_[26] = {};  // ... and the letter at each place
-  int letterCount_ = 0;
-  std::uint32_t bucketStart_[27] = {};  // by place
-  // notLonger_[place * (maxLength_ + 1) + n]: the first position of the
-  // bucket at place whose group has at most n letters.
-  std::vector<std::uint32_t> notLonger_;
-  // The longest candidate in the buckets from each place on: every word
-  // still to come is in one of them.
-  int longestFrom_[27] = {};
 };
-
-// The candidates prepared for the letters of prepared serve residue too:
-// it is a part of them, with at most a quarter more and four letters
-// beside (more, and the words that fit prepared but not residue would take
-// too much of the search).
-bool PreparationServes(const LetterCounts& prepared, const LetterCounts& residue);
-
-// The hash the engine gives a multiset of letters: a sum over the letters,
-// so that taking a word away subtracts its hash.
-std::uint64_t LetterHash(const LetterCounts& counts);

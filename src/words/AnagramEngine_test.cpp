@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <set>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "support/WordFixture.h"
@@ -228,6 +229,59 @@ TEST(AnagramEngine, AStopRequestCancels) {
   const AnagramOutcome outcome = engine.Run(LetterCounts::Of("ROMAROMAROMAROMAROMAROMAROMAROMA"),
                                             Words(0, 1), AnagramLimits{}, source.get_token(), sink);
   EXPECT_EQ(outcome.end, AnagramEnd::Cancelled);
+}
+
+// Queries on one shared index, two of them at once on two threads, find
+// what a query on an index of its own finds: the index is only read, and
+// every query's candidates and walks are its own.
+TEST(AnagramIndex, QueriesSharingOneIndexFindWhatAQueryAloneFinds) {
+  const WordStore store = WordFixtureStore();
+  const auto index = std::make_shared<const AnagramIndex>(store);
+  AnagramLimits sideBySide;
+  sideBySide.threads = 3;
+  AnagramLimits deep;
+  deep.deepFirst = true;
+  const struct {
+    const char* residue;
+    AnagramLimits limits;
+  } cases[] = {
+      {"CANEROMA", {}},
+      {"ROMAROMAROMAROMAROMACANECANE", sideBySide},
+      {"ROMAROMAROMAROMAROMACANECANE", deep},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.residue);
+    const LetterCounts residue = LetterCounts::Of(c.residue);
+    AnagramEngine alone(store);
+    Collect expected(store);
+    alone.Run(residue, {}, c.limits, {}, expected);
+    ASSERT_FALSE(expected.found.empty());
+    AnagramEngine first(index), second(index);
+    Collect foundFirst(store), foundSecond(store);
+    std::jthread beside([&] { first.Run(residue, {}, c.limits, {}, foundFirst); });
+    second.Run(residue, {}, c.limits, {}, foundSecond);
+    beside.join();
+    EXPECT_EQ(foundFirst.found, expected.found);
+    EXPECT_EQ(foundSecond.found, expected.found);
+  }
+}
+
+// The panel's look-ahead keeps its preparation and its answers while
+// another query on the same index runs a search: nothing is lent.
+TEST(AnagramIndex, AnotherQuerysSearchLeavesTheLookAheadPrepared) {
+  const WordStore store = WordFixtureStore();
+  const auto index = std::make_shared<const AnagramIndex>(store);
+  AnagramEngine panel(index), view(index), fresh(store);
+  const LetterCounts residue = LetterCounts::Of("MARECITATOCANE");
+  panel.PrepareParts(residue, {});
+  Collect other(store);
+  view.Run(LetterCounts::Of("ROMACANE"), {}, AnagramLimits{}, {}, other);
+  fresh.PrepareParts(residue, {});
+  for (const char* part : {"MARECITATOCANE", "CANE", "MARE", "CITATO", "MACE"}) {
+    const LetterCounts counts = LetterCounts::Of(part);
+    EXPECT_EQ(panel.CanUseUp(counts, 1'000'000), fresh.CanUseUp(counts, 1'000'000)) << part;
+    EXPECT_NE(panel.CanUseUp(counts, 1'000'000), UseUp::Unknown) << part;
+  }
 }
 
 }  // namespace

@@ -36,6 +36,8 @@ class RankedAnagrams : public AnagramSink {
   void Seed(const std::vector<RankedAnagram>& kept);
   // The kept anagrams, best first.
   std::vector<RankedAnagram> Best() const;
+  // The kept anagrams in no order (sort them with RanksBefore).
+  std::vector<RankedAnagram> Kept() const { return heap_; }
   long long Count() const { return count_; }
   // The kept set changed since the last call (and the call clears it).
   bool TakeChanged();

@@ -3,36 +3,61 @@
 
 #include <algorithm>
 #include <chrono>
-#include <functional>
 
 namespace {
 
 // The worker publishes at most this often while it finds new anagrams.
 constexpr auto kPublishEvery = std::chrono::milliseconds(20);
 
-// Ranks what the engine finds and publishes it now and then.
-class PublishingSink : public RankedAnagrams {
- public:
-  PublishingSink(const std::vector<std::uint8_t>& costs, std::size_t keep,
-                 std::function<void()> publish)
-      : RankedAnagrams(costs, keep), publish_(std::move(publish)) {}
-  void Tick() override {
-    const auto now = std::chrono::steady_clock::now();
-    if (now - last_ < kPublishEvery) return;
-    last_ = now;
-    publish_();
-  }
-
- private:
-  std::function<void()> publish_;
-  std::chrono::steady_clock::time_point last_{};
-};
-
 SearchState StateOf(AnagramEnd end) {
   return end == AnagramEnd::Finished ? SearchState::Finished : SearchState::Capped;
 }
 
+// The anagrams [first, first + count) of best as shown.
+AnagramSnapshot SnapshotOf(const WordStore& store, const std::vector<RankedAnagram>& best,
+                           int first, int count) {
+  AnagramSnapshot s;
+  s.kept = static_cast<int>(best.size());
+  for (int k = std::max(first, 0); k < std::min(first + count, s.kept); ++k) {
+    std::vector<std::string> words;
+    for (const std::uint32_t w : best[static_cast<std::size_t>(k)].words) {
+      words.push_back(store.Shown(w));
+    }
+    s.anagrams.push_back(std::move(words));
+  }
+  return s;
+}
+
 }  // namespace
+
+class AnagramSearch::Sink : public RankedAnagrams {
+ public:
+  Sink(AnagramSearch& search, std::size_t keep)
+      : RankedAnagrams(search.index_->Costs(), keep), search_(search) {}
+
+  // What changed is copied under the lock of the takes, then sorted and
+  // published outside it: the other walks wait for the copy only.
+  void Tick(std::mutex& taking) override {
+    const auto now = std::chrono::steady_clock::now();
+    if (now - last_ < kPublishEvery) return;
+    last_ = now;
+    std::vector<RankedAnagram> kept;
+    long long count = 0;
+    {
+      const std::lock_guard lock(taking);
+      const bool changed = TakeChanged();
+      count = Count();
+      if (!changed && count <= search_.PublishedCount()) return;
+      kept = Kept();
+    }
+    std::sort(kept.begin(), kept.end(), RanksBefore);
+    search_.Publish(std::move(kept), count, SearchState::Running);
+  }
+
+ private:
+  AnagramSearch& search_;
+  std::chrono::steady_clock::time_point last_{};
+};
 
 int SearchThreads() {
   static const int threads =
@@ -40,8 +65,11 @@ int SearchThreads() {
   return threads;
 }
 
+AnagramSearch::AnagramSearch(std::shared_ptr<const AnagramIndex> index)
+    : index_(std::move(index)), engine_(index_) {}
+
 AnagramSearch::AnagramSearch(const WordStore& store, std::vector<std::uint8_t> costs)
-    : store_(store), costs_(std::move(costs)), engine_(store, costs_) {}
+    : AnagramSearch(std::make_shared<const AnagramIndex>(store, costs)) {}
 
 AnagramSearch::~AnagramSearch() {
   Stop();
@@ -62,11 +90,10 @@ void AnagramSearch::Start(const LetterCounts& residue, const AnagramFilters& fil
   Stop();
   {
     const std::lock_guard lock(mutex_);
-    published_.clear();
+    published_ = Published{};
+    published_.state = SearchState::Running;
+    ++version_;
   }
-  count_ = 0;
-  state_ = static_cast<int>(SearchState::Running);
-  ++version_;
   AnagramLimits shared = limits;
   shared.threads = SearchThreads();
   worker_ = std::jthread([this, residue, filters, limits = shared](std::stop_token stop) {
@@ -77,14 +104,7 @@ void AnagramSearch::Start(const LetterCounts& residue, const AnagramFilters& fil
 void AnagramSearch::Work(std::stop_token stop, LetterCounts residue, AnagramFilters filters,
                          AnagramLimits limits) {
   // The best page first, alone; the best so far shown while it is sought.
-  const auto publisher = [this](PublishingSink*& self) {
-    return [this, &self] {
-      if (self->TakeChanged() || count_ < self->Count()) Publish(*self, SearchState::Running);
-    };
-  };
-  PublishingSink* headSelf = nullptr;
-  PublishingSink head(costs_, kFirstAnagrams, publisher(headSelf));
-  headSelf = &head;
+  Sink head(*this, kFirstAnagrams);
   AnagramLimits headLimits = limits;
   headLimits.onlyKept = true;
   const AnagramOutcome first = engine_.Run(residue, filters, headLimits, stop, head);
@@ -99,9 +119,7 @@ void AnagramSearch::Work(std::stop_token stop, LetterCounts residue, AnagramFilt
   Publish(best, head.Count(), SearchState::Running);
   // Then every anagram, counted, the first page kept as it was found: in
   // any order, as the sink ranks them.
-  PublishingSink* self = nullptr;
-  PublishingSink sink(costs_, kKeptAnagrams, publisher(self));
-  self = &sink;
+  Sink sink(*this, kKeptAnagrams);
   sink.Seed(best);
   AnagramLimits everyLimits = limits;
   everyLimits.deepFirst = true;
@@ -115,74 +133,58 @@ void AnagramSearch::Publish(const RankedAnagrams& ranked, SearchState state) {
 }
 
 void AnagramSearch::Publish(std::vector<RankedAnagram> best, long long count, SearchState state) {
-  {
-    const std::lock_guard lock(mutex_);
-    published_ = std::move(best);
-  }
+  const std::lock_guard lock(mutex_);
+  published_.best = std::move(best);
   // While it runs, the count never goes back: the whole count starts again
   // after the first page's search.
-  count_ = state == SearchState::Running ? std::max<long long>(count_, count) : count;
-  state_ = static_cast<int>(state);
+  published_.count = state == SearchState::Running ? std::max(published_.count, count) : count;
+  published_.state = state;
   ++version_;
 }
 
-AnagramSnapshot AnagramSearch::SnapshotOf(const std::vector<RankedAnagram>& best, int first,
-                                          int count) const {
-  AnagramSnapshot s;
-  s.kept = static_cast<int>(best.size());
-  for (int k = std::max(first, 0); k < std::min(first + count, s.kept); ++k) {
-    std::vector<std::string> words;
-    for (const std::uint32_t w : best[static_cast<std::size_t>(k)].words) {
-      words.push_back(store_.Shown(w));
-    }
-    s.anagrams.push_back(std::move(words));
-  }
-  return s;
+long long AnagramSearch::PublishedCount() const {
+  const std::lock_guard lock(mutex_);
+  return published_.count;
+}
+
+SearchState AnagramSearch::State() const {
+  const std::lock_guard lock(mutex_);
+  return published_.state;
 }
 
 AnagramSnapshot AnagramSearch::Snapshot(int first, int count) const {
-  AnagramSnapshot s;
-  {
-    const std::lock_guard lock(mutex_);
-    s = SnapshotOf(published_, first, count);
-  }
-  s.state = State();
-  s.count = count_;
+  const std::lock_guard lock(mutex_);
+  AnagramSnapshot s = SnapshotOf(index_->Store(), published_.best, first, count);
+  s.state = published_.state;
+  s.count = published_.count;
   return s;
 }
 
-AnagramSnapshot AnagramSearch::RunHere(const LetterCounts& residue, const AnagramFilters& filters,
-                                       const AnagramLimits& limits, int count) {
-  Stop();
+AnagramSnapshot BestAnagramsHere(AnagramEngine& engine, const LetterCounts& residue,
+                                 const AnagramFilters& filters, const AnagramLimits& limits,
+                                 int count) {
+  const std::vector<std::uint8_t>& costs = engine.Index().Costs();
   const std::size_t wanted = static_cast<std::size_t>(std::max(count, 0));
-  RankedAnagrams ranked(costs_, wanted);
+  RankedAnagrams ranked(costs, wanted);
   AnagramLimits best = limits;
   best.onlyKept = true;
-  const AnagramOutcome outcome = engine_.Run(residue, filters, best, {}, ranked);
+  const AnagramOutcome outcome = engine.Run(residue, filters, best, {}, ranked);
   const std::vector<RankedAnagram> found = ranked.Best();
   if (outcome.end == AnagramEnd::Capped && found.size() < wanted) {
     // Out of steps among the fewest words: any that use it up will do.
-    RankedAnagrams deep(costs_, wanted);
+    RankedAnagrams deep(costs, wanted);
     deep.Seed(found);
     AnagramLimits deepLimits = limits;
     deepLimits.deepFirst = true;
     deepLimits.anagrams = count + static_cast<long long>(found.size());
-    engine_.Run(residue, filters, deepLimits, {}, deep);
-    AnagramSnapshot s = SnapshotOf(deep.Best(), 0, count);
+    engine.Run(residue, filters, deepLimits, {}, deep);
+    AnagramSnapshot s = SnapshotOf(engine.Index().Store(), deep.Best(), 0, count);
     s.state = SearchState::Capped;
     s.count = static_cast<long long>(s.anagrams.size());
     return s;
   }
-  AnagramSnapshot s = SnapshotOf(found, 0, count);
+  AnagramSnapshot s = SnapshotOf(engine.Index().Store(), found, 0, count);
   s.state = StateOf(outcome.end);
   s.count = ranked.Count();
   return s;
-}
-
-std::size_t AnagramSearch::MemoryBytes() const {
-  const std::lock_guard lock(mutex_);
-  std::size_t bytes = engine_.MemoryBytes() + costs_.capacity();
-  // The worker's kept set and the published copy.
-  bytes += 2 * kKeptAnagrams * (sizeof(RankedAnagram) + 8 * sizeof(std::uint32_t));
-  return bytes;
 }

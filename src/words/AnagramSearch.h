@@ -1,13 +1,17 @@
 // SPDX-License-Identifier: MIT
-// The whole-anagram search off the key path: a worker thread runs the
-// engine and publishes the best anagrams now and then; the screen reads
-// what is published without waiting for the search. A new Start, or Stop,
-// ends the running search first (it looks at its stop token every few
-// thousand steps, so that takes microseconds).
+// The whole-anagram search off the key path: a worker thread runs a query
+// of its own on the shared index and publishes the best anagrams now and
+// then, with their count and the search's state, as one snapshot; the
+// screen reads what is published without waiting for the search. A new
+// Start, or Stop, ends the running search first: the walks look at their
+// stop token every few thousand steps and the preparation every 8,192
+// groups, so that takes at most a millisecond or two (on the longest
+// residues, during the preparation).
 #pragma once
 
 #include <atomic>
 #include <cstdint>
+#include <memory>
 #include <mutex>
 #include <stop_token>
 #include <string>
@@ -44,9 +48,20 @@ struct AnagramSnapshot {
   std::vector<std::vector<std::string>> anagrams;
 };
 
+// The best count anagrams of residue on engine, on the calling thread (the
+// panel's short bounded search): within the limits' steps, and when those
+// run out before count are found, the first ones a deep-first search finds
+// within as many steps again.
+AnagramSnapshot BestAnagramsHere(AnagramEngine& engine, const LetterCounts& residue,
+                                 const AnagramFilters& filters, const AnagramLimits& limits,
+                                 int count);
+
 class AnagramSearch {
  public:
-  // store must outlive the search; costs has one entry per word of store.
+  // A search of its own on index.
+  explicit AnagramSearch(std::shared_ptr<const AnagramIndex> index);
+  // A search on an index of its own of store (which must outlive the
+  // search); costs has one entry per word of store.
   AnagramSearch(const WordStore& store, std::vector<std::uint8_t> costs);
   ~AnagramSearch();
   AnagramSearch(const AnagramSearch&) = delete;
@@ -60,42 +75,33 @@ class AnagramSearch {
   // Waits for the running search to end by itself (tests, benchmarks, and
   // terminals that cannot wait for a key with a timeout).
   void Wait();
-  SearchState State() const { return static_cast<SearchState>(state_.load()); }
-  // The kept anagrams [first, first + count) as published, with the state.
+  SearchState State() const;
+  // The kept anagrams [first, first + count) as published, with the state
+  // and the count published with them.
   AnagramSnapshot Snapshot(int first, int count) const;
   // A counter that changes whenever something new is published.
   std::uint64_t Version() const { return version_.load(); }
 
-  // Runs the search on the calling thread (the panel's short bounded
-  // search): the best count anagrams within the limits' steps, and when
-  // those run out before count are found, the first ones a deep-first
-  // search finds within as many steps again.
-  AnagramSnapshot RunHere(const LetterCounts& residue, const AnagramFilters& filters,
-                          const AnagramLimits& limits, int count);
-
-  // The engine for the word panel's look-ahead on the calling thread
-  // (PrepareParts, CanUseUp): any running search ends first.
-  AnagramEngine& EngineHere() {
-    Stop();
-    return engine_;
-  }
-
-  std::size_t MemoryBytes() const;
-
  private:
+  class Sink;  // ranks what the worker finds and publishes it now and then
+
+  // What the worker published last, read and written as one.
+  struct Published {
+    std::vector<RankedAnagram> best;  // best first
+    long long count = 0;
+    SearchState state = SearchState::Idle;
+  };
+
   void Work(std::stop_token stop, LetterCounts residue, AnagramFilters filters,
             AnagramLimits limits);
   void Publish(const RankedAnagrams& ranked, SearchState state);
   void Publish(std::vector<RankedAnagram> best, long long count, SearchState state);
-  AnagramSnapshot SnapshotOf(const std::vector<RankedAnagram>& best, int first, int count) const;
+  long long PublishedCount() const;
 
-  const WordStore& store_;
-  std::vector<std::uint8_t> costs_;
-  AnagramEngine engine_;
-  std::atomic<int> state_{static_cast<int>(SearchState::Idle)};
-  std::atomic<long long> count_{0};
+  std::shared_ptr<const AnagramIndex> index_;
+  AnagramEngine engine_;  // the worker's query
   std::atomic<std::uint64_t> version_{0};
   mutable std::mutex mutex_;
-  std::vector<RankedAnagram> published_;  // under mutex_
-  std::jthread worker_;                   // last: it goes first
+  Published published_;  // under mutex_
+  std::jthread worker_;  // last: it goes first
 };

@@ -102,10 +102,10 @@ TEST(AnagramSearch, AnagramsThatCannotBeKeptAreCountedAllTheSame) {
 TEST(AnagramSearch, ThePanelsSearchFindsWaysWhenItsStepsRunOut) {
   const WordStore store = WordFixtureStore();
   const std::vector<std::uint8_t> costs = MixedCosts(store);
-  AnagramSearch search(store, costs);
+  AnagramEngine panel(store, costs);
   const LetterCounts residue = LetterCounts::Of("ROMAROMAROMAROMAROMACANECANE");
   AnagramLimits plenty;
-  const AnagramSnapshot best = search.RunHere(residue, {}, plenty, 2);
+  const AnagramSnapshot best = BestAnagramsHere(panel, residue, {}, plenty, 2);
   EXPECT_EQ(best.state, SearchState::Finished);
   AnagramEngine engine(store, costs);
   RankedAnagrams all(costs, 2);
@@ -117,7 +117,7 @@ TEST(AnagramSearch, ThePanelsSearchFindsWaysWhenItsStepsRunOut) {
   for (long long steps = 1; steps <= 300; steps += 7) {
     AnagramLimits few;
     few.steps = steps;
-    const AnagramSnapshot some = search.RunHere(residue, {}, few, 2);
+    const AnagramSnapshot some = BestAnagramsHere(panel, residue, {}, few, 2);
     if (some.state == SearchState::Finished) continue;
     stoppedWithWays += !some.anagrams.empty();
     for (const std::vector<std::string>& way : some.anagrams) {
@@ -127,6 +127,35 @@ TEST(AnagramSearch, ThePanelsSearchFindsWaysWhenItsStepsRunOut) {
     }
   }
   EXPECT_GT(stoppedWithWays, 0);
+}
+
+// A snapshot takes the state, the count and the anagrams published
+// together: read again and again while the walks publish, one that says
+// the search finished has the final count and anagrams, never older ones.
+TEST(AnagramSearch, ASnapshotPairsItsStateWithItsCountAndAnagrams) {
+  const WordStore store = WordFixtureStore();
+  AnagramSearch search(store, MixedCosts(store));
+  const LetterCounts residue = LetterCounts::Of("ROMAROMAROMAROMAROMACANECANE");
+  search.Start(residue, {});
+  search.Wait();
+  const AnagramSnapshot last = search.Snapshot(0, static_cast<int>(kKeptAnagrams));
+  ASSERT_EQ(last.state, SearchState::Finished);
+  ASSERT_GT(last.count, static_cast<long long>(kFirstAnagrams));
+  for (int round = 0; round < 10; ++round) {
+    search.Start(residue, {});
+    for (;;) {
+      const AnagramSnapshot s = search.Snapshot(0, static_cast<int>(kKeptAnagrams));
+      ASSERT_EQ(static_cast<std::size_t>(s.kept), s.anagrams.size());
+      if (s.state == SearchState::Running) {
+        EXPECT_LE(s.count, last.count);
+        continue;
+      }
+      EXPECT_EQ(s.state, SearchState::Finished);
+      EXPECT_EQ(s.count, last.count);
+      EXPECT_EQ(s.anagrams, last.anagrams);
+      break;
+    }
+  }
 }
 
 }  // namespace

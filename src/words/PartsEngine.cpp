@@ -3,6 +3,9 @@
 
 #include <algorithm>
 
+PartsEngine::PartsEngine(std::shared_ptr<const AnagramIndex> index, AnagramFilters filters)
+    : engine_(std::move(index)), filters_(std::move(filters)) {}
+
 void PartsEngine::Serve(const LetterCounts& residue) {
   if (prepared_ && PreparationServes(preparedOn_, residue)) return;
   // A residue that grew back (letters given back) is prepared together
@@ -17,7 +20,7 @@ void PartsEngine::Serve(const LetterCounts& residue) {
     }
     if (PreparationServes(both, residue)) letters = both;
   }
-  engine_->PrepareParts(letters, *filters_);
+  engine_.PrepareParts(letters, filters_);
   preparedOn_ = letters;
   prepared_ = true;
 }
@@ -26,5 +29,13 @@ UseUp PartsEngine::CanUseUp(const LetterCounts& residue, const LetterCounts& par
                             long long steps) {
   if (part.total == 0) return UseUp::Yes;
   Serve(residue);
-  return engine_->CanUseUp(part, steps);
+  return engine_.CanUseUp(part, steps);
+}
+
+AnagramSnapshot PartsEngine::Best(const LetterCounts& residue, const AnagramFilters& filters,
+                                  const AnagramLimits& limits, int count) {
+  // The search takes the query's walk: the look-ahead is prepared again
+  // (from the candidates, when they still serve).
+  prepared_ = false;
+  return BestAnagramsHere(engine_, residue, filters, limits, count);
 }

@@ -20,7 +20,7 @@ TEST(PartsEngine, OnePreparationServesTheResiduesOfTheKeysThatFollow) {
   // prepared on (sorted).
   const struct {
     const char* residue;
-    bool forget;  // the engine searched something else before this key
+    bool forget;  // the query searched for whole anagrams before this key
     const char* preparedOn;
   } keys[] = {
       {"MARECITATOCANE", false, "AAACCEEIMNORTT"},
@@ -33,18 +33,15 @@ TEST(PartsEngine, OnePreparationServesTheResiduesOfTheKeysThatFollow) {
       {"CANE", true, "ACEN"},  // not a part, and the old preparation is gone
   };
   const WordStore store = WordFixtureStore();
-  AnagramEngine engine(store), fresh(store);
+  AnagramEngine fresh(store);
   AnagramFilters filters;
   filters.minLength = 1;
-  PartsEngine parts;
-  parts.Lend(engine, filters);
+  const std::vector<std::uint8_t> costs(store.size(), 0);
+  PartsEngine parts(std::make_shared<const AnagramIndex>(store, costs), filters);
   for (const auto& k : keys) {
     SCOPED_TRACE(k.residue);
     const LetterCounts residue = LetterCounts::Of(k.residue);
-    if (k.forget) {
-      engine.PrepareParts(LetterCounts::Of("ZERO"), filters);
-      parts.Forget();
-    }
+    if (k.forget) parts.Best(LetterCounts::Of("ZERO"), filters, AnagramLimits{}, 2);
     // Every part of the residue that leaves out one or two of its letters,
     // and the residue itself: the answers of a fresh preparation.
     fresh.PrepareParts(residue, filters);
@@ -65,10 +62,7 @@ TEST(PartsEngine, OnePreparationServesTheResiduesOfTheKeysThatFollow) {
 
 TEST(PartsEngine, NothingLeftIsUsedUpWithoutAskingTheEngine) {
   const WordStore store = WordFixtureStore();
-  AnagramEngine engine(store);
-  AnagramFilters filters;
-  PartsEngine parts;
-  parts.Lend(engine, filters);
+  PartsEngine parts(std::make_shared<const AnagramIndex>(store), AnagramFilters{});
   EXPECT_EQ(parts.CanUseUp(LetterCounts::Of("CANE"), LetterCounts{}, 10), UseUp::Yes);
   EXPECT_EQ(parts.PreparedOn().total, 0);  // not prepared
 }

@@ -65,7 +65,7 @@ void WordHelp::LoadSystemList() {
                             : "Lista di parole " + cp850::FromUtf8Shown(path) + ": " +
                                   WhyNoWords(err, bytes.empty());
   }
-  store_ = std::make_unique<WordStore>(std::move(entries));
+  store_ = std::make_shared<const WordStore>(std::move(entries));
   classes_.clear();
   frequencies_ = FrequencyTable::FromFile(frequencyPath_);
 }
@@ -101,11 +101,12 @@ bool WordHelp::RefreshUserWords(Folder& folder) {
     userFileName_.clear();  // gone or unreadable: looked for again next time
   }
   // The old store goes before the new one is built: one at a time in memory.
-  lookAhead_.Forget();
+  lookAhead_.reset();
   anagrams_.reset();
+  index_.reset();
   ranker_.reset();
   store_.reset();
-  store_ = std::make_unique<WordStore>(std::move(entries));
+  store_ = std::make_shared<const WordStore>(std::move(entries));
   classes_.clear();
   // A new store may stand where the old one stood: its words are marked anew.
   markedStore_ = nullptr;
@@ -128,7 +129,7 @@ void WordHelp::LeaveOut(const std::vector<std::string>& leftOut) {
   // left out, one-letter words too (E, A, O, I can finish a line).
   lookAheadFilters_.minLength = 1;
   lookAheadFilters_.leftOut = leftOutWords_;
-  lookAhead_.Forget();
+  lookAhead_.reset();
 }
 
 bool WordHelp::EnsureLists(Folder& folder, bool refreshUserWords) {
@@ -145,26 +146,21 @@ const std::vector<std::uint8_t>& WordHelp::Classes() {
   return classes_;
 }
 
+const std::shared_ptr<const AnagramIndex>& WordHelp::Index() {
+  if (!index_) index_ = std::make_shared<const AnagramIndex>(store_, WordCosts(*store_, Classes()));
+  return index_;
+}
+
 PartsEngine& WordHelp::LookAhead() {
-  if (!anagrams_) Search();
-  lookAhead_.Lend(anagrams_->EngineHere(), lookAheadFilters_);
-  return lookAhead_;
+  if (!lookAhead_) lookAhead_ = std::make_unique<PartsEngine>(Index(), lookAheadFilters_);
+  return *lookAhead_;
 }
 
-AnagramSearch& WordHelp::Search() {
-  // Whoever asks for the search may run it: the engine is then prepared
-  // for that, not for the look-ahead.
-  lookAhead_.Forget();
-  if (!anagrams_) {
-    anagrams_ = std::make_unique<AnagramSearch>(*store_, WordCosts(*store_, Classes()));
-  }
-  return *anagrams_;
-}
-
-AnagramSearch* WordHelp::Anagrams(Folder& folder) {
+std::shared_ptr<AnagramSearch> WordHelp::Anagrams(Folder& folder) {
   EnsureLists(folder, true);
   if (!dictionaryPresent_ && userWords_ == 0) return nullptr;
-  return &Search();
+  if (!anagrams_) anagrams_ = std::make_shared<AnagramSearch>(Index());
+  return anagrams_;
 }
 
 WordPanelContent WordHelp::Compute(Folder& folder, const WordPanelQuery& query) {
@@ -204,7 +200,17 @@ WordPanelContent WordHelp::Compute(Folder& folder, const WordPanelQuery& query) 
     return content;
   }
   if (!AllCapitals(query.prefix)) return content;
+  ListWords(query, content);
+  // Too long a residue is not searched here: the view (F3) has the time.
+  content.completionsFinished = residue.total <= kMaxCompletionLetters;
+  if (query.wantCompletions && query.prefix.empty() && residue.total <= kMaxCompletionLetters &&
+      !NoWayToUseUp(residue, ranker_->Summary())) {
+    Complete(residue, content);
+  }
+  return content;
+}
 
+void WordHelp::ListWords(const WordPanelQuery& query, WordPanelContent& content) {
   const int page = std::max(query.page, 0);
   const int count = ranker_->Rank(query.prefix, (page + 1) * kWordsPerPage, &LookAhead());
   content.count = count;
@@ -220,33 +226,29 @@ WordPanelContent WordHelp::Compute(Folder& folder, const WordPanelQuery& query) 
     entry.name = store_->IsName(i);
     content.words.push_back(std::move(entry));
   }
-
-  // Too long a residue is not searched here: the view (F3) has the time.
-  content.completionsFinished = residue.total <= kMaxCompletionLetters;
-  if (query.wantCompletions && query.prefix.empty() && residue.total <= kMaxCompletionLetters &&
-      !NoWayToUseUp(residue, ranker_->Summary())) {
-    const AnagramSnapshot found = PanelCompletions(Search(), residue, leftOutWords_);
-    content.completionsFinished = found.state == SearchState::Finished;
-    for (const auto& words : found.anagrams) {
-      std::string text;
-      for (const std::string& w : words) {
-        if (!text.empty()) text += ' ';
-        text += w;
-      }
-      content.completions.push_back(std::move(text));
-    }
-  }
-  return content;
 }
 
-AnagramSnapshot PanelCompletions(AnagramSearch& search, const LetterCounts& residue,
+void WordHelp::Complete(const LetterCounts& residue, WordPanelContent& content) {
+  const AnagramSnapshot found = PanelCompletions(LookAhead(), residue, leftOutWords_);
+  content.completionsFinished = found.state == SearchState::Finished;
+  for (const auto& words : found.anagrams) {
+    std::string text;
+    for (const std::string& w : words) {
+      if (!text.empty()) text += ' ';
+      text += w;
+    }
+    content.completions.push_back(std::move(text));
+  }
+}
+
+AnagramSnapshot PanelCompletions(PartsEngine& panel, const LetterCounts& residue,
                                  std::vector<std::string> leftOut) {
   AnagramFilters filters;
   filters.minLength = 1;
   filters.leftOut = std::move(leftOut);
   AnagramLimits limits;
   limits.steps = kCompletionSteps;
-  return search.RunHere(residue, filters, limits, 2);
+  return panel.Best(residue, filters, limits, 2);
 }
 
 void SetGap(WordPanelQuery& query, std::string_view workLine, std::size_t gap) {

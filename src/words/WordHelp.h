@@ -93,7 +93,7 @@ struct WordPanelContent {
 // any word allowed but those left out (one-letter words too: they rank
 // low), within kCompletionSteps (and as many again for any two ways when
 // the best are not found by then).
-AnagramSnapshot PanelCompletions(AnagramSearch& search, const LetterCounts& residue,
+AnagramSnapshot PanelCompletions(PartsEngine& panel, const LetterCounts& residue,
                                  std::vector<std::string> leftOut);
 
 // The system word list when $PERMUTAPAROLE_DICT is not set.
@@ -125,19 +125,27 @@ class WordHelp {
   WordPanelContent Compute(Folder& folder, const WordPanelQuery& query);
 
   // The whole-anagram search on the words as they are now (the lists read
-  // or read again as for Compute); nothing when there is no word at all.
-  // Valid until the next call of Compute or Anagrams.
-  AnagramSearch* Anagrams(Folder& folder);
+  // or read again as for Compute), its query its own; nothing when there
+  // is no word at all. The caller shares it: it stays whole with its words
+  // even when a later call reads other lists.
+  std::shared_ptr<AnagramSearch> Anagrams(Folder& folder);
 
  private:
   void LoadSystemList();
   bool EnsureLists(Folder& folder, bool refreshUserWords);
-  AnagramSearch& Search();
+  // The index of the store for the whole-anagram queries, built once per
+  // store.
+  const std::shared_ptr<const AnagramIndex>& Index();
   // The frequency class of each word of the store (WordClasses), made once
   // per store for the ranking and the costs of the search.
   const std::vector<std::uint8_t>& Classes();
-  // The look-ahead of the ranking, lent the engine of the search.
+  // The panel's query: the look-ahead of the ranking and the completion
+  // rows, on the words those may use.
   PartsEngine& LookAhead();
+  // The panel's list of fitting words, the page of query, into content.
+  void ListWords(const WordPanelQuery& query, WordPanelContent& content);
+  // The ways to use up residue into content.
+  void Complete(const LetterCounts& residue, WordPanelContent& content);
   // Reads PAROLE.TXT again when it appeared, went or changed; a new store
   // drops the ranker, which is built again on it. Returns whether it read
   // the file.
@@ -159,7 +167,7 @@ class WordHelp {
   bool userFileCut_ = false;
   bool userFileUnreadable_ = false;
 
-  std::unique_ptr<WordStore> store_;
+  std::shared_ptr<const WordStore> store_;
   std::unique_ptr<WordRanker> ranker_;
   // The words left out, and the store numbers they have (one byte a word,
   // empty while none is left out); markedStore_ is the store they were
@@ -170,11 +178,12 @@ class WordHelp {
   std::string frequencyPath_;
   FrequencyTable frequencies_;
   std::vector<std::uint8_t> classes_;  // Classes(); empty until asked for
-  // Made on first use on the store; it goes before the store does.
-  std::unique_ptr<AnagramSearch> anagrams_;
-  // The ranking's look-ahead on the engine of anagrams_, and the filters of
-  // its words: those of the completion rows.
-  PartsEngine lookAhead_;
+  // Made on first use on the store, and dropped with it: the index of the
+  // store, the F3 view's search on it, and the panel's own query on it with
+  // the filters of its words (those of the completion rows).
+  std::shared_ptr<const AnagramIndex> index_;
+  std::shared_ptr<AnagramSearch> anagrams_;
+  std::unique_ptr<PartsEngine> lookAhead_;
   AnagramFilters lookAheadFilters_;
   // The residue the ranker last scanned (a new page needs no new scan);
   // no letters before the first scan of a ranker.

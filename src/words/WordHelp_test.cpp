@@ -331,4 +331,21 @@ TEST(SetGap, PrefixIsTheLettersBetweenTheLastSpaceAndTheGap) {
   }
 }
 
+// The F3 view shares the search it was given: it stays whole, with the
+// words it was made on, when the panel reads a new PAROLE.TXT meanwhile;
+// the next view gets a search on the new words.
+TEST(WordHelp, TheSearchGivenStaysWholeWhenTheListsAreReadAgain) {
+  WordHelpRig rig;
+  const std::shared_ptr<AnagramSearch> search = rig.help.Anagrams(rig.folder);
+  ASSERT_NE(search, nullptr);
+  rig.WriteUserFile("ZEBRA\n");
+  EXPECT_TRUE(rig.help.Compute(rig.folder, Query("CANE")).userFileReadAnew);
+  EXPECT_NE(rig.help.Anagrams(rig.folder), search);
+  search->Start(LetterCounts::Of("CANE"), {});
+  search->Wait();
+  const AnagramSnapshot found = search->Snapshot(0, 10);
+  EXPECT_EQ(found.state, SearchState::Finished);
+  EXPECT_FALSE(found.anagrams.empty());
+}
+
 }  // namespace

@@ -11,9 +11,6 @@
 
 namespace {
 
-// No word of the store is longer than a phrase.
-constexpr int kMaxWordLetters = kMaxPhraseLength;
-
 constexpr std::int64_t kScoreCeiling = std::int64_t{1} << 30;
 
 std::uint64_t KeyOf(int score, std::uint32_t word) {
@@ -69,6 +66,16 @@ void WordRanker::Scan(const LetterCounts& residue) {
   residue_ = residue;
   shape_ = residue.ResidueShape();
   summary_ = FitSummary{};
+  FindFitting();
+  FitCounts counts;
+  CountFitting(counts);
+  IndexByLength(counts);
+  summary_.usable = counts.usable;
+  SummarizeKinds(counts);
+  RateLetters(counts);
+}
+
+void WordRanker::FindFitting() {
   fitting_.clear();
   // The fitting words first, in a loop without branches.
   fitting_.resize(store_.size());
@@ -86,13 +93,18 @@ void WordRanker::Scan(const LetterCounts& residue) {
     }
   }
   fitting_.resize(n);
+}
 
+void WordRanker::CountFitting(FitCounts& counts) {
   // How many fitting words hold each letter, counted in 26 lanes at once:
   // four bit planes make a 4-bit counter per letter, emptied into holding
   // every 15 words, so the loop has no branch that depends on the letters.
   // Also the fitting words of each length, and which pairs of length and
   // vowel count they have.
+  // Counted in locals, which the compiler keeps apart from the store's data.
   int holding[26] = {};
+  std::uint64_t kinds[kMaxWordLetters + 1][2] = {};
+  std::uint32_t perLength[kMaxWordLetters + 2] = {};
   std::uint32_t ones = 0, twos = 0, fours = 0, eights = 0;
   int pending = 0;
   const auto flush = [&] {
@@ -104,8 +116,6 @@ void WordRanker::Scan(const LetterCounts& residue) {
     pending = 0;
   };
   std::uint32_t usable = 0;
-  std::uint64_t kinds[kMaxWordLetters + 1][2] = {};  // bit v: a word of that length with v vowels
-  std::uint32_t perLength[kMaxWordLetters + 2] = {};
   leastRarity_.assign(kMaxWordLetters + 1, INT16_MAX);
   for (const std::uint32_t i : fitting_) {
     const std::uint32_t letters = store_.Shape(i).once;
@@ -124,21 +134,28 @@ void WordRanker::Scan(const LetterCounts& residue) {
     leastRarity_[length] = std::min<int>(leastRarity_[length], rarity_[i]);
   }
   flush();
+  counts.usable = usable;
+  std::copy(std::begin(holding), std::end(holding), counts.holding);
+  std::copy(&kinds[0][0], &kinds[0][0] + 2 * (kMaxWordLetters + 1), &counts.kinds[0][0]);
+  std::copy(std::begin(perLength), std::end(perLength), counts.perLength);
+}
+
+void WordRanker::IndexByLength(const FitCounts& counts) {
   // The fitting words by length (alphabetical within a length).
   lengthStart_.assign(kMaxWordLetters + 2, 0);
   for (int length = 1; length <= kMaxWordLetters + 1; ++length) {
-    lengthStart_[length] = lengthStart_[length - 1] + perLength[length - 1];
+    lengthStart_[length] = lengthStart_[length - 1] + counts.perLength[length - 1];
   }
   byLength_.resize(fitting_.size());
-  {
-    std::vector<std::uint32_t>& next = lengthNext_;
-    next.assign(lengthStart_.begin(), lengthStart_.end());
-    for (const std::uint32_t i : fitting_) byLength_[next[store_.Length(i)]++] = i;
-  }
-  summary_.usable = usable;
+  std::vector<std::uint32_t>& next = lengthNext_;
+  next.assign(lengthStart_.begin(), lengthStart_.end());
+  for (const std::uint32_t i : fitting_) byLength_[next[store_.Length(i)]++] = i;
+}
+
+void WordRanker::SummarizeKinds(const FitCounts& counts) {
   for (int length = 1; length <= kMaxWordLetters; ++length) {
     for (int vowels = 0; vowels <= length; ++vowels) {
-      if (!((kinds[length][vowels >> 6] >> (vowels & 63)) & 1)) continue;
+      if (!((counts.kinds[length][vowels >> 6] >> (vowels & 63)) & 1)) continue;
       const int consonants = length - vowels;
       if (consonants * summary_.perVowels > summary_.mostConsonants * vowels) {
         summary_.mostConsonants = consonants;
@@ -152,11 +169,15 @@ void WordRanker::Scan(const LetterCounts& residue) {
       }
     }
   }
+}
+
+void WordRanker::RateLetters(const FitCounts& counts) {
   // Rarity in bits; a letter no fitting word holds counts as rarer than any.
   const double all = static_cast<double>(fitting_.size());
   const double rarest = std::log2(all + 1.0) + 1.0;
   for (int l = 0; l < 26; ++l) {
-    const double bits = holding[l] > 0 ? std::log2(all / holding[l]) : rarest;
+    const int holding = counts.holding[l];
+    const double bits = holding > 0 ? std::log2(all / holding) : rarest;
     hard_[l] = static_cast<int>(std::lround(rank::kHardPerBit * bits));
   }
 }

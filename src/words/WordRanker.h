@@ -14,6 +14,7 @@
 #include <string_view>
 #include <vector>
 
+#include "core/Constants.h"
 #include "words/LetterCounts.h"
 #include "words/PartsEngine.h"
 #include "words/ResidueSignal.h"
@@ -70,6 +71,25 @@ class WordRanker {
   // when the questions ran out.
   std::optional<UseUp> VerdictOf(int r, int prefixLength, PartsEngine& lookAhead);
   void BuildBaseTable(int prefixLength);
+  // What Scan counts of the fitting words: how many hold each letter, the
+  // letters any holds, the pairs of length and vowel count they have (bit
+  // v of kinds[length]: a word of that length with v vowels), and how many
+  // have each length.
+  // No word of the store is longer than a phrase.
+  static constexpr int kMaxWordLetters = kMaxPhraseLength;
+  struct FitCounts {
+    int holding[26] = {};
+    std::uint32_t usable = 0;
+    std::uint64_t kinds[kMaxWordLetters + 1][2] = {};
+    std::uint32_t perLength[kMaxWordLetters + 2] = {};
+  };
+  // The steps of Scan: the fitting words, their counts, the fitting words
+  // by length, the summary's vowel shares, the letters' rarity.
+  void FindFitting();
+  void CountFitting(FitCounts& counts);
+  void IndexByLength(const FitCounts& counts);
+  void SummarizeKinds(const FitCounts& counts);
+  void RateLetters(const FitCounts& counts);
   // Keeps key among the best room keys of the heap in keys_.
   void Offer(std::uint64_t key, std::size_t room);
 

@@ -32,13 +32,14 @@ std::string Ranking(WordRanker& ranker, const WordStore& store, const char* resi
 // A ranker with the look-ahead on the whole-anagram engine of its store,
 // under the panel's filters (one-letter words too).
 struct LookAheadRig {
-  explicit LookAheadRig(const WordStore& store) : ranker(store), engine(store) {
+  explicit LookAheadRig(const WordStore& store)
+      : ranker(store), parts(std::make_shared<const AnagramIndex>(store), PanelFilters()) {}
+  static AnagramFilters PanelFilters() {
+    AnagramFilters filters;
     filters.minLength = 1;
-    parts.Lend(engine, filters);
+    return filters;
   }
   WordRanker ranker;
-  AnagramEngine engine;
-  AnagramFilters filters;
   PartsEngine parts;
 };
 
@@ -130,7 +131,7 @@ TEST(WordRanker, TheLookAheadLowersOnlyDeadEndsAndKeepsTheFirstRanksFinal) {
     rig.ranker.Scan(counts);
     ASSERT_EQ(rig.ranker.Rank("", 1000, &rig.parts), count);
     std::vector<std::uint32_t> whole;
-    judge.PrepareParts(counts, rig.filters);
+    judge.PrepareParts(counts, LookAheadRig::PanelFilters());
     for (int r = 0; r < std::min(count, 1000); ++r) {
       const std::uint32_t word = rig.ranker.Ranked(r);
       whole.push_back(word);

@@ -20,8 +20,11 @@ std::uint64_t LeadingKey(std::string_view word) {
 
 }  // namespace
 
-WordStore::WordStore(std::vector<StoreEntry> entries) {
-  // Only words of A-Z that a phrase can hold (the lists give no others).
+namespace {
+
+// The entries of A-Z that a phrase can hold (the lists give no others),
+// their numbers in alphabetical order.
+std::vector<std::uint32_t> AlphabeticalOrder(std::vector<StoreEntry>& entries) {
   std::erase_if(entries, [](const StoreEntry& e) {
     return e.word.empty() || e.word.size() > static_cast<std::size_t>(kMaxPhraseLength) ||
            !std::all_of(e.word.begin(), e.word.end(), IsCapitalLetter);
@@ -41,54 +44,71 @@ WordStore::WordStore(std::vector<StoreEntry> entries) {
            std::string_view(entries[b.entry].word)
                .substr(std::min<std::size_t>(8, entries[b.entry].word.size()));
   });
+  std::vector<std::uint32_t> numbers(order.size());
+  for (std::size_t k = 0; k < order.size(); ++k) numbers[k] = order[k].entry;
+  return numbers;
+}
+
+}  // namespace
+
+WordStore::WordStore(std::vector<StoreEntry> entries) {
+  std::vector<std::uint32_t> order = AlphabeticalOrder(entries);
   std::size_t bytes = 0;
   for (const StoreEntry& e : entries) bytes += e.word.size();
   text_.reserve(bytes);
   meta_.reserve(entries.size());
   shapes_.reserve(entries.size());
-  for (const Order& o : order) {
-    const StoreEntry& e = entries[o.entry];
-    if (!meta_.empty() && Word(size() - 1) == e.word) {
-      // A spelling without accents wins: the word is shown plain.
-      if (e.shown.empty() && !shown_.empty() && shown_.back().first == size() - 1) {
-        shown_.pop_back();
-      }
-      // Another spelling of the word before: it is in a list when any
-      // spelling is, and a name there only when every spelling there is one.
-      std::uint8_t& s = meta_.back().sources;
-      for (const auto& [word, name] :
-           {std::pair{kSystemWord, kSystemName}, std::pair{kUserWord, kUserName}}) {
-        if (!(e.sources & word)) continue;
-        const bool wasName = (s & word) ? (s & name) != 0 : true;
-        s = static_cast<std::uint8_t>((s | word) & ~name);
-        if (wasName && (e.sources & name)) s |= name;
-      }
-      continue;
-    }
-    const LetterCounts counts = LetterCounts::Of(e.word);
-    Meta m;
-    m.offset = static_cast<std::uint32_t>(text_.size());
-    m.length = static_cast<std::uint8_t>(e.word.size());
-    m.vowels = static_cast<std::uint8_t>(counts.vowels);
-    m.sources = e.sources;
-    if (!e.shown.empty()) shown_.emplace_back(size(), e.shown);
-    meta_.push_back(m);
-    shapes_.push_back(counts.Shape());
-    text_ += e.word;
-    maxLength_ = std::max(maxLength_, static_cast<int>(e.word.size()));
-  }
+  for (const std::uint32_t o : order) Add(entries[o]);
   // The entries are no longer needed; the indices below need room.
   entries = {};
   order = {};
   meta_.shrink_to_fit();
   shapes_.shrink_to_fit();
+  MarkNames();
+  IndexWords();
+}
+
+void WordStore::Add(const StoreEntry& e) {
+  if (!meta_.empty() && Word(size() - 1) == e.word) {
+    // A spelling without accents wins: the word is shown plain.
+    if (e.shown.empty() && !shown_.empty() && shown_.back().first == size() - 1) {
+      shown_.pop_back();
+    }
+    // Another spelling of the word before: it is in a list when any
+    // spelling is, and a name there only when every spelling there is one.
+    std::uint8_t& s = meta_.back().sources;
+    for (const auto& [word, name] :
+         {std::pair{kSystemWord, kSystemName}, std::pair{kUserWord, kUserName}}) {
+      if (!(e.sources & word)) continue;
+      const bool wasName = (s & word) ? (s & name) != 0 : true;
+      s = static_cast<std::uint8_t>((s | word) & ~name);
+      if (wasName && (e.sources & name)) s |= name;
+    }
+    return;
+  }
+  const LetterCounts counts = LetterCounts::Of(e.word);
+  Meta m;
+  m.offset = static_cast<std::uint32_t>(text_.size());
+  m.length = static_cast<std::uint8_t>(e.word.size());
+  m.vowels = static_cast<std::uint8_t>(counts.vowels);
+  m.sources = e.sources;
+  if (!e.shown.empty()) shown_.emplace_back(size(), e.shown);
+  meta_.push_back(m);
+  shapes_.push_back(counts.Shape());
+  text_ += e.word;
+  maxLength_ = std::max(maxLength_, static_cast<int>(e.word.size()));
+}
+
+void WordStore::MarkNames() {
   for (Meta& m : meta_) {
     // A name in every list that holds it.
     const bool systemName = !(m.sources & kSystemWord) || (m.sources & kSystemName);
     const bool userName = !(m.sources & kUserWord) || (m.sources & kUserName);
     m.name = systemName && userName;
   }
+}
 
+void WordStore::IndexWords() {
   // The word numbers by length, alphabetical within a length (a counting
   // sort: the numbers are alphabetical already).
   std::vector<std::uint32_t> starts(static_cast<std::size_t>(maxLength_) + 2, 0);

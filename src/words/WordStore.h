@@ -73,6 +73,12 @@ class WordStore {
 
  private:
   bool FitsByCounts(std::uint32_t i, const LetterCounts& residue) const;
+  // The steps of the constructor: one entry in alphabetical order (another
+  // spelling of the word before joins it), the names, and the indices by
+  // letter and by length.
+  void Add(const StoreEntry& e);
+  void MarkNames();
+  void IndexWords();
 
   struct Meta {
     std::uint32_t offset = 0;  // of the word in text_

@@ -323,7 +323,8 @@ void DrawWholeAnagrams(TextScreen& s, const WholeAnagramScreen& v, const Anagram
 
 void ShowWholeAnagrams(Program& p) {
   if (!p.words) p.words = std::make_shared<WordHelp>();
-  AnagramSearch* search = p.words->Anagrams(p.folder);
+  const std::shared_ptr<AnagramSearch> shared = p.words->Anagrams(p.folder);
+  AnagramSearch* search = shared.get();
   WholeAnagramScreen v;
   v.residue = SortedLetters(p.bench.residue);
   std::erase(v.residue, ' ');
