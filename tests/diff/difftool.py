@@ -143,9 +143,16 @@ class Normaliser:
         return b
 
     def file_name(self, name):
+        # A recovery file is named after the process that wrote it.
+        name = re.sub(r"^~recupero\.[0-9]+$", "~recupero.PID", name)
         return re.sub(r"^[0-9]{6}((-[0-9]+)?\.txt)$", r"HHMMSS\1", name)
 
     def file_bytes(self, name, b, side):
+        if re.fullmatch(r"~recupero\.[0-9]+", name):
+            # Its head says who wrote it and when (size and checksum, the
+            # process, its start, the boot, date and time): the work follows.
+            lines = b.split(b"\n")
+            b = b"\n".join(lines[:1] + [b"(head)"] + lines[8:])
         if re.fullmatch(r"[0-9]{6}(-[0-9]+)?\.txt", name):
             b = re.sub(rb"[0-9]{2}:[0-9]{2}:[0-9]{2}", b"HH:MM:SS", b)
             b = re.sub(rb"[0-9]{2}-[0-9]{2}-[0-9]{4}", b"MM-DD-YYYY", b)
