@@ -97,8 +97,8 @@ TEST(AnagramSearch, AnagramsThatCannotBeKeptAreCountedAllTheSame) {
 }
 
 // The panel's short search: the best two when its steps suffice; when they
-// run out among the fewest words, two ways all the same, and it says it
-// stopped.
+// run out first, only whole ways, and it says it stopped; from some budget
+// on, always the best two.
 TEST(AnagramSearch, ThePanelsSearchFindsWaysWhenItsStepsRunOut) {
   const WordStore store = WordFixtureStore();
   const std::vector<std::uint8_t> costs = MixedCosts(store);
@@ -107,26 +107,36 @@ TEST(AnagramSearch, ThePanelsSearchFindsWaysWhenItsStepsRunOut) {
   AnagramLimits plenty;
   const AnagramSnapshot best = BestAnagramsHere(panel, residue, {}, plenty, 2);
   EXPECT_EQ(best.state, SearchState::Finished);
+  EXPECT_TRUE(best.firstPageFinal);
   AnagramEngine engine(store, costs);
   RankedAnagrams all(costs, 2);
   engine.Run(residue, {}, AnagramLimits{}, {}, all);
   EXPECT_EQ(best.anagrams, Texts(store, all.Best()));
 
-  // Budgets too small for the fewest words: some ways all the same.
-  int stoppedWithWays = 0;
+  int stopped = 0;
+  bool finishedBefore = false;
   for (long long steps = 1; steps <= 300; steps += 7) {
     AnagramLimits few;
     few.steps = steps;
     const AnagramSnapshot some = BestAnagramsHere(panel, residue, {}, few, 2);
-    if (some.state == SearchState::Finished) continue;
-    stoppedWithWays += !some.anagrams.empty();
+    if (some.state == SearchState::Finished) {
+      EXPECT_EQ(some.anagrams, best.anagrams) << steps;
+      finishedBefore = true;
+      continue;
+    }
+    // More steps never do worse than fewer.
+    EXPECT_FALSE(finishedBefore) << steps;
+    EXPECT_EQ(some.state, SearchState::Capped) << steps;
+    EXPECT_FALSE(some.firstPageFinal) << steps;
+    ++stopped;
     for (const std::vector<std::string>& way : some.anagrams) {
       std::string letters;
       for (const std::string& w : way) letters += w;
       EXPECT_EQ(LetterCounts::Of(letters).n, residue.n) << steps;
     }
   }
-  EXPECT_GT(stoppedWithWays, 0);
+  EXPECT_GT(stopped, 0);
+  EXPECT_TRUE(finishedBefore);
 }
 
 // A snapshot takes the state, the count and the anagrams published

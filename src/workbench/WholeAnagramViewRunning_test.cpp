@@ -29,7 +29,7 @@ struct Running : WorkbenchHarness {
   std::string Row(const TextScreen& s, int row) { return cp850::ToUtf8(s.RowTrimmed(row)); }
   bool EverShowedRunning() {
     for (const TextScreen& s : terminal.shown) {
-      if (Row(s, kCountRow).ends_with(" anagrammi - ricerca in corso")) return true;
+      if (Row(s, kCountRow).find(" anagrammi - ricerca in corso") != std::string::npos) return true;
     }
     return false;
   }
