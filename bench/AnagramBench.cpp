@@ -112,8 +112,8 @@ Loaded& System() {
   return loaded;
 }
 
-// Whether the snapshot's first page can no longer change (the search has
-// not said so before its end).
+// Whether the snapshot's first page can no longer change: the search says
+// so, or it ended.
 bool FirstPageFinal(const AnagramSnapshot& s) {
   return s.firstPageFinal || s.state != SearchState::Running;
 }
@@ -152,8 +152,7 @@ void RunCase(benchmark::State& state, const AnagramFilters& filters, AnagramLimi
     anagrams = ranked.Count();
     benchmark::DoNotOptimize(ranked.Best());
   }
-  state.SetLabel(p.name +
-                 (outcome.end == AnagramEnd::Finished ? " finished" : " capped"));
+  state.SetLabel(p.name + (outcome.end == AnagramEnd::Finished ? " finished" : " capped"));
   state.counters["letters"] = Letters(p.text);
   state.counters["threads"] = limits.threads;
   state.counters["anagrams"] = static_cast<double>(anagrams);
@@ -199,7 +198,9 @@ BENCHMARK(BM_AnagramAtMost3)
 void BM_AnagramFull(benchmark::State& state) {
   AnagramLimits limits;
   limits.steps = 1LL << 62;
-  limits.anagrams = Letters(Phrases()[static_cast<std::size_t>(state.range(0))].text) <= 24 ? 1LL << 62 : 5'000'000;
+  limits.anagrams = Letters(Phrases()[static_cast<std::size_t>(state.range(0))].text) <= 24
+                        ? 1LL << 62
+                        : 5'000'000;
   limits.deepFirst = DeepFirst();
   RunCase(state, AnagramFilters{}, limits);
 }

@@ -8,8 +8,8 @@
 #include <string>
 #include <vector>
 
-#include "support/WordFixture.h"
 #include "core/TextOps.h"
+#include "support/WordFixture.h"
 #include "words/AnagramRanking.h"
 
 namespace {
@@ -192,7 +192,8 @@ TEST(AnagramSearch, SnapshotsReadWhileTheWalksPublishAreWhole) {
     EXPECT_LE(s.anagrams.size(), static_cast<std::size_t>(s.kept));
     for (const std::vector<std::string>& anagram : s.anagrams) {
       std::string used;
-      for (const std::string& w : anagram) used += ToUpperAscii(w);  // none of these words has an accent
+      for (const std::string& w : anagram)
+        used += ToUpperAscii(w);  // none of these words has an accent
       std::sort(used.begin(), used.end());
       EXPECT_EQ(used, letters);
     }

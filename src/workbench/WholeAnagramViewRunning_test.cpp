@@ -18,8 +18,7 @@ namespace {
 
 // None of these is a word of the fixture list, so none is left out; their
 // letters make very many anagrams of ROMA, RAMO, MARE, RIMA, MA, A ...
-constexpr const char* kLongPhrase =
-    "OMAR AMOR REMA MIRA AMOR OMAR REMA MIRA AMOR OMAR REMA MIRA";
+constexpr const char* kLongPhrase = "OMAR AMOR REMA MIRA AMOR OMAR REMA MIRA AMOR OMAR REMA MIRA";
 constexpr int kCountRow = 17;
 
 struct Running : WorkbenchHarness {
