@@ -206,3 +206,47 @@ TEST(AnagramSearch, SnapshotsReadWhileTheWalksPublishAreWhole) {
   search.Wait();
   EXPECT_NE(search.Snapshot(0, 10).state, SearchState::Running);
 }
+
+namespace {
+
+// The view's first page: once the search says it is final it no longer
+// changes, and at the end it is the best of every anagram; the command
+// line's synchronous search gives the same page.
+TEST(AnagramSearch, AFinalFirstPageIsTheBestAndStays) {
+  const WordStore store = WordFixtureStore();
+  const std::vector<std::uint8_t> costs = MixedCosts(store);
+  const LetterCounts residue = LetterCounts::Of("ROMAROMAROMAROMAROMACANECANE");
+  AnagramEngine engine(store, costs);
+  RankedAnagrams all(costs, kFirstAnagrams);
+  engine.Run(residue, {}, AnagramLimits{}, {}, all);
+  const std::vector<std::vector<std::string>> best = Texts(store, all.Best());
+  ASSERT_EQ(best.size(), kFirstAnagrams);
+
+  const auto index = std::make_shared<const AnagramIndex>(store, costs);
+  AnagramSearch search(index);
+  search.Start(residue, {});
+  std::vector<std::vector<std::string>> finalPage;
+  for (;;) {
+    const AnagramSnapshot s = search.Snapshot(0, static_cast<int>(kFirstAnagrams));
+    if (!finalPage.empty()) {
+      EXPECT_TRUE(s.firstPageFinal);
+      EXPECT_EQ(s.anagrams, finalPage);
+    } else if (s.firstPageFinal) {
+      finalPage = s.anagrams;
+    }
+    if (s.state != SearchState::Running) break;
+  }
+  const AnagramSnapshot last = search.Snapshot(0, static_cast<int>(kFirstAnagrams));
+  EXPECT_TRUE(last.firstPageFinal);
+  EXPECT_EQ(last.anagrams, best);
+
+  const AnagramSnapshot here =
+      ViewBestAnagrams(index, residue, {}, static_cast<int>(kFirstAnagrams));
+  EXPECT_EQ(here.state, SearchState::Finished);
+  EXPECT_TRUE(here.firstPageFinal);
+  EXPECT_EQ(here.anagrams, best);
+  EXPECT_EQ(ViewBestAnagrams(index, residue, {}, 3).anagrams,
+            std::vector<std::vector<std::string>>(best.begin(), best.begin() + 3));
+}
+
+}  // namespace
