@@ -2,6 +2,7 @@
 #include "words/WordHelp.h"
 
 #include <algorithm>
+#include <optional>
 #include <utility>
 
 #include "core/ErrorReport.h"
@@ -45,29 +46,56 @@ WordHelp::WordHelp(std::string dictionaryPath, std::string frequencyPath)
 
 WordHelp::~WordHelp() = default;
 
-void WordHelp::LoadSystemList() {
-  std::string path = dictionaryPath_;
-  std::optional<std::string> named;
-  if (pathFromEnvironment_) named = EnvironmentValue("PERMUTAPAROLE_DICT");
-  if (named) path = *named;
-  if (pathFromEnvironment_ && !named) path = kSystemDictionary;
+namespace {
+
+// The system list at path (named: by the user) and the frequency file at
+// frequencyPath, read and made ready for the queries.
+WordHelp::PreparedList PrepareList(const std::string& path, bool named,
+                                   const std::string& frequencyPath) {
+  WordHelp::PreparedList list;
   std::vector<StoreEntry> entries;
   std::string bytes;
   const int err = ReadSystemFile(path, bytes, kSystemListBytes);
   if (err == 0) entries = SystemListEntries(bytes, kSystemListBytes, kSystemListLines);
-  dictionaryPresent_ = !entries.empty();
+  list.present = !entries.empty();
   // Only the list the program looks for by itself is the package's to
   // install; a list the user named is named, with what became of it.
-  dictionaryNotice_.clear();
-  if (!dictionaryPresent_) {
-    dictionaryNotice_ = !named && err == errors::kFileNotFound
-                            ? std::string(kNoDictionary)
-                            : "Lista di parole " + cp850::FromUtf8Shown(path) + ": " +
-                                  WhyNoWords(err, bytes.empty());
+  if (!list.present) {
+    list.notice = !named && err == errors::kFileNotFound
+                      ? std::string(kNoDictionary)
+                      : "Lista di parole " + cp850::FromUtf8Shown(path) + ": " +
+                            WhyNoWords(err, bytes.empty());
   }
-  store_ = std::make_shared<const WordStore>(std::move(entries));
-  classes_.clear();
-  frequencies_ = FrequencyTable::FromFile(frequencyPath_);
+  bytes = {};
+  list.store = std::make_shared<const WordStore>(std::move(entries));
+  list.frequencies = FrequencyTable::FromFile(frequencyPath);
+  list.classes = WordClasses(*list.store, list.frequencies);
+  list.index =
+      std::make_shared<const AnagramIndex>(list.store, WordCosts(*list.store, list.classes));
+  return list;
+}
+
+}  // namespace
+
+void WordHelp::PrepareInBackground() {
+  if (store_ || preparing_.valid()) return;
+  std::optional<std::string> named;
+  if (pathFromEnvironment_) named = EnvironmentValue("PERMUTAPAROLE_DICT");
+  const std::string path = named                  ? *named
+                           : pathFromEnvironment_ ? kSystemDictionary
+                                                  : dictionaryPath_;
+  preparing_ = std::async(std::launch::async, PrepareList, path, named.has_value(), frequencyPath_);
+}
+
+void WordHelp::LoadSystemList() {
+  PrepareInBackground();
+  PreparedList list = preparing_.get();
+  dictionaryPresent_ = list.present;
+  dictionaryNotice_ = std::move(list.notice);
+  store_ = std::move(list.store);
+  frequencies_ = std::move(list.frequencies);
+  classes_ = std::move(list.classes);
+  index_ = std::move(list.index);
 }
 
 bool WordHelp::RefreshUserWords(Folder& folder) {

@@ -7,6 +7,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <future>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -130,6 +131,22 @@ class WordHelp {
   // even when a later call reads other lists.
   std::shared_ptr<AnagramSearch> Anagrams(Folder& folder);
 
+  // Reads the system list and builds its store, its classes and the index
+  // of the whole-anagram search on a thread of its own, so that they are
+  // ready when the first call needs them (that call waits for the rest);
+  // nothing when they are read or being read already.
+  void PrepareInBackground();
+
+  // The system list as read, and what is made of it before any query.
+  struct PreparedList {
+    std::shared_ptr<const WordStore> store;
+    bool present = false;
+    std::string notice;  // why the list gave no words
+    FrequencyTable frequencies;
+    std::vector<std::uint8_t> classes;
+    std::shared_ptr<const AnagramIndex> index;
+  };
+
  private:
   void LoadSystemList();
   bool EnsureLists(Folder& folder, bool refreshUserWords);
@@ -154,6 +171,7 @@ class WordHelp {
   // store changed since the last marking; a change means a new scan.
   void LeaveOut(const std::vector<std::string>& leftOut);
 
+  std::future<PreparedList> preparing_;  // PrepareInBackground's, until taken
   std::string dictionaryPath_;
   bool pathFromEnvironment_ = false;
   bool dictionaryPresent_ = false;

@@ -96,15 +96,20 @@ std::string Typed(const std::string& word) {
   return ToUpperAscii(FoldAccents(word));
 }
 
+// The count, and beside it whether the first page can still change.
 std::string CountLine(const AnagramSnapshot& found) {
   const std::string n = std::to_string(found.count);
+  const std::string page = found.firstPageFinal ? " - prima pagina definitiva" : "";
   switch (found.state) {
     case SearchState::Running:
-      return n + " anagrammi - ricerca in corso";
+      return n + " anagrammi - ricerca in corso" +
+             (found.firstPageFinal ? page : std::string(" - migliori in arrivo"));
     case SearchState::Finished:
       return n + " anagrammi - trovate tutte";
     case SearchState::Capped:
-      return "ricerca fermata a " + n;
+      return "ricerca fermata a " + n + page;
+    case SearchState::Beyond:
+      return "oltre " + n + " anagrammi" + page;
     case SearchState::Idle:
       break;
   }
