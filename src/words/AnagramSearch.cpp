@@ -13,14 +13,16 @@ SearchState StateOf(AnagramEnd end) {
   return end == AnagramEnd::Finished ? SearchState::Finished : SearchState::Capped;
 }
 
-// The anagrams [first, first + count) of best as shown.
-AnagramSnapshot SnapshotOf(const WordStore& store, const std::vector<RankedAnagram>& best,
+// The anagrams [first, first + count) of best as shown, their words in the
+// order they read.
+AnagramSnapshot SnapshotOf(const AnagramIndex& index, const std::vector<RankedAnagram>& best,
                            int first, int count) {
+  const WordStore& store = index.Store();
   AnagramSnapshot s;
   s.kept = static_cast<int>(best.size());
   for (int k = std::max(first, 0); k < std::min(first + count, s.kept); ++k) {
     std::vector<std::string> words;
-    for (const std::uint32_t w : best[static_cast<std::size_t>(k)].words) {
+    for (const std::uint32_t w : ReadingOrder(best[static_cast<std::size_t>(k)].words, index.Forms())) {
       words.push_back(store.Shown(w));
     }
     s.anagrams.push_back(std::move(words));
@@ -33,7 +35,7 @@ AnagramSnapshot SnapshotOf(const WordStore& store, const std::vector<RankedAnagr
 class AnagramSearch::Sink : public RankedAnagrams {
  public:
   Sink(AnagramSearch& search, std::size_t keep)
-      : RankedAnagrams(search.index_->Costs(), keep), search_(search) {}
+      : RankedAnagrams(search.index_->Costs(), keep, search.index_->Forms()), search_(search) {}
 
   // What changed is copied under the lock of the takes, then sorted and
   // published outside it: the other walks wait for the copy only.
@@ -133,6 +135,7 @@ void AnagramSearch::Publish(const RankedAnagrams& ranked, SearchState state) {
 }
 
 void AnagramSearch::Publish(std::vector<RankedAnagram> best, long long count, SearchState state) {
+  ArrangePages(best, index_->Store(), kFirstAnagrams);
   const std::lock_guard lock(mutex_);
   published_.best = std::move(best);
   // While it runs, the count never goes back: the whole count starts again
@@ -154,7 +157,7 @@ SearchState AnagramSearch::State() const {
 
 AnagramSnapshot AnagramSearch::Snapshot(int first, int count) const {
   const std::lock_guard lock(mutex_);
-  AnagramSnapshot s = SnapshotOf(index_->Store(), published_.best, first, count);
+  AnagramSnapshot s = SnapshotOf(*index_, published_.best, first, count);
   s.state = published_.state;
   s.count = published_.count;
   return s;
@@ -165,25 +168,26 @@ AnagramSnapshot BestAnagramsHere(AnagramEngine& engine, const LetterCounts& resi
                                  int count) {
   const std::vector<std::uint8_t>& costs = engine.Index().Costs();
   const std::size_t wanted = static_cast<std::size_t>(std::max(count, 0));
-  RankedAnagrams ranked(costs, wanted);
+  const std::vector<WordForm>& forms = engine.Index().Forms();
+  RankedAnagrams ranked(costs, wanted, forms);
   AnagramLimits best = limits;
   best.onlyKept = true;
   const AnagramOutcome outcome = engine.Run(residue, filters, best, {}, ranked);
   const std::vector<RankedAnagram> found = ranked.Best();
   if (outcome.end == AnagramEnd::Capped && found.size() < wanted) {
     // Out of steps among the fewest words: any that use it up will do.
-    RankedAnagrams deep(costs, wanted);
+    RankedAnagrams deep(costs, wanted, forms);
     deep.Seed(found);
     AnagramLimits deepLimits = limits;
     deepLimits.deepFirst = true;
     deepLimits.anagrams = count + static_cast<long long>(found.size());
     engine.Run(residue, filters, deepLimits, {}, deep);
-    AnagramSnapshot s = SnapshotOf(engine.Index().Store(), deep.Best(), 0, count);
+    AnagramSnapshot s = SnapshotOf(engine.Index(), deep.Best(), 0, count);
     s.state = SearchState::Capped;
     s.count = static_cast<long long>(s.anagrams.size());
     return s;
   }
-  AnagramSnapshot s = SnapshotOf(engine.Index().Store(), found, 0, count);
+  AnagramSnapshot s = SnapshotOf(engine.Index(), found, 0, count);
   s.state = StateOf(outcome.end);
   s.count = ranked.Count();
   return s;

@@ -50,7 +50,9 @@ TEST(AnagramSearch, TheFirstPageThenEveryAnagramEachOnce) {
     const AnagramSnapshot got = search.Snapshot(0, static_cast<int>(kKeptAnagrams));
     EXPECT_EQ(got.state, SearchState::Finished) << residue;
     EXPECT_EQ(got.count, whole.anagrams) << residue;
-    EXPECT_EQ(got.anagrams, Texts(store, all.Best())) << residue;
+    std::vector<RankedAnagram> pages = all.Best();
+    ArrangePages(pages, store, kFirstAnagrams);
+    EXPECT_EQ(got.anagrams, Texts(store, pages)) << residue;
     const std::set<std::vector<std::string>> once(got.anagrams.begin(), got.anagrams.end());
     EXPECT_EQ(once.size(), got.anagrams.size()) << residue;
   }

@@ -68,6 +68,7 @@ void WordHelp::LoadSystemList() {
   store_ = std::make_shared<const WordStore>(std::move(entries));
   classes_.clear();
   frequencies_ = FrequencyTable::FromFile(frequencyPath_);
+  morphology_ = Morphology::FromFile(DefaultMorphologyPath());
 }
 
 bool WordHelp::RefreshUserWords(Folder& folder) {
@@ -147,7 +148,11 @@ const std::vector<std::uint8_t>& WordHelp::Classes() {
 }
 
 const std::shared_ptr<const AnagramIndex>& WordHelp::Index() {
-  if (!index_) index_ = std::make_shared<const AnagramIndex>(store_, WordCosts(*store_, Classes()));
+  if (!index_) {
+    std::vector<WordForm> forms = WordForms(*store_, morphology_);
+    std::vector<std::uint8_t> costs = WordCosts(*store_, Classes(), forms);
+    index_ = std::make_shared<const AnagramIndex>(store_, std::move(costs), std::move(forms));
+  }
   return index_;
 }
 

@@ -177,6 +177,7 @@ class WordHelp {
   const WordStore* markedStore_ = nullptr;
   std::string frequencyPath_;
   FrequencyTable frequencies_;
+  Morphology morphology_;  // DefaultMorphologyPath's, for the whole anagrams' ranking
   std::vector<std::uint8_t> classes_;  // Classes(); empty until asked for
   // Made on first use on the store, and dropped with it: the index of the
   // store, the F3 view's search on it, and the panel's own query on it with
