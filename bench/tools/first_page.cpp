@@ -8,6 +8,7 @@
 #include "platform/SystemFiles.h"
 #include "words/AnagramSearch.h"
 #include "words/Frequency.h"
+#include "words/Morphology.h"
 #include "words/WordHelp.h"
 #include "words/WordList.h"
 
@@ -20,8 +21,12 @@ int main(int argc, char** argv) {
   }
   auto store = std::make_shared<const WordStore>(
       SystemListEntries(bytes, kSystemListBytes, kSystemListLines));
-  const auto index = std::make_shared<const AnagramIndex>(
-      store, WordCosts(*store, FrequencyTable::FromFile(DefaultFrequencyPath())));
+  std::vector<WordForm> forms =
+      WordForms(*store, Morphology::FromFile(DefaultMorphologyPath()));
+  std::vector<std::uint8_t> costs =
+      WordCosts(*store, FrequencyTable::FromFile(DefaultFrequencyPath()), forms);
+  const auto index =
+      std::make_shared<const AnagramIndex>(store, std::move(costs), std::move(forms));
   for (int i = 1; i < argc; ++i) {
     std::string letters;
     for (const char* c = argv[i]; *c; ++c) {

@@ -94,7 +94,7 @@ constexpr int ClassCost(int cls) {
 // each as much more as a few classes.
 constexpr int kName = 6;
 constexpr int kOneLetter = 10;
-constexpr int kRareVerb = 10;
+constexpr int kRareVerb = 20;
 // An article or articled preposition that agrees with a noun or adjective
 // of the anagram (LA VITA, DEL LAGO): most of its kPerWord back, for at
 // most kMostAgreements of them. Never more than kPerWord, so an
