@@ -77,11 +77,12 @@ constexpr long long kLookAheadStepsPerKey = 2'000'000;
 // lone articles cost. Lower comes first.
 namespace rank::whole {
 
-// Each word: four common words (class 9) cost 4 * (8 + 9) = 68, five of
-// them 85, so fewer words still win when theirs are as common, but five
-// everyday words (class 6, 70) come before four rare ones (class 14: 4 *
-// (8 + 18) = 104).
-constexpr int kPerWord = 8;
+// Each word: four common words (class 9) cost 4 * (16 + 9) = 100, five of
+// them 125, so fewer words still win when theirs are as common, but five
+// everyday words (class 6, 110) come before four rare ones (class 14: 4 *
+// (16 + 18) = 136). The larger the share, the sooner the best-only search
+// can stop adding words.
+constexpr int kPerWord = 16;
 // A word's class (Frequency.h: 0 the commonest, 16 one the file lacks),
 // and beyond kCommonClasses two more for each class: the rare words lose
 // fast.
