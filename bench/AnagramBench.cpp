@@ -22,6 +22,7 @@
 #include "words/AnagramRanking.h"
 #include "words/AnagramSearch.h"
 #include "words/Frequency.h"
+#include "words/Morphology.h"
 #include "words/WordHelp.h"
 #include "words/WordList.h"
 #include "words/WordStore.h"
@@ -90,10 +91,15 @@ bool HaveDictionary(benchmark::State& state) {
 struct Loaded {
   WordStore store;
   std::vector<std::uint8_t> costs;
+  std::vector<WordForm> forms;
   std::size_t engineBytes = 0;
   AnagramEngine engine;
-  Loaded(WordStore s, std::vector<std::uint8_t> c)
-      : store(std::move(s)), costs(std::move(c)), engineBytes(Heap()), engine(store, costs) {
+  Loaded(WordStore s, std::vector<std::uint8_t> c, std::vector<WordForm> f)
+      : store(std::move(s)),
+        costs(std::move(c)),
+        forms(std::move(f)),
+        engineBytes(Heap()),
+        engine(store, costs) {
     engineBytes = Heap() - engineBytes;
   }
   static std::size_t Heap() { return mallinfo2().uordblks; }
@@ -105,9 +111,10 @@ Loaded& System() {
     ReadSystemFile(EnvironmentValue("PERMUTAPAROLE_DICT").value_or(kSystemDictionary), bytes,
                    kSystemListBytes);
     WordStore store(SystemListEntries(bytes, kSystemListBytes, kSystemListLines));
+    std::vector<WordForm> forms = WordForms(store, Morphology::FromFile(DefaultMorphologyPath()));
     std::vector<std::uint8_t> costs =
-        WordCosts(store, FrequencyTable::FromFile(DefaultFrequencyPath()));
-    return Loaded(std::move(store), std::move(costs));
+        WordCosts(store, FrequencyTable::FromFile(DefaultFrequencyPath()), forms);
+    return Loaded(std::move(store), std::move(costs), std::move(forms));
   }();
   return loaded;
 }
@@ -143,7 +150,7 @@ void RunCase(benchmark::State& state, const AnagramFilters& filters, AnagramLimi
   std::size_t grown = 0;
   for (auto _ : state) {
     const std::size_t before = Loaded::Heap();
-    RankedAnagrams ranked(sys.costs, keep);
+    RankedAnagrams ranked(sys.costs, keep, sys.forms);
     sys.engine.ForgetPreparation();
     const auto t0 = std::chrono::steady_clock::now();
     outcome = sys.engine.Run(residue, filters, limits, {}, ranked);
@@ -225,7 +232,7 @@ void BM_AnagramMemory120(benchmark::State& state) {
   std::size_t grown = 0;
   for (auto _ : state) {
     const std::size_t before = Loaded::Heap();
-    RankedAnagrams ranked(sys.costs, 10);
+    RankedAnagrams ranked(sys.costs, 10, sys.forms);
     sys.engine.ForgetPreparation();
     sys.engine.Run(residue, AnagramFilters{}, limits, {}, ranked);
     grown = std::max(grown, Loaded::Heap() - before);

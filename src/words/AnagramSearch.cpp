@@ -14,14 +14,16 @@ SearchState StateOf(AnagramEnd end) {
   return end == AnagramEnd::Finished ? SearchState::Finished : SearchState::Capped;
 }
 
-// The anagrams [first, first + count) of best as shown.
-AnagramSnapshot SnapshotOf(const WordStore& store, const std::vector<RankedAnagram>& best,
+// The anagrams [first, first + count) of best as shown, their words in the
+// order they read.
+AnagramSnapshot SnapshotOf(const AnagramIndex& index, const std::vector<RankedAnagram>& best,
                            int first, int count) {
+  const WordStore& store = index.Store();
   AnagramSnapshot s;
   s.kept = static_cast<int>(best.size());
   for (int k = std::max(first, 0); k < std::min(first + count, s.kept); ++k) {
     std::vector<std::string> words;
-    for (const std::uint32_t w : best[static_cast<std::size_t>(k)].words) {
+    for (const std::uint32_t w : ReadingOrder(best[static_cast<std::size_t>(k)].words, index.Forms())) {
       words.push_back(store.Shown(w));
     }
     s.anagrams.push_back(std::move(words));
@@ -78,7 +80,9 @@ class AnagramSearch::Sink : public RankedAnagrams {
  public:
   // final: the first page it publishes can no longer change.
   Sink(AnagramSearch& search, std::size_t keep, bool final)
-      : RankedAnagrams(search.index_->Costs(), keep), search_(search), final_(final) {}
+      : RankedAnagrams(search.index_->Costs(), keep, search.index_->Forms()),
+        search_(search),
+        final_(final) {}
 
   // What changed is copied under the lock of the takes, then sorted and
   // published outside it: the other walks wait for the copy only.
@@ -151,12 +155,12 @@ void AnagramSearch::Work(std::stop_token stop, LetterCounts residue, AnagramFilt
                          AnagramLimits limits) {
   // The best page first, alone; the best so far shown while it is sought.
   const FirstPage page = SearchFirstPage(
-      engine_, residue, filters, limits, stop, kFirstAnagrams,
+      engine_, residue, filters, limits, stop, kFirstPool,
       [this](std::size_t keep) { return std::make_unique<Sink>(*this, keep, false); });
   // A cancelled search publishes nothing more: a new one follows.
   if (page.end == AnagramEnd::Cancelled) return;
   // Fewer than the page, all found: the search left nothing out.
-  if (page.end == AnagramEnd::Finished && page.best.size() < kFirstAnagrams) {
+  if (page.end == AnagramEnd::Finished && page.best.size() < kFirstPool) {
     Publish(page.best, page.count, SearchState::Finished, true);
     return;
   }
@@ -186,6 +190,27 @@ void AnagramSearch::Publish(const RankedAnagrams& ranked, SearchState state, boo
 
 void AnagramSearch::Publish(std::vector<RankedAnagram> best, long long count, SearchState state,
                             bool final) {
+  // A first page once final stays as it was shown; the rest is arranged
+  // behind it. Only the publishing walk or the worker writes published_.
+  std::vector<RankedAnagram> firstPage;
+  {
+    const std::lock_guard lock(mutex_);
+    if (published_.firstPageFinal) {
+      const std::size_t n = std::min(published_.best.size(), kFirstAnagrams);
+      firstPage.assign(published_.best.begin(), published_.best.begin() + n);
+    }
+  }
+  if (firstPage.empty()) {
+    ArrangePages(best, index_->Store(), kFirstAnagrams);
+  } else {
+    std::erase_if(best, [&firstPage](const RankedAnagram& a) {
+      return std::any_of(firstPage.begin(), firstPage.end(),
+                         [&a](const RankedAnagram& b) { return a.words == b.words; });
+    });
+    ArrangePages(best, index_->Store(), kFirstAnagrams);
+    best.insert(best.begin(), firstPage.begin(), firstPage.end());
+    final = true;
+  }
   const std::lock_guard lock(mutex_);
   published_.firstPageFinal = final;
   published_.best = std::move(best);
@@ -208,7 +233,7 @@ SearchState AnagramSearch::State() const {
 
 AnagramSnapshot AnagramSearch::Snapshot(int first, int count) const {
   const std::lock_guard lock(mutex_);
-  AnagramSnapshot s = SnapshotOf(index_->Store(), published_.best, first, count);
+  AnagramSnapshot s = SnapshotOf(*index_, published_.best, first, count);
   s.state = published_.state;
   s.count = published_.count;
   s.firstPageFinal = published_.firstPageFinal;
@@ -221,12 +246,12 @@ AnagramSnapshot BestAnagramsHere(AnagramEngine& engine, const LetterCounts& resi
   // Deep first, what cannot beat the best found left out: good ones at
   // once, the best when it ends within the steps.
   const std::size_t wanted = static_cast<std::size_t>(std::max(count, 0));
-  RankedAnagrams ranked(engine.Index().Costs(), wanted);
+  RankedAnagrams ranked(engine.Index().Costs(), wanted, engine.Index().Forms());
   AnagramLimits best = limits;
   best.onlyKept = true;
   best.deepFirst = true;
   const AnagramOutcome outcome = engine.Run(residue, filters, best, {}, ranked);
-  AnagramSnapshot s = SnapshotOf(engine.Index().Store(), ranked.Best(), 0, count);
+  AnagramSnapshot s = SnapshotOf(engine.Index(), ranked.Best(), 0, count);
   s.state = StateOf(outcome.end);
   s.firstPageFinal = outcome.end == AnagramEnd::Finished;
   s.count = outcome.end == AnagramEnd::Finished ? ranked.Count()
@@ -240,12 +265,14 @@ AnagramSnapshot ViewBestAnagrams(std::shared_ptr<const AnagramIndex> index,
   AnagramEngine engine(std::move(index));
   AnagramLimits limits;
   limits.threads = SearchThreads();
-  const std::size_t keep = static_cast<std::size_t>(std::max(count, 0));
+  const std::size_t keep = std::max(static_cast<std::size_t>(std::max(count, 0)), kFirstPool);
   const FirstPage page =
       SearchFirstPage(engine, residue, filters, limits, {}, keep, [&engine](std::size_t k) {
-        return std::make_unique<RankedAnagrams>(engine.Index().Costs(), k);
+        return std::make_unique<RankedAnagrams>(engine.Index().Costs(), k, engine.Index().Forms());
       });
-  AnagramSnapshot s = SnapshotOf(engine.Index().Store(), page.best, 0, count);
+  std::vector<RankedAnagram> best = page.best;
+  ArrangePages(best, engine.Index().Store(), kFirstAnagrams);
+  AnagramSnapshot s = SnapshotOf(engine.Index(), best, 0, count);
   s.state = StateOf(page.end);
   s.firstPageFinal = page.final;
   s.count = page.count;

@@ -31,6 +31,9 @@ int SearchThreads();
 // The best ones searched for first, alone (the view's first page): they
 // are final long before every anagram is counted.
 constexpr std::size_t kFirstAnagrams = 10;
+// The first page is chosen for variety (ArrangePages) among the best this
+// many, searched for first: it is final when they are.
+constexpr std::size_t kFirstPool = 3 * kFirstAnagrams;
 // The first page's search: deep first, leaving out what cannot beat the
 // best found so far (good anagrams at once, better ones as they come),
 // within this many steps of each walk; then, unless that proved the page,

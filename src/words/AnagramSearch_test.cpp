@@ -50,7 +50,9 @@ TEST(AnagramSearch, TheFirstPageThenEveryAnagramEachOnce) {
     const AnagramSnapshot got = search.Snapshot(0, static_cast<int>(kKeptAnagrams));
     EXPECT_EQ(got.state, SearchState::Finished) << residue;
     EXPECT_EQ(got.count, whole.anagrams) << residue;
-    EXPECT_EQ(got.anagrams, Texts(store, all.Best())) << residue;
+    std::vector<RankedAnagram> pages = all.Best();
+    ArrangePages(pages, store, kFirstAnagrams);
+    EXPECT_EQ(got.anagrams, Texts(store, pages)) << residue;
     const std::set<std::vector<std::string>> once(got.anagrams.begin(), got.anagrams.end());
     EXPECT_EQ(once.size(), got.anagrams.size()) << residue;
   }
@@ -217,10 +219,13 @@ TEST(AnagramSearch, AFinalFirstPageIsTheBestAndStays) {
   const std::vector<std::uint8_t> costs = MixedCosts(store);
   const LetterCounts residue = LetterCounts::Of("ROMAROMAROMAROMAROMACANECANE");
   AnagramEngine engine(store, costs);
-  RankedAnagrams all(costs, kFirstAnagrams);
+  // The page: the most varied ten among the best kFirstPool of them all.
+  RankedAnagrams all(costs, kFirstPool);
   engine.Run(residue, {}, AnagramLimits{}, {}, all);
-  const std::vector<std::vector<std::string>> best = Texts(store, all.Best());
-  ASSERT_EQ(best.size(), kFirstAnagrams);
+  std::vector<RankedAnagram> pool = all.Best();
+  ArrangePages(pool, store, kFirstAnagrams);
+  pool.resize(kFirstAnagrams);
+  const std::vector<std::vector<std::string>> best = Texts(store, pool);
 
   const auto index = std::make_shared<const AnagramIndex>(store, costs);
   AnagramSearch search(index);

@@ -69,9 +69,11 @@ WordHelp::PreparedList PrepareList(const std::string& path, bool named,
   bytes = {};
   list.store = std::make_shared<const WordStore>(std::move(entries));
   list.frequencies = FrequencyTable::FromFile(frequencyPath);
+  list.morphology = Morphology::FromFile(DefaultMorphologyPath());
   list.classes = WordClasses(*list.store, list.frequencies);
-  list.index =
-      std::make_shared<const AnagramIndex>(list.store, WordCosts(*list.store, list.classes));
+  std::vector<WordForm> forms = WordForms(*list.store, list.morphology);
+  std::vector<std::uint8_t> costs = WordCosts(*list.store, list.classes, forms);
+  list.index = std::make_shared<const AnagramIndex>(list.store, std::move(costs), std::move(forms));
   return list;
 }
 
@@ -94,6 +96,7 @@ void WordHelp::LoadSystemList() {
   dictionaryNotice_ = std::move(list.notice);
   store_ = std::move(list.store);
   frequencies_ = std::move(list.frequencies);
+  morphology_ = std::move(list.morphology);
   classes_ = std::move(list.classes);
   index_ = std::move(list.index);
 }
@@ -175,7 +178,11 @@ const std::vector<std::uint8_t>& WordHelp::Classes() {
 }
 
 const std::shared_ptr<const AnagramIndex>& WordHelp::Index() {
-  if (!index_) index_ = std::make_shared<const AnagramIndex>(store_, WordCosts(*store_, Classes()));
+  if (!index_) {
+    std::vector<WordForm> forms = WordForms(*store_, morphology_);
+    std::vector<std::uint8_t> costs = WordCosts(*store_, Classes(), forms);
+    index_ = std::make_shared<const AnagramIndex>(store_, std::move(costs), std::move(forms));
+  }
   return index_;
 }
 

@@ -143,6 +143,7 @@ class WordHelp {
     bool present = false;
     std::string notice;  // why the list gave no words
     FrequencyTable frequencies;
+    Morphology morphology;
     std::vector<std::uint8_t> classes;
     std::shared_ptr<const AnagramIndex> index;
   };
@@ -195,6 +196,7 @@ class WordHelp {
   const WordStore* markedStore_ = nullptr;
   std::string frequencyPath_;
   FrequencyTable frequencies_;
+  Morphology morphology_;  // DefaultMorphologyPath's, for the whole anagrams' ranking
   std::vector<std::uint8_t> classes_;  // Classes(); empty until asked for
   // Made on first use on the store, and dropped with it: the index of the
   // store, the F3 view's search on it, and the panel's own query on it with

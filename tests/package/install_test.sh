@@ -26,7 +26,9 @@ ${datadir#/}/applications/permutaparole.desktop
 ${datadir#/}/icons/hicolor/scalable/apps/permutaparole.svg
 ${datadir#/}/metainfo/io.github.permutaparole.permutaparole.metainfo.xml
 ${datadir#/}/permutaparole/LICENSE.frequencies
+${datadir#/}/permutaparole/LICENSE.morphology
 ${datadir#/}/permutaparole/frequenze.txt
+${datadir#/}/permutaparole/morfologia.txt
 ${docdir#/}/CHANGELOG.md
 ${docdir#/}/README.md
 ${mandir#/}/man6/permutaparole.6
