@@ -6,6 +6,7 @@
 
 #include "core/ErrorReport.h"
 #include "core/FolderLookup.h"
+#include "core/LeftOutWords.h"
 #include "platform/ErrorNumbers.h"
 #include "platform/Folder.h"
 #include "platform/SystemFiles.h"
@@ -20,6 +21,8 @@ namespace {
 
 constexpr const char* kNoDictionary = "Installa: apt-get install witalian";
 constexpr const char* kInsideWord = "cursore dentro una parola";
+// The panel's bottom row.
+constexpr std::size_t kFrequencyNoticeWidth = 35;
 
 bool AllCapitals(std::string_view text) {
   return std::all_of(text.begin(), text.end(), IsCapitalLetter);
@@ -38,10 +41,15 @@ std::string WhyNoWords(int readError, bool empty) {
 
 }  // namespace
 
-WordHelp::WordHelp() : pathFromEnvironment_(true), frequencyPath_(DefaultFrequencyPath()) {}
+WordHelp::WordHelp()
+    : pathFromEnvironment_(true),
+      frequencyPath_(DefaultFrequencyPath()),
+      rudeWordsPath_(DefaultRudeWordsPath()) {}
 
-WordHelp::WordHelp(std::string dictionaryPath, std::string frequencyPath)
-    : dictionaryPath_(std::move(dictionaryPath)), frequencyPath_(std::move(frequencyPath)) {}
+WordHelp::WordHelp(std::string dictionaryPath, std::string frequencyPath, std::string rudeWordsPath)
+    : dictionaryPath_(std::move(dictionaryPath)),
+      frequencyPath_(std::move(frequencyPath)),
+      rudeWordsPath_(std::move(rudeWordsPath)) {}
 
 WordHelp::~WordHelp() = default;
 
@@ -68,6 +76,43 @@ void WordHelp::LoadSystemList() {
   store_ = std::make_shared<const WordStore>(std::move(entries));
   classes_.clear();
   frequencies_ = FrequencyTable::FromFile(frequencyPath_);
+  std::string probe;
+  frequencyError_ = ReadSystemFile(frequencyPath_, probe, 1);
+  rudeWords_ = ReadRudeWords(rudeWordsPath_);
+}
+
+bool WordHelp::Holds(std::string_view word) const {
+  const auto [first, last] = store_->PrefixRange(word);
+  return first != last && store_->Word(first) == word;
+}
+
+std::vector<std::string> WordHelp::WordsLeftOut(const std::vector<std::string>& words,
+                                                bool rudeWords) const {
+  std::vector<std::string> out = words;
+  for (const std::string& word : words) {
+    if (!store_ || Holds(word)) continue;
+    // Only the longest elision that leaves a word: DELLANNO is DELL'ANNO.
+    for (std::string& rest : ElidedRests(word)) {
+      if (!Holds(rest)) continue;
+      out.push_back(std::move(rest));
+      break;
+    }
+  }
+  if (!rudeWords) out.insert(out.end(), rudeWords_.begin(), rudeWords_.end());
+  return out;
+}
+
+std::string WordHelp::FrequencyNotice(std::size_t width) const {
+  if (!store_ || frequencies_.size() > 0) return "";
+  const std::string head = frequencyError_ == errors::kFileNotFound ? "Manca "
+                           : frequencyError_ != 0                   ? "Illeggibile: "
+                                                                    : "Senza parole: ";
+  std::string name = cp850::FromUtf8Shown(frequencyPath_);
+  // A long name keeps its end, the file's own name.
+  if (head.size() + name.size() > width && width > head.size() + 1) {
+    name = '~' + name.substr(name.size() - (width - head.size() - 1));
+  }
+  return head + name;
 }
 
 bool WordHelp::RefreshUserWords(Folder& folder) {
@@ -174,7 +219,7 @@ WordPanelContent WordHelp::Compute(Folder& folder, const WordPanelQuery& query) 
     ranker_->SetClasses(frequencies_.size() > 0 ? Classes() : std::vector<std::uint8_t>{});
     scanned_ = LetterCounts{};
   }
-  LeaveOut(query.leftOut);
+  LeaveOut(WordsLeftOut(query.leftOut, query.rudeWords));
 
   WordPanelContent content;
   content.dictionaryPresent = dictionaryPresent_;
@@ -183,6 +228,7 @@ WordPanelContent WordHelp::Compute(Folder& folder, const WordPanelQuery& query) 
   content.userFileCut = userFileCut_;
   content.userFileUnreadable = userFileUnreadable_;
   content.userFileReadAnew = readAnew;
+  content.frequencyNotice = FrequencyNotice(kFrequencyNoticeWidth);
   if (!dictionaryPresent_ && userWords_ == 0) {
     content.notice = dictionaryNotice_;
     return content;
@@ -229,7 +275,15 @@ void WordHelp::ListWords(const WordPanelQuery& query, WordPanelContent& content)
 }
 
 void WordHelp::Complete(const LetterCounts& residue, WordPanelContent& content) {
-  const AnagramSnapshot found = PanelCompletions(LookAhead(), residue, leftOutWords_);
+  AnagramSnapshot found;
+  // The view's search on the same residue, ended by itself, ranked them
+  // all: its best two.
+  if (anagrams_ && soughtFor_.total > 0 && soughtFor_.n == residue.n) {
+    found = anagrams_->Snapshot(0, 2);
+    if (found.state != SearchState::Finished && found.state != SearchState::Capped) found = {};
+  }
+  if (found.state == SearchState::Idle)
+    found = PanelCompletions(LookAhead(), residue, leftOutWords_);
   content.completionsFinished = found.state == SearchState::Finished;
   for (const auto& words : found.anagrams) {
     std::string text;

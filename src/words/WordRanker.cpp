@@ -30,6 +30,12 @@ long long StepsPerQuestion(int letters) {
 int LookAheadQuestions(int letters) {
   return static_cast<int>(rank::kLookAheadStepsPerKey / StepsPerQuestion(letters));
 }
+// When those run out, as many steps again in short questions: most dead
+// ends are proved in a few thousand steps, and a page of unasked words
+// after many dead ends would hold dead ends too.
+constexpr int kUnprovedPenalty = rank::kDeadEndPenalty / 2;
+constexpr int kShortQuestions =
+    static_cast<int>(rank::kLookAheadStepsPerKey / rank::kLookAheadMinSteps);
 
 // Per mille of vowels among letters (0 for none).
 int VowelPerMille(int vowels, int letters) {
@@ -244,7 +250,7 @@ int WordRanker::Rank(std::string_view prefix, int wanted, PartsEngine* lookAhead
   // lowers at most one per question, so room holds wanted candidates it did
   // not lower, better than any candidate left out.
   const std::size_t room = static_cast<std::size_t>(
-      std::max(wanted, 0) + (lookAhead ? LookAheadQuestions(residue_.total) : 0));
+      std::max(wanted, 0) + (lookAhead ? LookAheadQuestions(residue_.total) + kShortQuestions : 0));
   int count = 0;
   if (prefix.empty()) {
     count = static_cast<int>(fitting_.size());
@@ -320,8 +326,11 @@ bool WordRanker::LookAhead(std::string_view prefix, int wanted, PartsEngine& loo
   for (int r = 0; r < static_cast<int>(keys_.size()) && kept < wanted; ++r) {
     const std::optional<UseUp> verdict = VerdictOf(r, prefixLength, lookAhead);
     if (!verdict) break;
-    if (*verdict == UseUp::No) {
-      keys_[r] = KeyOf(RankedScore(r) - rank::kDeadEndPenalty, Ranked(r));
+    if (*verdict != UseUp::Yes) {
+      // Not proved possible within its steps: below the words that are,
+      // above the proved dead ends.
+      const int penalty = *verdict == UseUp::No ? rank::kDeadEndPenalty : kUnprovedPenalty;
+      keys_[r] = KeyOf(RankedScore(r) - penalty, Ranked(r));
       lowered = true;
     } else {
       ++kept;
@@ -338,10 +347,12 @@ std::optional<UseUp> WordRanker::VerdictOf(int r, int prefixLength, PartsEngine&
     asked_.resize(at);  // another order (cannot happen on one scan): asked anew
   }
   // The residue's own question (no prefix) is one of them.
-  if (static_cast<int>(asked_.size()) + 1 >= LookAheadQuestions(residue_.total))
-    return std::nullopt;
-  const UseUp answer =
-      lookAhead.CanUseUp(residue_, PartLeft(word, prefixLength), StepsPerQuestion(residue_.total));
+  const int asked = static_cast<int>(asked_.size()) + 1;
+  const int longQuestions = LookAheadQuestions(residue_.total);
+  if (asked >= longQuestions + kShortQuestions) return std::nullopt;
+  const long long steps =
+      asked < longQuestions ? StepsPerQuestion(residue_.total) : rank::kLookAheadMinSteps;
+  const UseUp answer = lookAhead.CanUseUp(residue_, PartLeft(word, prefixLength), steps);
   asked_.push_back({word, answer});
   return answer;
 }
