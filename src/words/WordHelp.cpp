@@ -23,6 +23,8 @@ constexpr const char* kNoDictionary = "Installa: apt-get install witalian";
 constexpr const char* kInsideWord = "cursore dentro una parola";
 // The panel's bottom row.
 constexpr std::size_t kFrequencyNoticeWidth = 35;
+// Room for the long texts of the notices.
+constexpr std::size_t kWideNotice = 60;
 
 bool AllCapitals(std::string_view text) {
   return std::all_of(text.begin(), text.end(), IsCapitalLetter);
@@ -104,9 +106,13 @@ std::vector<std::string> WordHelp::WordsLeftOut(const std::vector<std::string>& 
 
 std::string WordHelp::FrequencyNotice(std::size_t width) const {
   if (!store_ || frequencies_.size() > 0) return "";
-  const std::string head = frequencyError_ == errors::kFileNotFound ? "Manca "
-                           : frequencyError_ != 0                   ? "Illeggibile: "
-                                                                    : "Senza parole: ";
+  // The short heads for the panel's row, the long ones for a full row.
+  const bool wide = width >= kWideNotice;
+  const std::string head = frequencyError_ == errors::kFileNotFound
+                               ? (wide ? "Manca il file delle frequenze " : "Manca ")
+                           : frequencyError_ != 0
+                               ? (wide ? "File delle frequenze illeggibile: " : "Illeggibile: ")
+                               : (wide ? "File delle frequenze senza parole: " : "Senza parole: ");
   std::string name = cp850::FromUtf8Shown(frequencyPath_);
   // A long name keeps its end, the file's own name.
   if (head.size() + name.size() > width && width > head.size() + 1) {

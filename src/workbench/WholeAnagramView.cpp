@@ -358,7 +358,10 @@ void DrawWholeAnagrams(TextScreen& s, const WholeAnagramScreen& v, const Anagram
   s.SetColor(colors::kWhite, colors::kBlack);
 }
 
-void ShowWholeAnagrams(Program& p) {
+namespace {
+
+// The view's loop, until Esc, F2, F3 or a take.
+void RunView(Program& p) {
   if (!p.words) p.words = std::make_shared<WordHelp>();
   const std::shared_ptr<AnagramSearch> shared = p.words->Anagrams(p.folder);
   AnagramSearch* search = shared.get();
@@ -414,4 +417,15 @@ void ShowWholeAnagrams(Program& p) {
     return;
   }
   if (search) search->Stop();
+}
+
+}  // namespace
+
+void ShowWholeAnagrams(Program& p) {
+  // A screen of its own: the invalid-key notice covers the whole status
+  // line, never half of its "(F1=HELP)".
+  const BlankWidth workbenchWidth = p.con.clearWidth;
+  p.con.clearWidth = BlankWidth::Cols80;
+  RunView(p);
+  p.con.clearWidth = workbenchWidth;
 }

@@ -27,6 +27,8 @@ ${datadir#/}/icons/hicolor/scalable/apps/permutaparole.svg
 ${datadir#/}/metainfo/io.github.permutaparole.permutaparole.metainfo.xml
 ${datadir#/}/permutaparole/LICENSE.frequencies
 ${datadir#/}/permutaparole/frequenze.txt
+${datadir#/}/permutaparole/LICENSE.parolacce
+${datadir#/}/permutaparole/parolacce.txt
 ${docdir#/}/CHANGELOG.md
 ${docdir#/}/README.md
 ${mandir#/}/man6/permutaparole.6
