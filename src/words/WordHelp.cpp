@@ -166,6 +166,9 @@ bool WordHelp::RefreshUserWords(Folder& folder) {
 
 void WordHelp::LeaveOut(const std::vector<std::string>& leftOut) {
   if (markedStore_ == store_.get() && leftOut == leftOutWords_) return;
+  // Words hidden or shown since the view's search: its anagrams are not
+  // the panel's any more.
+  if (markedStore_ == store_.get()) soughtFor_ = LetterCounts{};
   markedStore_ = store_.get();
   leftOutWords_ = leftOut;
   leftOutMask_.clear();

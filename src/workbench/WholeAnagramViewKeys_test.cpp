@@ -6,6 +6,7 @@
 // panel's completion rows taken from the view's finished search.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <memory>
 #include <string>
 #include <vector>
@@ -233,6 +234,22 @@ TEST(WholeAnagramViewKeys, TheCompletionRowsAreTheViewsBestTwo) {
     RunWorkbench(after);
     EXPECT_EQ(after.PanelRow(22), "= " + best[0]) << c.what;
     EXPECT_EQ(after.PanelRow(23), "= " + best[1]) << c.what;
+  }
+  // A word hidden on the panel afterwards leaves its rows too.
+  View panel("ROMA CANE");
+  panel.Keys({keys::kF3, keys::kEsc, keys::kF2});
+  RunWorkbench(panel);
+  const std::vector<std::string> words = panel.PanelWords();
+  const auto cena = std::find(words.begin(), words.end(), "CENA");
+  ASSERT_NE(cena, words.end());
+  ASSERT_NE(panel.PanelRow(22).find("CENA"), std::string::npos) << panel.PanelRow(22);
+  const char digit = static_cast<char>('0' + (cena - words.begin() + 1) % 10);
+  View hidden("ROMA CANE");
+  hidden.Keys({keys::kF3, keys::kEsc, keys::kF2, Key::Char('-'), Key::Char(digit)});
+  RunWorkbench(hidden);
+  EXPECT_FALSE(hidden.PanelShows("CENA"));
+  for (const int row : {22, 23}) {
+    EXPECT_EQ(hidden.PanelRow(row).find("CENA"), std::string::npos) << hidden.PanelRow(row);
   }
 }
 
