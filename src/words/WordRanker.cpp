@@ -240,17 +240,31 @@ void WordRanker::Offer(std::uint64_t key, std::size_t room) {
 }
 
 int WordRanker::Rank(std::string_view prefix, int wanted, PartsEngine* lookAhead) {
-  const int prefixLength = static_cast<int>(prefix.size());
-  const int prefixVowels = LetterCounts::Of(prefix).vowels;
-  keys_.clear();
-  if (residue_.total == 0) return 0;
-  BuildBaseTable(prefixLength);
   // The best `room` candidates by score are kept in a heap of keys, the
   // worst on top. Then the look-ahead (LookAhead) lowers some of them; it
   // lowers at most one per question, so room holds wanted candidates it did
   // not lower, better than any candidate left out.
   const std::size_t room = static_cast<std::size_t>(
-      std::max(wanted, 0) + (lookAhead ? LookAheadQuestions(residue_.total) + kShortQuestions : 0));
+      std::max(wanted, 0) + (lookAhead ? LookAheadQuestions(residue_.total) : 0));
+  const int count = Gather(prefix, room);
+  if (!lookAhead) return count;
+  bool lowered = LookAhead(prefix, wanted, *lookAhead);
+  // Too few of them keep the residue usable: the short questions go on
+  // down the next candidates (the verdicts given are kept).
+  if (keptByLookAhead_ < wanted && keys_.size() == room) {
+    Gather(prefix, room + kShortQuestions);
+    lowered = LookAhead(prefix, wanted, *lookAhead);
+  }
+  if (lowered) std::sort(keys_.begin(), keys_.end());
+  return count;
+}
+
+int WordRanker::Gather(std::string_view prefix, std::size_t room) {
+  const int prefixLength = static_cast<int>(prefix.size());
+  const int prefixVowels = LetterCounts::Of(prefix).vowels;
+  keys_.clear();
+  if (residue_.total == 0) return 0;
+  BuildBaseTable(prefixLength);
   int count = 0;
   if (prefix.empty()) {
     count = static_cast<int>(fitting_.size());
@@ -295,11 +309,11 @@ int WordRanker::Rank(std::string_view prefix, int wanted, PartsEngine* lookAhead
     }
   }
   std::sort(keys_.begin(), keys_.end());
-  if (lookAhead && LookAhead(prefix, wanted, *lookAhead)) std::sort(keys_.begin(), keys_.end());
   return count;
 }
 
 bool WordRanker::LookAhead(std::string_view prefix, int wanted, PartsEngine& lookAhead) {
+  keptByLookAhead_ = wanted;  // nothing to ask: nothing to look further for
   if (keys_.empty()) return false;
   if (prefix != askedPrefix_) {
     asked_.clear();
@@ -321,14 +335,15 @@ bool WordRanker::LookAhead(std::string_view prefix, int wanted, PartsEngine& loo
   // not asked about score no more than the last one that was not lowered,
   // so the first wanted after sorting again are final whatever wanted is.
   // The verdicts are kept for the next pages of the same residue.
+  const bool doubtUnknown = prefix.empty() && *wholeVerdict_ == UseUp::Yes;
   bool lowered = false;
   int kept = 0;
   for (int r = 0; r < static_cast<int>(keys_.size()) && kept < wanted; ++r) {
     const std::optional<UseUp> verdict = VerdictOf(r, prefixLength, lookAhead);
     if (!verdict) break;
-    if (*verdict != UseUp::Yes) {
-      // Not proved possible within its steps: below the words that are,
-      // above the proved dead ends.
+    // Unproved after a word while the whole residue is proved usable: below
+    // the words proved to keep it usable, above the proved dead ends.
+    if (*verdict == UseUp::No || (*verdict == UseUp::Unknown && doubtUnknown)) {
       const int penalty = *verdict == UseUp::No ? rank::kDeadEndPenalty : kUnprovedPenalty;
       keys_[r] = KeyOf(RankedScore(r) - penalty, Ranked(r));
       lowered = true;
@@ -336,6 +351,7 @@ bool WordRanker::LookAhead(std::string_view prefix, int wanted, PartsEngine& loo
       ++kept;
     }
   }
+  keptByLookAhead_ = kept;
   return lowered;
 }
 
