@@ -31,9 +31,7 @@ TEST(ResultUndo, CtrlUTakesTheCompletingActionBack) {
     std::vector<Key> keys;
     std::string lineAfter;  // the workbench's line after Ctrl+U
   } cases[] = {
-      {"the last letter",
-       {Key::Char('c'), Key::Char('a'), Key::Char('n'), Key::Char('e')},
-       "CAN"},
+      {"the last letter", {Key::Char('c'), Key::Char('a'), Key::Char('n'), Key::Char('e')}, "CAN"},
       // The fixture's commonest word for CANE is CANE itself, entry 1.
       {"a pick of the word panel", {keys::kF2, Key::Char('1')}, ""},
       // CANE, the phrase's own, is left out: the view's CENA.

@@ -39,13 +39,16 @@ TEST(WordHelpPhrases, TheWordsLeftOutForAPhrase) {
     std::string out;
   } cases[] = {
       {"a word of the list stays whole", {"CASA"}, true, "CASA "},
-      {"after an elision, the word of the list", {"LAMARO", "DAMARO"}, true,
+      {"after an elision, the word of the list",
+       {"LAMARO", "DAMARO"},
+       true,
        "LAMARO DAMARO AMARO AMARO "},
       {"a rest that is no word", {"LAMPO"}, true, "LAMPO "},
       {"the rude words unless let in", {"CASA"}, false, "CASA CENA MERDA "},
       {"nothing", {}, true, ""},
   };
-  for (const auto& c : cases) EXPECT_EQ(Joined(help.WordsLeftOut(c.words, c.rude)), c.out) << c.what;
+  for (const auto& c : cases)
+    EXPECT_EQ(Joined(help.WordsLeftOut(c.words, c.rude)), c.out) << c.what;
   // Left out, CENA is neither listed nor in a completion row.
   const WordPanelContent c = help.Compute(folder, q);
   for (const WordPanelEntry& e : c.words) EXPECT_NE(e.word, "CENA");

@@ -46,8 +46,8 @@ struct View : WorkbenchHarness {
   }
   // The word help on the fixture list with other data files.
   void UseWordHelp(const std::string& frequencies, const std::string& rudeWords) {
-    program.words = std::make_shared<WordHelp>(std::string(kFixtureDictionary), frequencies,
-                                               rudeWords);
+    program.words =
+        std::make_shared<WordHelp>(std::string(kFixtureDictionary), frequencies, rudeWords);
   }
 };
 
@@ -138,7 +138,10 @@ TEST(WholeAnagramViewKeys, RudeWordsStayOutUnlessTheFilterLetsThemIn) {
   } cases[] = {
       {"left out by default", {keys::kF3}, false, false, "[V] volgari: no"},
       {"let in with V", {keys::kF3, Key::Char('v')}, true, false, "[V] volgari: sì"},
-      {"V twice: out again", {keys::kF3, Key::Char('v'), Key::Char('V')}, false, false,
+      {"V twice: out again",
+       {keys::kF3, Key::Char('v'), Key::Char('V')},
+       false,
+       false,
        "[V] volgari: no"},
   };
   for (const auto& c : cases) {
