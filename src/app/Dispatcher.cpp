@@ -17,6 +17,7 @@ ScreenId EditorBack(ScreenId openedFrom) {
   switch (openedFrom) {
     case ScreenId::EnterWorkbench:
     case ScreenId::RedrawWorkbench:
+    case ScreenId::UndoOnWorkbench:
       return ScreenId::RedrawWorkbench;
     case ScreenId::ResultScreen:
       return ScreenId::ResultScreen;
@@ -42,6 +43,7 @@ void FollowWorkPlace(Program& p, ScreenId id) {
       place = WorkPlace::Workbench;
       return;
     case ScreenId::RedrawWorkbench:
+    case ScreenId::UndoOnWorkbench:
       place = WorkPlace::Workbench;
       break;
     case ScreenId::LoadAnaFile:
@@ -78,6 +80,8 @@ Route Run(Program& p, Route route, ScreenId from) {
       return EnterWorkbench(p, waiting);
     case ScreenId::RedrawWorkbench:
       return RedrawWorkbench(p);
+    case ScreenId::UndoOnWorkbench:
+      return UndoOnWorkbench(p);
     case ScreenId::ResultScreen:
       return ResultScreen(p);
     case ScreenId::StartOverSamePhrase:

@@ -75,7 +75,7 @@ const std::vector<PageCase>& Cases() {
        {"  1) Riparti dall'inizio ", "  2) Riparti con la stessa frase ",
         "  3) Modifica la frase iniziale ", "  4) Crea lista anagrammi - Aggiungi alla lista ",
         "  5) Visualizza la lista - Esporta la lista in un file di testo",
-        "  6) Salva la lista in un file - Aggiungi alla lista e al file "}},
+        "  6) Salva la lista in un file - Aggiungi alla lista e al file ", "[CTRL+U]", "[CTRL+R]"}},
       {7,
        "7                     VISUALIZZA LA LISTA SULLO SCHERMO",
        "",
@@ -106,7 +106,7 @@ const std::vector<PageCase>& Cases() {
        "14                             PAROLE POSSIBILI",
        "",
        {"[F2]", "  [1]...[9] [0]  ", "  [TAB]  ", "  [SHIFT+TAB]  ", "  [F1]  ", "  [CTRL+U]  ",
-        "  [CTRL+R]  ", "  [-] ", "  [+]  ", "[CTRL+F]", "PAROLE.TXT", "witalian",
+        "  [CTRL+R]  ", "  [-] ", "  [+]  ", "[CTRL+F]", "[V]", "PAROLE.TXT", "witalian",
         "apt-get install witalian"}},
       {15,
        "15                          RECUPERO DEL LAVORO",
@@ -116,8 +116,8 @@ const std::vector<PageCase>& Cases() {
        "16                     ANAGRAMMI INTERI DEL RESIDUO",
        "",
        {"[F3]", "  [1]...[9] [0]  ", "[INVIO]", "  [CURSOR \x18 \x19]  ", "  [PAGE \x18 \x19]  ",
-        "  [P]  ", "  [L]  ", "  [N]  ", "  [F]  ", "  [-]  ", "  [+]  ", "  [ESC]  ", "  [F1]  ",
-        "@zxcvbn-ts/language-it"}},
+        "  [P]  ", "  [L]  ", "  [N]  ", "  [V]  ", "  [F]  ", "  [-]  ", "  [+]  ", "  [ESC]",
+        "[F3]  ", "  [F2]  ", "  [F1]  ", "@zxcvbn-ts/language-it", "italian-badwords-list"}},
   };
   return cases;
 }

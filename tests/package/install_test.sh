@@ -27,8 +27,10 @@ ${datadir#/}/icons/hicolor/scalable/apps/permutaparole.svg
 ${datadir#/}/metainfo/io.github.permutaparole.permutaparole.metainfo.xml
 ${datadir#/}/permutaparole/LICENSE.frequencies
 ${datadir#/}/permutaparole/LICENSE.morphology
+${datadir#/}/permutaparole/LICENSE.parolacce
 ${datadir#/}/permutaparole/frequenze.txt
 ${datadir#/}/permutaparole/morfologia.txt
+${datadir#/}/permutaparole/parolacce.txt
 ${docdir#/}/CHANGELOG.md
 ${docdir#/}/README.md
 ${mandir#/}/man6/permutaparole.6
