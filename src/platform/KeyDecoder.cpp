@@ -285,11 +285,11 @@ void KeyDecoder::FinishCsi(unsigned char final) {
     key = TildeKey(params_);
   } else if (final == 'Z' && params_.empty()) {
     key = keys::kShiftTab;
-  } else if (IsFunctionFinal(final) && (params_.empty() || params_ == "1" ||
-                                        params_.starts_with("1;"))) {
-    // The progressive protocol's F1, F2 and F3, with or without modifiers
-    // ("\e[1;2R"). kitty 0.26 sends F3 as "\e[R", which is also a cursor
-    // position report: the program never asks for one.
+  } else if (IsFunctionFinal(final) &&
+             (params_.empty() || params_ == "1" || (final == 'R' && params_.starts_with("1;")))) {
+    // The progressive protocol's F1, F2 and F3. kitty 0.26 sends F3 as
+    // "\e[R", with modifiers "\e[1;2R", which is also a cursor position
+    // report: the program never asks for one.
     key = FunctionKey(final);
   } else if (params_.empty() || params_ == "1") {
     key = CursorKey(final);

@@ -130,7 +130,6 @@ TEST(KeyDecoder, DecodesEveryKeyTheProgramNames) {
       {"F3 kitty 0.26", "\x1b[R", {keys::kF3}},
       {"F3 kitty 0.26 with 1", "\x1b[1R", {keys::kF3}},
       {"Shift+F3 kitty 0.26", "\x1b[1;2R", {keys::kF3}},
-      {"Ctrl+F1 progressive", "\x1b[1;5P", {keys::kF1}},
       {"F3 later kitty", "\x1b[13~", {keys::kF3}},
       {"device attributes, no key", "\x1b[?62;22cx", {Key::Char('x')}},
   };

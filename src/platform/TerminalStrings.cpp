@@ -71,16 +71,16 @@ TerminalStrings::TerminalStrings(const char* termType, int out, bool utf8,
                                  std::string_view codeset, bool withColors) {
   const char* name = termType != nullptr ? termType : std::getenv("TERM");
   if (name == nullptr || *name == '\0')
-    throw std::runtime_error("PERMUTAPAROLE: la variabile TERM non \u00e8 impostata.");
+    throw std::runtime_error("la variabile TERM non \u00e8 impostata.");
   TERMINAL* before = cur_term;
   int status = 0;
   const std::string cannotDraw =
-      std::string("PERMUTAPAROLE: il terminale (TERM=") + name + ") non sa disegnare lo schermo.";
+      std::string("il terminale (TERM=") + name + ") non sa disegnare lo schermo.";
   if (setupterm(name, out, &status) != OK) {
     set_curterm(before);
     // 1: a hard-copy terminal; otherwise the type is not in the database.
     if (status == 1) throw std::runtime_error(cannotDraw);
-    throw std::runtime_error(std::string("PERMUTAPAROLE: tipo di terminale sconosciuto (TERM=") +
+    throw std::runtime_error(std::string("tipo di terminale sconosciuto (TERM=") +
                              name + ").");
   }
   TERMINAL* mine = cur_term;

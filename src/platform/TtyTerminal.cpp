@@ -144,7 +144,7 @@ void DumpScreen(const TextScreen&, const ScreenPainter&) {}
 TtyTerminal::TtyTerminal() {
   std::setlocale(LC_ALL, "");
   if (!isatty(STDIN_FILENO) || !isatty(STDOUT_FILENO)) {
-    throw std::runtime_error("PERMUTAPAROLE va avviato in un terminale.");
+    throw std::runtime_error("va avviato in un terminale.");
   }
   const char* codeset = nl_langinfo(CODESET);
   utf8_ = std::strcmp(codeset, "UTF-8") == 0;

@@ -9,7 +9,7 @@ echo "TERM=dumb is refused with one line and status 1"
 PP_TERM=dumb pp_start
 status=$(pp_exit_status)
 [[ $status == 1 ]] || pp_fail "TERM=dumb: exit status $status, want 1"
-pp_expect_row 1 "PERMUTAPAROLE: il terminale (TERM=dumb) non sa disegnare lo schermo."
+pp_expect_row 1 "permutaparole: il terminale (TERM=dumb) non sa disegnare lo schermo."
 pp_expect_row 2 "[exit 1]"
 pp_stop
 
