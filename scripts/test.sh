@@ -12,8 +12,9 @@ repo=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
 source "$repo/scripts/packages.sh"
 
 # clang and libclang-rt-14-dev (libFuzzer) for the fuzz targets.
+# dpkg-dev for dpkg-buildflags (the fortified build).
 pp_need_packages cmake ninja-build g++ libncurses-dev libgtest-dev tmux groff desktop-file-utils appstream witalian \
-  clang libclang-rt-14-dev
+  clang libclang-rt-14-dev dpkg-dev
 cd "$repo"
 cmake --preset asan
 cmake --build --preset asan -j "$(nproc)"
@@ -33,6 +34,17 @@ if command -v clang++ >/dev/null 2>&1; then
 else
   echo "clang++ non trovato: i test di fuzzing sono saltati." >&2
 fi
+
+# Built as Debian builds it, with the flags of dpkg-buildflags
+# (-D_FORTIFY_SOURCE=2 -O2 and the hardening ones), the tests too, and
+# warnings as errors: fortified glibc warns of results left unread
+# (fchownat, link) that no other build sees.
+echo "Compilazione con le opzioni di Debian (dpkg-buildflags)..." >&2
+cmake -S "$repo" -B "$repo/build/debian-flags" -G Ninja -DCMAKE_BUILD_TYPE=None \
+  -DPP_WARNINGS_AS_ERRORS=ON -DCMAKE_CXX_FLAGS="$(dpkg-buildflags --get CPPFLAGS) $(dpkg-buildflags --get CXXFLAGS)" \
+  -DCMAKE_EXE_LINKER_FLAGS="$(dpkg-buildflags --get LDFLAGS)" -DCMAKE_DISABLE_FIND_PACKAGE_benchmark=ON \
+  --no-warn-unused-cli >/dev/null
+cmake --build "$repo/build/debian-flags" -j "$(nproc)" >/dev/null
 
 # BUILD_TESTING=OFF must neither look for GoogleTest nor need it: with the
 # package hidden from CMake, the configure and the build still succeed. It is
