@@ -59,7 +59,7 @@ cmake --build "$repo/build/no-testing" -j "$(nproc)" >/dev/null
 "$repo/build/no-testing/permutaparole" --version
 # ... and installs as Debian lays out a game: the program in /usr/games.
 bash "$repo/tests/package/install_test.sh" cmake "$repo/build/no-testing" \
-  "$("$repo/build/no-testing/permutaparole" --version | cut -d' ' -f2)" \
+  "$("$repo/build/no-testing/permutaparole" --version | head -n 1 | cut -d" " -f2)" \
   /usr/games /usr/share/man /usr/share/doc/permutaparole /usr/share >/dev/null
 # The screen dump of the end-to-end tests is a test hook: a build without
 # the tests does not have it.

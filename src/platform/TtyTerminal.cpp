@@ -224,9 +224,14 @@ void TtyTerminal::TakeBackModes() {
 }
 
 void TtyTerminal::UseCursorColor(std::string_view answer) {
-  if (!cursorColor_.set.empty()) return;
-  cursorColor_ = CursorColorFromAnswer(answer);
-  painter_->SendRaw(cursorColor_.set);
+  if (!cursorColor_.set.empty() && !cursorColorGuessed_) return;
+  const CursorColorSequences told = CursorColorFromAnswer(answer);
+  if (told.set.empty()) return;
+  // An answer after the device attributes' (a terminal out of order): the
+  // grey is on already, the told colour is what goes back at the end.
+  if (!cursorColorGuessed_) painter_->SendRaw(told.set);
+  cursorColorGuessed_ = false;
+  cursorColor_ = told;
 }
 
 void TtyTerminal::AfterTheAnswers() {
@@ -239,6 +244,7 @@ void TtyTerminal::AfterTheAnswers() {
   }
   if (cursorColor_.set.empty()) {
     cursorColor_ = CursorColorAfterAnswers(cursorColor_, options_);
+    cursorColorGuessed_ = !cursorColor_.set.empty();
     modes += cursorColor_.set;
   }
   painter_->SendRaw(modes);
