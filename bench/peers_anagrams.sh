@@ -51,12 +51,15 @@ for line in open("/usr/share/dict/italian", encoding="utf-8"):
 out |= {"a", "e", "i", "o"}
 open(sys.argv[1], "w").write("\n".join(sorted(out)) + "\n")
 PY
-# Each line's words in lower case, alphabetical; the lines sorted, once each.
+# Each line's words in lower case without accents (the command line shows
+# them: CITTÀ), alphabetical; the lines sorted, once each.
 normalise() { python3 -c '
-import sys
+import sys, unicodedata
+def fold(x):
+    return "".join(c for c in unicodedata.normalize("NFD", x) if not unicodedata.combining(c)).lower()
 for line in sys.stdin:
     w = line.split()
-    if w: print(" ".join(sorted(x.lower() for x in w)))' | LC_ALL=C sort -u; }
+    if w: print(" ".join(sorted(fold(x) for x in w)))' | LC_ALL=C sort -u; }
 # Runs "$@" with the time limit; prints "seconds status" (status 124: stopped).
 timed() {
   local out=$1 start end status
@@ -125,7 +128,11 @@ for phrase in "${phrases[@]}"; do
   normalise <"$work/an.raw" >"$work/an"
   ten_ms=$(PERMUTAPAROLE_DICT=/usr/share/dict/italian best_of "$work/ten" "$program" --anagrammi "$phrase")
   same="an:DIFFERENT"
-  cmp -s "$work/cl" "$work/an" && same="an:same"
+  if ((an_ms >= timeout_s * 1000)); then
+    same="an:timeout"
+  elif cmp -s "$work/cl" "$work/an"; then
+    same="an:same"
+  fi
   printf '%-40s %7d %10s %9d %8s %9d %9s %s\n' "$phrase" "${#letters}" "$ours_ms" "$(wc -l <"$work/cl")" \
     "$an_ms" "$(wc -l <"$work/an")" "$ten_ms" "$same"
 done
