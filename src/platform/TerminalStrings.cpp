@@ -86,6 +86,13 @@ TerminalStrings::TerminalStrings(const char* termType, int out, bool utf8,
   TERMINAL* mine = cur_term;
   Load(withColors);
   LoadKeys(name);
+  // kitty and rxvt-unicode change the cursor's shape with DECSCUSR, as
+  // xterm does, though their entries have no Ss: without it the cursor of
+  // the insert mode would be a block there.
+  const std::string_view type = name;
+  if (shapes[0].empty() && (type == "xterm-kitty" || type.starts_with("rxvt-unicode"))) {
+    for (int n = 0; n < 7; ++n) shapes[n] = "\x1b[" + std::to_string(n) + " q";
+  }
   // A generic type (no real terminal behind it) or a hard-copy one cannot
   // show a screen either.
   const bool generic = Flag("gn") || Flag("hc");
