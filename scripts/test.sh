@@ -39,11 +39,14 @@ fi
 # (-D_FORTIFY_SOURCE=2 -O2 and the hardening ones), the tests too, and
 # warnings as errors: fortified glibc warns of results left unread
 # (fchownat, link) that no other build sees.
+# The hardening as debian/rules asks for it.
 echo "Compilazione con le opzioni di Debian (dpkg-buildflags)..." >&2
+export DEB_BUILD_MAINT_OPTIONS=hardening=+all
 cmake -S "$repo" -B "$repo/build/debian-flags" -G Ninja -DCMAKE_BUILD_TYPE=None \
   -DPP_WARNINGS_AS_ERRORS=ON -DCMAKE_CXX_FLAGS="$(dpkg-buildflags --get CPPFLAGS) $(dpkg-buildflags --get CXXFLAGS)" \
   -DCMAKE_EXE_LINKER_FLAGS="$(dpkg-buildflags --get LDFLAGS)" -DCMAKE_DISABLE_FIND_PACKAGE_benchmark=ON \
   --no-warn-unused-cli >/dev/null
+unset DEB_BUILD_MAINT_OPTIONS
 cmake --build "$repo/build/debian-flags" -j "$(nproc)" >/dev/null
 
 # BUILD_TESTING=OFF must neither look for GoogleTest nor need it: with the
