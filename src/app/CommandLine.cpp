@@ -52,8 +52,7 @@ constexpr Option kOptions[] = {
     {"senza-nomi", no_argument, kNoNames, nullptr, "con --anagrammi: senza nomi propri"},
     {"con-parole-della-frase", no_argument, kPhraseWords, nullptr,
      "con --anagrammi: anche le parole di FRASE"},
-    {"parole", required_argument, kWords, "FRASE",
-     "scrive le parole che si compongono con FRASE"},
+    {"parole", required_argument, kWords, "FRASE", "scrive le parole che si compongono con FRASE"},
     {"help", no_argument, kHelp, nullptr, "mostra questo aiuto ed esce"},
     {"version", no_argument, kVersion, nullptr, "mostra la versione ed esce"},
 };
@@ -215,7 +214,8 @@ CommandLineAnswer Decide(Asked asked, const std::vector<std::string>& operands) 
   if (action == CommandLineAction::RunProgram || action == CommandLineAction::OpenFile)
     return answer;
   answer.phrase = NormalizePhrase(asked.phrase);
-  if (answer.phrase.empty()) return Refused("la frase non contiene lettere: '" + asked.phrase + "'");
+  if (answer.phrase.empty())
+    return Refused("la frase non contiene lettere: '" + asked.phrase + "'");
   if (answer.phrase.size() > static_cast<std::size_t>(kMaxPhraseLength))
     return Refused(std::string("la frase è troppo lunga (più di 120 caratteri)"_cp850));
   return answer;

@@ -23,8 +23,7 @@ struct StartFile {
 // Reads the file given ("LISTA.ANA", or "LISTA": the name matched as the
 // file name entry matches it, in any case); why it cannot be read
 // otherwise, in code page 850 ("File non valido").
-std::optional<std::string> ReadStartFile(Folder& folder, const std::string& given,
-                                         StartFile& file);
+std::optional<std::string> ReadStartFile(Folder& folder, const std::string& given, StartFile& file);
 // The loaded file's screen with file, as after "Carica un file".
 Route OpenStartFile(Program& p, StartFile file);
 // The phrase screen with phrase (normalized), as after "Nuova frase".

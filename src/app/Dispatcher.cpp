@@ -1,8 +1,7 @@
 // SPDX-License-Identifier: MIT
-#include "app/Screens.h"
-
 #include <functional>
 
+#include "app/Screens.h"
 #include "core/ErrorReport.h"
 #include "core/Program.h"
 #include "files/AnaFlows.h"
@@ -104,16 +103,20 @@ void RunProgram(Program& p) {
 }
 
 void RunProgramFrom(Program& p, const std::function<Route(Program&)>& start) {
-  RunScreens(p, [&p, &start]() -> Route {
-    // Work another run left unsaved is seen to first: the recovery screen
-    // then leads on as always.
-    const ScreenId next = StartUp(p);
-    return next == ScreenId::MainMenu ? start(p) : Route(next);
-  }, ScreenId::StartUp);
+  RunScreens(
+      p,
+      [&p, &start]() -> Route {
+        // Work another run left unsaved is seen to first: the recovery screen
+        // then leads on as always.
+        const ScreenId next = StartUp(p);
+        return next == ScreenId::MainMenu ? start(p) : Route(next);
+      },
+      ScreenId::StartUp);
 }
 
 void RunScreens(Program& p, ScreenId first, ScreenId from) {
-  RunScreens(p, [first] { return Route(first); }, from);
+  RunScreens(
+      p, [first] { return Route(first); }, from);
 }
 
 void RunScreens(Program& p, const std::function<Route()>& first, ScreenId from) {

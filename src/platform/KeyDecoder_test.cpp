@@ -429,8 +429,8 @@ TEST(KeyDecoder, DeviceAttributesAnswer) {
 // (which ncurses' entries for st do not list). A type whose entry is not
 // installed is left out.
 TEST(KeyDecoder, EachTerminalsEntryDecodes) {
-  for (const char* type : {"st-256color", "xterm-kitty", "rxvt-unicode-256color",
-                           "xterm-256color", "tmux-256color", "linux"}) {
+  for (const char* type : {"st-256color", "xterm-kitty", "rxvt-unicode-256color", "xterm-256color",
+                           "tmux-256color", "linux"}) {
     int err = 0;
     if (setupterm(type, STDOUT_FILENO, &err) != OK) continue;
     del_curterm(cur_term);

@@ -128,7 +128,9 @@ TEST(TerminalOptions, CursorColourWhereTheQuestionWentUnanswered) {
 // NO_COLOR set to anything but the empty text turns colours off.
 TEST(TerminalOptions, NoColor) {
   const auto env = [](const char* value) {
-    return [value](const char* name) { return std::string_view(name) == "NO_COLOR" ? value : nullptr; };
+    return [value](const char* name) {
+      return std::string_view(name) == "NO_COLOR" ? value : nullptr;
+    };
   };
   EXPECT_TRUE(ColorsWanted(env(nullptr)));
   EXPECT_TRUE(ColorsWanted(env("")));

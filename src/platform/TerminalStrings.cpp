@@ -67,8 +67,8 @@ std::string ByOne(const std::string& one, const std::string& param) {
 
 }  // namespace
 
-TerminalStrings::TerminalStrings(const char* termType, int out, bool utf8,
-                                 std::string_view codeset, bool withColors) {
+TerminalStrings::TerminalStrings(const char* termType, int out, bool utf8, std::string_view codeset,
+                                 bool withColors) {
   const char* name = termType != nullptr ? termType : std::getenv("TERM");
   if (name == nullptr || *name == '\0')
     throw std::runtime_error("la variabile TERM non \u00e8 impostata.");
@@ -80,8 +80,7 @@ TerminalStrings::TerminalStrings(const char* termType, int out, bool utf8,
     set_curterm(before);
     // 1: a hard-copy terminal; otherwise the type is not in the database.
     if (status == 1) throw std::runtime_error(cannotDraw);
-    throw std::runtime_error(std::string("tipo di terminale sconosciuto (TERM=") +
-                             name + ").");
+    throw std::runtime_error(std::string("tipo di terminale sconosciuto (TERM=") + name + ").");
   }
   TERMINAL* mine = cur_term;
   Load(withColors);
@@ -180,11 +179,11 @@ void TerminalStrings::LoadColors() {
 // Delete and Insert as its own entry (st.info) says: they follow the entry's.
 void TerminalStrings::LoadKeys(std::string_view type) {
   static const std::pair<const char*, Key> kKeyCaps[] = {
-      {"kcuu1", keys::kUp},        {"kcud1", keys::kDown}, {"kcub1", keys::kLeft},
-      {"kcuf1", keys::kRight},     {"khome", keys::kHome}, {"kend", keys::kEnd},
-      {"kich1", keys::kIns},       {"kdch1", keys::kDel},  {"kpp", keys::kPgUp},
-      {"knp", keys::kPgDn},        {"kf1", keys::kF1},     {"kf2", keys::kF2},
-      {"kf3", keys::kF3},          {"kcbt", keys::kShiftTab}, {"kLFT5", keys::kCtrlLeft},
+      {"kcuu1", keys::kUp},       {"kcud1", keys::kDown},    {"kcub1", keys::kLeft},
+      {"kcuf1", keys::kRight},    {"khome", keys::kHome},    {"kend", keys::kEnd},
+      {"kich1", keys::kIns},      {"kdch1", keys::kDel},     {"kpp", keys::kPgUp},
+      {"knp", keys::kPgDn},       {"kf1", keys::kF1},        {"kf2", keys::kF2},
+      {"kf3", keys::kF3},         {"kcbt", keys::kShiftTab}, {"kLFT5", keys::kCtrlLeft},
       {"kRIT5", keys::kCtrlRight}};
   keys.clear();
   for (const auto& [name, key] : kKeyCaps) {

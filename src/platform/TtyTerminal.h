@@ -90,9 +90,9 @@ class TtyTerminal : public Terminal {
   TerminalOptions options_;
   std::string keypadNormal_;  // terminfo rmkx
   CursorColorSequences cursorColor_;
-  bool progressiveKeys_ = false;  // the progressive keyboard protocol is pushed
-  bool otherKeysSent_ = false;   // modifyOtherKeys is on
-  bool answersSettled_ = false;  // the device attributes were answered
+  bool progressiveKeys_ = false;     // the progressive keyboard protocol is pushed
+  bool otherKeysSent_ = false;       // modifyOtherKeys is on
+  bool answersSettled_ = false;      // the device attributes were answered
   bool cursorColorGuessed_ = false;  // OSC 12 sent with no answer to the question
   int rowsAtStart_ = 0, colsAtStart_ = 0;
   int rowsAsked_ = 0, colsAsked_ = 0;  // 0: no size was asked for

@@ -35,8 +35,7 @@ class PaintingScriptedTerminal : public ScriptedTerminal {
   // single-byte charset codeset (or ASCII, for "ANSI_X3.4-1968").
   // withColors false: painted as with NO_COLOR set.
   explicit PaintingScriptedTerminal(const char* termType = "xterm-256color", bool utf8 = true,
-                                    const char* codeset = "ANSI_X3.4-1968",
-                                    bool withColors = true);
+                                    const char* codeset = "ANSI_X3.4-1968", bool withColors = true);
 
   // Bytes painted since the start.
   long long BytesWritten() const { return output_.Size(); }
