@@ -1,4 +1,6 @@
 // SPDX-License-Identifier: MIT
+#include <functional>
+
 #include "app/Screens.h"
 #include "core/ErrorReport.h"
 #include "core/Program.h"
@@ -104,9 +106,26 @@ void RunProgram(Program& p) {
   RunScreens(p, ScreenId::StartUp);
 }
 
+void RunProgramFrom(Program& p, const std::function<Route(Program&)>& start) {
+  RunScreens(
+      p,
+      [&p, &start]() -> Route {
+        // Work another run left unsaved is seen to first: the recovery screen
+        // then leads on as always.
+        const ScreenId next = StartUp(p);
+        return next == ScreenId::MainMenu ? start(p) : Route(next);
+      },
+      ScreenId::StartUp);
+}
+
 void RunScreens(Program& p, ScreenId first, ScreenId from) {
+  RunScreens(
+      p, [first] { return Route(first); }, from);
+}
+
+void RunScreens(Program& p, const std::function<Route()>& first, ScreenId from) {
   try {
-    for (Route route = first; route.next != ScreenId::End;) {
+    for (Route route = first(); route.next != ScreenId::End;) {
       const ScreenId id = route.next;
       route = Run(p, std::move(route), from);
       from = id;

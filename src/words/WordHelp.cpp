@@ -257,6 +257,12 @@ std::shared_ptr<AnagramSearch> WordHelp::Anagrams(Folder& folder) {
   return anagrams_;
 }
 
+std::shared_ptr<const AnagramIndex> WordHelp::SharedIndex(Folder& folder) {
+  EnsureLists(folder, true);
+  if (!dictionaryPresent_ && userWords_ == 0) return nullptr;
+  return Index();
+}
+
 WordPanelContent WordHelp::Compute(Folder& folder, const WordPanelQuery& query) {
   const bool readAnew = EnsureLists(folder, query.refreshUserWords);
   if (!ranker_) {

@@ -137,6 +137,11 @@ class WordHelp {
   // is no word at all. The caller shares it: it stays whole with its words
   // even when a later call reads other lists.
   std::shared_ptr<AnagramSearch> Anagrams(Folder& folder);
+  // The index of the words as they are now (the lists read as for
+  // Anagrams), for a query of the caller's own on its own thread; nothing
+  // when there is no word at all.
+  std::shared_ptr<const AnagramIndex> SharedIndex(Folder& folder);
+
   // The view (F3) started its search on residue: once that search has
   // ended by itself, its best two are the panel's completion rows for the
   // same residue.

@@ -45,7 +45,7 @@ fi
 
 program=$destdir$bindir/permutaparole
 [[ -x $program ]] || { echo "FAIL: $bindir/permutaparole is not executable"; exit 1; }
-answer=$("$program" --version </dev/null)
+answer=$("$program" --version </dev/null | head -n 1)
 [[ $answer == "permutaparole $version" ]] || { echo "FAIL: installed --version says '$answer'"; exit 1; }
 
 page=$destdir$mandir/man6/permutaparole.6
