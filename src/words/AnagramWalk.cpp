@@ -169,9 +169,8 @@ void AnagramWalk::Search(LetterCounts& residue, std::uint64_t hash, std::size_t 
     if (!Affordable(fit.cost, residue.total - fit.length, place)) {
       ++pruned_;
       if (first) continue;
-      const std::size_t next = std::min(end, c_.FirstNotLonger(place, fit.length - 1));
-      steps_ -= static_cast<long long>(next - pos - 1);
-      pos = next - 1;
+      // (Still counted as steps: a limit of steps keeps its time.)
+      pos = std::min(end, c_.FirstNotLonger(place, fit.length - 1)) - 1;
       continue;
     }
     // Most candidates fail here: the test stays in the loop.
