@@ -159,7 +159,7 @@ void LayOut(const AnagramIndex& index, const std::vector<std::pair<int, AnagramC
     AnagramCandidate& c = out.candidates[k];
     c = sorted[k].second;
     const AnagramIndex::Group& g = index.Groups()[c.group];
-    out.fits[k] = AnagramFit{g.shape, g.length};
+    out.fits[k] = AnagramFit{g.shape, g.length, static_cast<std::uint8_t>(std::min(c.cost, 255u))};
     c.hash = g.hash;
     c.letters = static_cast<std::uint32_t>(out.letters.size());
     out.letters += index.Store().Word(index.FirstWordOf(g));
@@ -180,14 +180,6 @@ void IndexLengths(AnagramCandidates& out) {
     }
   }
   out.maxLength = out.longestFrom[0];
-  out.cheapestFrom[26] = 0;
-  std::uint32_t cheapest = UINT32_MAX;
-  for (int r = 25; r >= 0; --r) {
-    for (std::uint32_t pos = out.bucketStart[r]; pos < out.bucketStart[r + 1]; ++pos) {
-      cheapest = std::min(cheapest, out.candidates[pos].cost);
-    }
-    out.cheapestFrom[r] = cheapest == UINT32_MAX ? 0 : cheapest;
-  }
   const std::size_t stride = static_cast<std::size_t>(out.maxLength) + 1;
   out.notLonger.assign(static_cast<std::size_t>(out.letterCount) * stride, 0);
   for (int r = 0; r < out.letterCount; ++r) {
@@ -195,6 +187,53 @@ void IndexLengths(AnagramCandidates& out) {
     for (int n = out.maxLength; n >= 0; --n) {
       while (pos < out.bucketStart[r + 1] && out.fits[pos].length > n) ++pos;
       out.notLonger[static_cast<std::size_t>(r) * stride + static_cast<std::size_t>(n)] = pos;
+    }
+  }
+}
+
+// The cheapest k candidates of the buckets from each place on whose
+// lengths add up to n, for every k and n up to letters (the residue's).
+void IndexCosts(int letters, AnagramCandidates& out) {
+  constexpr std::uint16_t kNone = AnagramCandidates::kNoWords;
+  const int minLength = std::max(out.minLength, 1);
+  out.mostLetters = letters;
+  out.mostWords = letters / minLength;
+  const std::size_t n1 = static_cast<std::size_t>(letters) + 1;
+  const std::size_t k1 = static_cast<std::size_t>(out.mostWords) + 1;
+  const std::size_t places = static_cast<std::size_t>(std::max(out.letterCount, 1));
+  out.cheapestWords.assign(places * k1 * n1, kNone);
+  out.fewestWords.assign(places * n1, 0);
+  // The cheapest candidate of each length in the buckets from place on.
+  std::vector<std::uint16_t> ofLength(static_cast<std::size_t>(out.maxLength) + 1, kNone);
+  std::vector<int> lengths;  // those that have one, shortest first
+  for (int r = out.letterCount - 1; r >= 0; --r) {
+    for (std::uint32_t pos = out.bucketStart[r]; pos < out.bucketStart[r + 1]; ++pos) {
+      std::uint16_t& cheapest = ofLength[out.fits[pos].length];
+      cheapest = std::min<std::uint16_t>(cheapest, out.fits[pos].cost);
+    }
+    lengths.clear();
+    for (int len = 1; len <= out.maxLength; ++len) {
+      if (ofLength[static_cast<std::size_t>(len)] != kNone) lengths.push_back(len);
+    }
+    std::uint16_t* f = out.cheapestWords.data() + static_cast<std::size_t>(r) * k1 * n1;
+    std::uint16_t* fewest = out.fewestWords.data() + static_cast<std::size_t>(r) * n1;
+    f[0] = 0;
+    for (std::size_t k = 1; k < k1; ++k) {
+      const std::uint16_t* before = f + (k - 1) * n1;
+      std::uint16_t* now = f + k * n1;
+      const int top = std::min<int>(letters, static_cast<int>(k) * out.maxLength);
+      for (int n = static_cast<int>(k) * minLength; n <= top; ++n) {
+        std::uint16_t best = kNone;
+        for (const int len : lengths) {
+          if (len > n) break;
+          const std::uint16_t rest = before[n - len];
+          if (rest == kNone) continue;
+          best = std::min<std::uint16_t>(
+              best, static_cast<std::uint16_t>(rest + ofLength[static_cast<std::size_t>(len)]));
+        }
+        now[n] = best;
+        if (best != kNone && fewest[n] == 0) fewest[n] = static_cast<std::uint16_t>(k);
+      }
     }
   }
 }
@@ -220,5 +259,6 @@ bool PrepareCandidates(const AnagramIndex& index, const LetterCounts& residue,
   OrderLetters(residue, holding, out);
   LayOut(index, SortCandidates(index, out), out);
   IndexLengths(out);
+  IndexCosts(residue.total, out);
   return true;
 }

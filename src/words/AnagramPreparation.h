@@ -31,6 +31,7 @@ struct AnagramCandidate {
 struct AnagramFit {
   LetterShape shape;
   std::uint8_t length = 0;
+  std::uint8_t cost = 0;  // the candidate's, at most 255
 };
 
 struct AnagramCandidates {
@@ -54,9 +55,30 @@ struct AnagramCandidates {
   // The longest candidate in the buckets from each place on: every word
   // still to come is in one of them.
   int longestFrom[27] = {};
-  // ... and the cost of the cheapest of them: every word still to come
-  // costs at least that.
-  std::uint32_t cheapestFrom[27] = {};
+  // The least the words still to come can cost: for the buckets from a
+  // place on, k of their candidates whose lengths add up to n letters cost
+  // at least CheapestWords(place, k, n) in all (kNoWords: no k of them
+  // are that long together). Long residues are used up by few long words,
+  // and long words are rare: this is what leaves out most of the branches
+  // that cannot beat the best found so far.
+  static constexpr std::uint16_t kNoWords = UINT16_MAX;
+  int mostWords = 0;    // k of the table: up to the residue's letters / minLength
+  int mostLetters = 0;  // n of the table: up to the residue's letters
+  std::vector<std::uint16_t> cheapestWords;
+  // ... and with no count of words asked for, the fewest candidates from
+  // a place on whose lengths add up to n (0: none do), with what they cost
+  // at least: the anagram's rank can be no better.
+  std::vector<std::uint16_t> fewestWords;
+  std::uint16_t CheapestWords(int place, std::size_t k, int n) const {
+    if (k > static_cast<std::size_t>(mostWords)) return kNoWords;
+    return cheapestWords[(static_cast<std::size_t>(place) * (static_cast<std::size_t>(mostWords) + 1) +
+                          k) * (static_cast<std::size_t>(mostLetters) + 1) +
+                         static_cast<std::size_t>(n)];
+  }
+  int FewestWords(int place, int n) const {
+    return fewestWords[static_cast<std::size_t>(place) * (static_cast<std::size_t>(mostLetters) + 1) +
+                       static_cast<std::size_t>(n)];
+  }
 
   // The candidate whose letters hash to hash, or -1 (a flat table: one probe).
   std::int32_t OfHash(std::uint64_t hash) const {

@@ -116,7 +116,7 @@ void AnagramWalk::LastWord(const LetterCounts& residue, std::uint64_t hash, std:
   const std::int32_t pos = c_.OfHash(hash);
   if (pos < 0 || static_cast<std::size_t>(pos) < start) return;
   const AnagramCandidate& c = c_.candidates[static_cast<std::size_t>(pos)];
-  if (!Affordable(c.cost, 0, 1, 0)) {
+  if (!Affordable(c.cost, 0, 0)) {
     ++pruned_;
     return;
   }
@@ -163,13 +163,21 @@ void AnagramWalk::Search(LetterCounts& residue, std::uint64_t hash, std::size_t 
       if (pos >= end) break;
       ++steps_;
     }
-    // Most candidates fail here: the test stays in the loop.
     const AnagramFit& fit = c_.fits[pos];
+    // Too dear, with the cheapest words that could follow: so is the rest
+    // of its length (the cheapest come first), which is left out at once.
+    if (!Affordable(fit.cost, residue.total - fit.length, place)) {
+      ++pruned_;
+      if (first) continue;
+      // (Still counted as steps: a limit of steps keeps its time.)
+      pos = std::min(end, c_.FirstNotLonger(place, fit.length - 1)) - 1;
+      continue;
+    }
+    // Most candidates fail here: the test stays in the loop.
     if (!exact && residue.total > fit.length && residue.total - fit.length < c_.minLength) continue;
     const std::uint32_t misses = ShapeMisses(fit.shape, shape);
     if (misses != 0 && misses != kManyBit) continue;
-    if (Try(pos, misses != 0, residue, hash, shape, wordsLeft, c_.longestFrom[place],
-            c_.cheapestFrom[place]) &&
+    if (Try(pos, misses != 0, residue, hash, shape, wordsLeft) &&
         ShouldStop())
       return;
   }
@@ -182,16 +190,11 @@ void AnagramWalk::Search(LetterCounts& residue, std::uint64_t hash, std::size_t 
 }
 
 bool AnagramWalk::Try(std::size_t pos, bool countLetters, LetterCounts& residue, std::uint64_t hash,
-                      const LetterShape& shape, int wordsLeft, int longestRest,
-                      std::uint32_t cheapestRest) {
+                      const LetterShape& shape, int wordsLeft) {
   const AnagramCandidate& c = c_.candidates[pos];
   if (countLetters &&
       !index_.Store().Fits(index_.FirstWordOf(index_.Groups()[c.group]), residue, shape))
     return false;
-  if (!Affordable(c.cost, residue.total - c_.fits[pos].length, longestRest, cheapestRest)) {
-    ++pruned_;
-    return false;
-  }
   const std::string_view word = c_.Letters(pos);
   for (const char ch : word) residue.Remove(ch - 'A');
   chosen_.push_back(pos);

@@ -91,24 +91,28 @@ class AnagramWalk {
   // the letters are counted.
   [[gnu::always_inline]] inline bool Try(std::size_t pos, bool countLetters, LetterCounts& residue,
                                          std::uint64_t hash, const LetterShape& shape,
-                                         int wordsLeft, int longestRest,
-                                         std::uint32_t cheapestRest);
+                                         int wordsLeft);
   void LastWord(const LetterCounts& residue, std::uint64_t hash, std::size_t start);
   bool ShouldStop();
   // Whether a word of wordCost, rest letters left after it, can still give
-  // an anagram the sink keeps. The rest takes the words still to count
-  // (without an exact count of words, at least one word of longestRest
-  // letters, the longest of the buckets still to come, for each
-  // longestRest letters), each costing at least cheapestRest.
-  bool Affordable(std::uint32_t wordCost, int rest, int longestRest,
-                  std::uint32_t cheapestRest) const {
+  // an anagram the sink keeps: the rest takes the words still to count
+  // (without an exact count of words, the fewest that can be so long
+  // together), from the buckets from place on, at their cheapest.
+  bool Affordable(std::uint32_t wordCost, int rest, int place) const {
     if (!run_->onlyKept) return true;
-    const int longest = std::max(longestRest, 1);
-    const std::size_t after = rest == 0 ? 0
-                              : run_->exact
-                                  ? run_->wordsInAll - chosen_.size() - 1
-                                  : static_cast<std::size_t>((rest + longest - 1) / longest);
-    return RankKey(chosen_.size() + 1 + after, cost_ + wordCost + after * cheapestRest) <= bound_;
+    std::size_t after = 0;
+    std::uint32_t restCost = 0;
+    if (rest > 0) {
+      if (run_->exact) {
+        if (run_->wordsInAll <= chosen_.size() + 1) return false;
+        after = run_->wordsInAll - chosen_.size() - 1;
+      } else {
+        after = c_.FewestWords(place, rest);
+      }
+      restCost = c_.CheapestWords(place, after, rest);
+      if (restCost == AnagramCandidates::kNoWords) return false;
+    }
+    return RankKey(chosen_.size() + 1 + after, cost_ + wordCost + restCost) <= bound_;
   }
   void Emit();
   // Counts the anagrams the chosen groups give when none could be kept;
