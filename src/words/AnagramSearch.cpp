@@ -65,7 +65,7 @@ FirstPage SearchFirstPage(AnagramEngine& engine, const LetterCounts& residue,
   AnagramLimits byCounts = limits;
   byCounts.onlyKept = true;
   byCounts.deepFirst = false;
-  byCounts.steps = std::min(limits.steps, kProofSteps);
+  byCounts.steps = std::min(limits.steps, ProofSteps(residue.total));
   page.end = engine.Run(residue, filters, byCounts, stop, *proof).end;
   if (page.end == AnagramEnd::Cancelled) return page;
   page.best = proof->Best();

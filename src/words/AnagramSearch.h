@@ -38,9 +38,16 @@ constexpr std::size_t kFirstPool = 3 * kFirstAnagrams;
 // best found so far (good anagrams at once, better ones as they come),
 // within this many steps of each walk; then, unless that proved the page,
 // the search by counts of words from the fewest, seeded with them, within
-// kProofSteps of each walk: when it ends, the page can no longer change.
+// ProofSteps of each walk: when it ends, the page can no longer change.
+// Up to kProvenLetters the proof mostly ends within its steps, and is
+// worth a second of the machine; beyond, it seldom does, and gets less.
 constexpr long long kQuickSteps = 3'000'000;
-constexpr long long kProofSteps = 60'000'000;
+constexpr int kProvenLetters = 40;
+constexpr long long kProofSteps = 200'000'000;
+constexpr long long kLongProofSteps = 40'000'000;
+constexpr long long ProofSteps(int letters) {
+  return letters <= kProvenLetters ? kProofSteps : kLongProofSteps;
+}
 // Then the count, for a number read once: on at most kCountThreads walks,
 // up to kCountedAnagrams ("oltre N" beyond) within kCountSteps of each.
 constexpr int kCountThreads = 2;
