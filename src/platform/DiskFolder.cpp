@@ -193,6 +193,32 @@ constexpr int kTempAttempts = 100;
 // the program's leftovers from a user's file that happens to be called so.
 constexpr mode_t kTempMode = S_ISVTX | S_IRUSR | S_IWUSR;
 
+// The mode says whose a temporary file is until it takes its place, which
+// gives it its final mode before the rename: the time it was last written
+// says so on every step. Its nanoseconds are these, which a file written
+// at a moment of its own has once in a thousand million; its status changes
+// follow within seconds (the sync, the owner and the mode), where a file
+// renamed later, by a user, has its status changed then.
+constexpr long kTempTimeMark = 271828182;
+constexpr long kTempMarkedSeconds = 60;
+
+// The file's last write set to now, with the mark for nanoseconds.
+static int MarkTemp(int fd) {
+  timespec now{};
+  ::clock_gettime(CLOCK_REALTIME, &now);
+  now.tv_nsec = kTempTimeMark;
+  const timespec times[2] = {{0, UTIME_OMIT}, now};
+  return ::futimens(fd, times) == 0 ? 0 : LastError();
+}
+
+// Whether a file's times say it is a temporary file of the program's,
+// whatever step of its writing its program was killed at.
+static bool MarkedTemp(const struct stat& st) {
+  if (st.st_mtim.tv_nsec != kTempTimeMark) return false;
+  const long changedAfter = static_cast<long>(st.st_ctim.tv_sec - st.st_mtim.tv_sec);
+  return changedAfter >= 0 && changedAfter <= kTempMarkedSeconds;
+}
+
 int DiskFolder::WriteTemp(std::string_view bytes, std::string& temp) {
   temp.clear();
   if (openError_) return openError_;
@@ -217,6 +243,7 @@ int DiskFolder::WriteTemp(std::string_view bytes, std::string& temp) {
     // part in it.
     if (::fchmod(fd.get(), kTempMode) != 0) return LastError();
     if (const int err = WriteAll(fd.get(), bytes)) return errors::FromErrno(err);
+    if (const int err = MarkTemp(fd.get())) return err;
     if (const int err = SyncFd(fd.get())) return err;
     return fd.Close();
   }
@@ -257,7 +284,8 @@ void DiskFolder::RemoveLeftovers() {
     if (::kill(static_cast<pid_t>(owner), 0) == 0 || errno != ESRCH) continue;
     struct stat st {};
     if (fstatat(dirFd_, d->d_name, &st, AT_SYMLINK_NOFOLLOW) != 0 || !S_ISREG(st.st_mode)) continue;
-    if ((st.st_mode & 07777) != kTempMode) continue;  // not one the program made
+    // Not one the program made: neither its first mode nor its mark.
+    if ((st.st_mode & 07777) != kTempMode && !MarkedTemp(st)) continue;
     unlinkat(dirFd_, d->d_name, 0);
   }
   closedir(dir);
