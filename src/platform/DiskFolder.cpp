@@ -155,6 +155,13 @@ int DiskFolder::Lookup(const std::string& name, FolderEntry& found) {
   return 0;
 }
 
+bool DiskFolder::HoldsOtherThanAFile(const std::string& name) {
+  if (IsBadName(name) || openError_) return false;
+  struct stat st {};
+  if (::fstatat(dirFd_, cp850::ToUtf8(name).c_str(), &st, AT_SYMLINK_NOFOLLOW) != 0) return false;
+  return !S_ISREG(st.st_mode) && !S_ISLNK(st.st_mode);
+}
+
 std::string DiskFolder::Path() {
   return cp850::FromUtf8Shown(shown_);
 }

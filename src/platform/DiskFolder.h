@@ -31,6 +31,7 @@ class DiskFolder : public Folder {
   // or a link (or whose time is wanted) costs a status call.
   int List(std::vector<FolderEntry>& out, const NameFilter& wanted, EntryTimes times) override;
   int Lookup(const std::string& name, FolderEntry& found) override;
+  bool HoldsOtherThanAFile(const std::string& name) override;
   std::string Path() override;
   int Read(const std::string& name, std::string& bytes, std::size_t limit) override;
   int WriteTemp(std::string_view bytes, std::string& temp) override;

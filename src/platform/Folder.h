@@ -44,6 +44,10 @@ class Folder {
     found = entries.front();
     return 0;
   }
+  // Whether something other than a plain file or a link has exactly this
+  // name (a directory, a fifo, a device): a name taken, by nothing the
+  // program can read.
+  virtual bool HoldsOtherThanAFile(const std::string& /*name*/) { return false; }
   // The folder's path, code page 850.
   virtual std::string Path() = 0;
   // Reads at most limit bytes of a plain file into bytes (a longer file
