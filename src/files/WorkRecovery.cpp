@@ -123,7 +123,9 @@ RecoveryRecord RecordOfWork(const Program& p) {
   r.listState = p.state.listState;
   r.fileSum = r.fileName.empty() ? 0 : Fnv1a64(p.state.fileContent);
   r.place = WorkPlace::PhraseScreen;
-  if (p.keeping.place == WorkPlace::Workbench) {
+  // A line the list holds already (the anagram just added, on the result
+  // screen) is kept as the list alone.
+  if (p.keeping.place == WorkPlace::Workbench && (p.bench.workLine.empty() || LineNotInList(p))) {
     r.place = WorkPlace::Workbench;
     r.bench = SnapshotOf(p.bench);
     r.bench.residueSorted = false;  // the green of a fresh sort is not kept

@@ -11,6 +11,7 @@
 #include <algorithm>
 #include <cerrno>
 #include <cstdio>
+#include <cstdlib>
 #include <ctime>
 
 #include "platform/ErrorNumbers.h"
@@ -72,6 +73,24 @@ DIR* OpenListing(int dirFd) {
   }
   return dir;
 }
+
+#ifdef PP_KILL_HOOK
+// For the crash tests, which must see a kill fall on every step of a
+// write: when PERMUTAPAROLE_KILL_AT_CALL is N, the program kills itself
+// (SIGKILL) just before the Nth system call of its writes that changes the
+// folder. Only a build with the tests has it (CMake defines PP_KILL_HOOK
+// there); a release does nothing here.
+void BeforeCall() {
+  static const long at = [] {
+    const char* value = std::getenv("PERMUTAPAROLE_KILL_AT_CALL");
+    return value ? std::atol(value) : 0L;
+  }();
+  static long calls = 0;
+  if (at > 0 && ++calls == at) ::raise(SIGKILL);
+}
+#else
+void BeforeCall() {}
+#endif
 
 }  // namespace
 
@@ -238,20 +257,28 @@ int DiskFolder::WriteTemp(std::string_view bytes, std::string& temp) {
     const std::string name = TempName(pid, attempt);
     // O_EXCL fails on anything of that name, a symbolic link included, so
     // nothing is ever written through one.
-    Fd fd(
-        ::openat(dirFd_, name.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0600));
+    BeforeCall();
+    // Created with the sticky bit, which the umask leaves alone: a kill
+    // right after the create leaves a file still told apart.
+    Fd fd(::openat(dirFd_, name.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC,
+                   kTempMode));
     if (!fd.ok()) {
       if (errno == EEXIST) continue;
       return LastError();
     }
     temp = name;
     temps_.insert(name);
-    // The mode is set apart from the creation, where the umask would take
+    // The mode is set again apart from the creation, where the umask took
     // part in it.
+    BeforeCall();
     if (::fchmod(fd.get(), kTempMode) != 0) return LastError();
+    BeforeCall();
     if (const int err = WriteAll(fd.get(), bytes)) return errors::FromErrno(err);
+    BeforeCall();
     if (const int err = MarkTemp(fd.get())) return err;
+    BeforeCall();
     if (const int err = SyncFd(fd.get())) return err;
+    BeforeCall();
     return fd.Close();
   }
   return errors::kFileExists;
@@ -291,8 +318,10 @@ void DiskFolder::RemoveLeftovers() {
     if (::kill(static_cast<pid_t>(owner), 0) == 0 || errno != ESRCH) continue;
     struct stat st {};
     if (fstatat(dirFd_, d->d_name, &st, AT_SYMLINK_NOFOLLOW) != 0 || !S_ISREG(st.st_mode)) continue;
-    // Not one the program made: neither its first mode nor its mark.
-    if ((st.st_mode & 07777) != kTempMode && !MarkedTemp(st)) continue;
+    // Not one the program made: neither its first mode (the sticky bit and
+    // the owner's bits at most, whatever the umask took) nor its mark.
+    const bool firstMode = (st.st_mode & 07777 & ~static_cast<mode_t>(S_IRWXU)) == S_ISVTX;
+    if (!firstMode && !MarkedTemp(st)) continue;
     unlinkat(dirFd_, d->d_name, 0);
   }
   closedir(dir);
@@ -301,6 +330,7 @@ void DiskFolder::RemoveLeftovers() {
 // Best effort: the rename or delete has happened whatever this gives, and
 // reporting it as failed would make the caller undo a change that is made.
 int DiskFolder::SyncFolder() {
+  BeforeCall();
   ::fsync(dirFd_);
   return 0;
 }
@@ -325,6 +355,7 @@ static bool UserMayWrite(const struct stat& st) {
 int DiskFolder::TakeTargetsPlace(const std::string& temp, const std::string& target,
                                  bool replacing) {
   if (!temps_.count(temp)) return 0;  // a file of the user's keeps what it has
+  BeforeCall();  // the mode (or the owner) given, on every path below
   if (!replacing) {
     return ::fchmodat(dirFd_, temp.c_str(), newFileMode_, 0) == 0 ? 0 : LastError();
   }
@@ -351,6 +382,7 @@ int DiskFolder::TakeTargetsPlace(const std::string& temp, const std::string& tar
   }
   // After the owner: a change of owner clears the set-id bits.
   const mode_t mode = S_ISREG(old.st_mode) ? (old.st_mode & 07777) : newFileMode_;
+  BeforeCall();
   return ::fchmodat(dirFd_, temp.c_str(), mode, 0) == 0 ? 0 : LastError();
 }
 
@@ -361,6 +393,7 @@ int DiskFolder::RenameNoReplace(const std::string& from, const std::string& to) 
   const std::string target = cp850::ToUtf8(to);
   if (const int err = TakeTargetsPlace(source, target, false)) return err;
   const int d = dirFd_;
+  BeforeCall();
   if (::renameat2(d, source.c_str(), d, target.c_str(), RENAME_NOREPLACE) == 0) {
     temps_.erase(source);
     return SyncFolder();
@@ -396,6 +429,7 @@ int DiskFolder::RenameReplace(const std::string& from, const std::string& to) {
   const std::string source = cp850::ToUtf8(from);
   const std::string target = cp850::ToUtf8(to);
   if (const int err = TakeTargetsPlace(source, target, true)) return err;
+  BeforeCall();
   if (::renameat(dirFd_, source.c_str(), dirFd_, target.c_str()) != 0) return LastError();
   temps_.erase(source);
   return SyncFolder();
@@ -405,6 +439,7 @@ int DiskFolder::Remove(const std::string& name) {
   if (IsBadName(name)) return errors::kBadFileName;
   if (openError_) return openError_;
   const std::string utf8 = cp850::ToUtf8(name);
+  BeforeCall();
   if (::unlinkat(dirFd_, utf8.c_str(), 0) != 0) return LastError();
   temps_.erase(utf8);
   return SyncFolder();
