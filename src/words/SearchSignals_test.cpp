@@ -7,11 +7,9 @@
 
 #include <gtest/gtest.h>
 
-#include <chrono>
 #include <filesystem>
 #include <fstream>
 #include <string>
-#include <thread>
 
 #include "support/WordFixture.h"
 #include "words/AnagramSearch.h"
@@ -28,6 +26,9 @@ unsigned long long BlockedBy(const std::string& task) {
   return 0;
 }
 
+// SigBlk of a thread the system is starting: all but SIGKILL and SIGSTOP.
+constexpr unsigned long long kAllButKillAndStop = 0xfffffffffffbfeffULL;
+
 bool Blocks(unsigned long long mask, int sig) {
   return (mask >> (sig - 1)) & 1ULL;
 }
@@ -37,15 +38,15 @@ TEST(SearchSignals, EverySearchThreadBlocksTheProgramsSignals) {
   AnagramSearch search(store, std::vector<std::uint8_t>(store.size(), 1));
   const std::string self = std::to_string(getpid());
   int seen = 0;
-  for (int round = 0; round < 50 && seen == 0; ++round) {
+  for (int round = 0; round < 500 && seen == 0; ++round) {
     search.Start(LetterCounts::Of("ROMAROMAMAREMAREMAREAMAROAMAROCANECANE"), {});
-    // Past the start of each thread, when the system blocks every signal.
-    std::this_thread::sleep_for(std::chrono::milliseconds(5));
     for (const auto& task : std::filesystem::directory_iterator("/proc/self/task")) {
       const std::string tid = task.path().filename().string();
       if (tid == self) continue;
       const unsigned long long mask = BlockedBy(tid);
       if (mask == 0 && !std::filesystem::exists(task.path())) continue;  // it ended meanwhile
+      // A thread still starting, while the system blocks every signal.
+      if (mask == kAllButKillAndStop) continue;
       ++seen;
       for (const int sig : {SIGWINCH, SIGINT, SIGTERM, SIGHUP, SIGTSTP, SIGCONT, SIGQUIT})
         EXPECT_TRUE(Blocks(mask, sig)) << "thread " << tid << ", signal " << sig;
