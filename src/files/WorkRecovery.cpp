@@ -201,6 +201,13 @@ std::vector<std::string> RecoveryFilesToLookAt(Program& p) {
   return names;
 }
 
+// The process number of a recovery file's name (at most ten digits).
+long NameNumber(const std::string& name) {
+  long n = 0;
+  for (const char c : std::string_view(name).substr(kRecoveryPrefix.size())) n = n * 10 + (c - '0');
+  return n;
+}
+
 // The ended work a file holds, if it is one: a file that went away meanwhile
 // or belongs to a copy still at work is none.
 std::optional<EndedWork> EndedWorkIn(Program& p, const std::string& name) {
@@ -208,6 +215,9 @@ std::optional<EndedWork> EndedWorkIn(Program& p, const std::string& name) {
   std::string bytes;
   const int err = p.folder.Read(name, bytes, kMaxRecoveryBytes);
   if (err == errors::kFileNotFound) return std::nullopt;
+  // A file that cannot be read may be a running copy's of another user:
+  // only one whose process number no process has is told and set aside.
+  if (err != 0 && StampOf(NameNumber(name)).started != 0) return std::nullopt;
   RecoveryRecord r;
   if (err != 0 || !ParseRecovery(bytes, r)) return EndedWork{name, std::nullopt};
   if (IsRunning(r.owner)) return std::nullopt;  // a copy of the program still at work
