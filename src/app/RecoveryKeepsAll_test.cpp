@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "files/AnaFile.h"
+#include "platform/DiskFolder.h"
 #include "platform/Key.h"
 #include "support/KeepingHarness.h"
 #include "screen/Cp850.h"
@@ -142,6 +143,25 @@ TEST(RecoveryKeepsAll, TheFilesThatWaitAfterTheOneOfferedAreCounted) {
   EXPECT_TRUE(h.terminal.EverShowed(13, "(ancora 1 dopo questo)"));
   EXPECT_EQ(h.Row(1), "         R E C U P E R O   D E L   L A V O R O");
   EXPECT_EQ(h.Row(13), "");
+}
+
+// A copy still at work holds the lock on its own file: its process number
+// may say nothing here (another process namespace), its work is left alone.
+TEST(RecoveryKeepsAll, AFileWhoseLockIsHeldIsARunningCopys) {
+  KeepingHarness h;
+  h.Write(kEndedFile, RecoveryBytes(EndedWorkRecord()));
+  DiskFolder other(h.path);
+  other.HoldLock(kEndedFile);
+  ASSERT_TRUE(h.Run());
+  EXPECT_EQ(h.Row(1), kMainMenuBanner);
+  EXPECT_TRUE(h.Exists(kEndedFile));
+  // Its copy ended: the lock went with it.
+  other.HoldLock({});
+  h.Keys({keys::kEnter});
+  ASSERT_TRUE(h.Run());
+  // Taken back, the work is this program's: its own file, its lock held.
+  ASSERT_TRUE(h.Kept());
+  EXPECT_TRUE(other.LockHeldElsewhere(h.Own()));
 }
 
 // One listing serves the count of the .ANA files and the look for the

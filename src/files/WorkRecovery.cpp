@@ -66,15 +66,22 @@ int WriteOwnFile(Program& p, const std::string& bytes) {
   int err = p.folder.WriteTemp(bytes, temp);
   if (!err) err = p.folder.RenameReplace(temp, name);
   if (err && !temp.empty()) p.folder.Remove(temp);
-  if (!err) k.fileName = name;
-  return err;
+  if (err) return err;
+  k.fileName = name;
+  // Held as long as this program runs: another start sees it at work,
+  // whatever its process number says there.
+  p.folder.HoldLock(name);
+  return 0;
 }
 
 void RemoveOwnFile(Program& p) {
   WorkKeeping& k = p.keeping;
   if (k.fileName.empty()) return;
   const int err = p.folder.Remove(k.fileName);
-  if (err == 0 || err == errors::kFileNotFound) k.fileName.clear();
+  if (err == 0 || err == errors::kFileNotFound) {
+    k.fileName.clear();
+    p.folder.HoldLock({});
+  }
   k.written.clear();
 }
 
@@ -220,7 +227,9 @@ std::optional<EndedWork> EndedWorkIn(Program& p, const std::string& name) {
   if (err != 0 && StampOf(NameNumber(name)).started != 0) return std::nullopt;
   RecoveryRecord r;
   if (err != 0 || !ParseRecovery(bytes, r)) return EndedWork{name, std::nullopt};
-  if (IsRunning(r.owner)) return std::nullopt;  // a copy of the program still at work
+  // A copy of the program still at work: it holds its file's lock (in
+  // another process namespace too), or its process runs.
+  if (p.folder.LockHeldElsewhere(name) || IsRunning(r.owner)) return std::nullopt;
   return EndedWork{name, r};
 }
 

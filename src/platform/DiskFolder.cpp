@@ -110,6 +110,7 @@ DiskFolder::DiskFolder(const std::string& path, std::string shown)
 }
 
 DiskFolder::~DiskFolder() {
+  if (heldFd_ >= 0) ::close(heldFd_);
   if (dirFd_ >= 0) ::close(dirFd_);
 }
 
@@ -443,6 +444,29 @@ int DiskFolder::Remove(const std::string& name) {
   if (::unlinkat(dirFd_, utf8.c_str(), 0) != 0) return LastError();
   temps_.erase(utf8);
   return SyncFolder();
+}
+
+// A shared lock: the program's own check of its own file (with an open of
+// its own) is refused just as another's.
+void DiskFolder::HoldLock(const std::string& name) {
+  if (heldFd_ >= 0) ::close(heldFd_);
+  heldFd_ = -1;
+  if (name.empty() || IsBadName(name) || openError_) return;
+  heldFd_ = ::openat(dirFd_, cp850::ToUtf8(name).c_str(),
+                     O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
+  if (heldFd_ >= 0 && ::flock(heldFd_, LOCK_SH | LOCK_NB) != 0) {
+    ::close(heldFd_);
+    heldFd_ = -1;
+  }
+}
+
+bool DiskFolder::LockHeldElsewhere(const std::string& name) {
+  if (IsBadName(name) || openError_) return false;
+  Fd fd(::openat(dirFd_, cp850::ToUtf8(name).c_str(),
+                 O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC));
+  if (!fd.ok()) return false;
+  if (::flock(fd.get(), LOCK_EX | LOCK_NB) == 0) return false;  // let go as fd closes
+  return errno == EWOULDBLOCK;
 }
 
 // How long another copy of the program may keep the lock before a change

@@ -38,6 +38,8 @@ class DiskFolder : public Folder {
   int RenameNoReplace(const std::string& from, const std::string& to) override;
   int RenameReplace(const std::string& from, const std::string& to) override;
   int Remove(const std::string& name) override;
+  void HoldLock(const std::string& name) override;
+  bool LockHeldElsewhere(const std::string& name) override;
   int LockChanges() override;
   void UnlockChanges() override;
 
@@ -59,5 +61,6 @@ class DiskFolder : public Folder {
   mode_t newFileMode_ = 0644;
   bool leftoversRemoved_ = false;
   bool locked_ = false;
+  int heldFd_ = -1;  // the file held by HoldLock
   std::set<std::string> temps_;  // this run's temporary files, UTF-8
 };
