@@ -11,8 +11,8 @@
 #include "files/AnaFile.h"
 #include "platform/DiskFolder.h"
 #include "platform/Key.h"
-#include "support/KeepingHarness.h"
 #include "screen/Cp850.h"
+#include "support/KeepingHarness.h"
 #include "support/ScreenTexts.h"
 
 namespace {
@@ -49,7 +49,8 @@ TEST(RecoveryKeepsAll, TheAnagramOfAResultScreenIsKeptUntilTheListHoldsIt) {
     const char* message;
   };
   for (const Case& c :
-       {Case{"partial", {Key::Char('m'), Key::Char('o'), keys::kEsc}, "MO", "Anagramma PARZIALE !!"},
+       {Case{
+            "partial", {Key::Char('m'), Key::Char('o'), keys::kEsc}, "MO", "Anagramma PARZIALE !!"},
         Case{"completed",
              {Key::Char('m'), Key::Char('o'), Key::Char('r'), Key::Char('a')},
              "MORA",

@@ -142,7 +142,8 @@ TEST(SaveFlows, AFolderFilledMeanwhileTakesNoFurtherFile) {
   EXPECT_FALSE(rig.Exists("ultimo.ana"));
   EXPECT_TRUE(rig.state().folderFull);
   EXPECT_EQ(rig.state().fileCount, 90);
-  EXPECT_TRUE(rig.terminal.EverShowed(17, "La cartella contiene attualmente 90 files di anagrammi"));
+  EXPECT_TRUE(
+      rig.terminal.EverShowed(17, "La cartella contiene attualmente 90 files di anagrammi"));
 }
 
 TEST(SaveFlows, SavingAFullListClosesIt) {

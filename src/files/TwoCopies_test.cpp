@@ -149,7 +149,8 @@ TEST(TwoCopiesSavingNewFiles, NeverPassTheFolderLimit) {
   for (int round = 0; round < kRounds; ++round) {
     SCOPED_TRACE("round " + std::to_string(round));
     TempDir dir;
-    for (int k = 1; k < kMaxFiles; ++k) dir.Write("f" + std::to_string(k) + ".ana", AnaFileBytes({kPhrase}));
+    for (int k = 1; k < kMaxFiles; ++k)
+      dir.Write("f" + std::to_string(k) + ".ana", AnaFileBytes({kPhrase}));
     int go[2];
     int answers[2];
     ASSERT_EQ(::pipe(go), 0);

@@ -356,7 +356,8 @@ static bool UserMayWrite(const struct stat& st) {
 int DiskFolder::TakeTargetsPlace(const std::string& temp, const std::string& target,
                                  bool replacing) {
   if (!temps_.count(temp)) return 0;  // a file of the user's keeps what it has
-  BeforeCall();  // the mode (or the owner) given, on every path below
+  // The mode (or the owner) is given on every path below.
+  BeforeCall();
   if (!replacing) {
     return ::fchmodat(dirFd_, temp.c_str(), newFileMode_, 0) == 0 ? 0 : LastError();
   }
@@ -452,8 +453,8 @@ void DiskFolder::HoldLock(const std::string& name) {
   if (heldFd_ >= 0) ::close(heldFd_);
   heldFd_ = -1;
   if (name.empty() || IsBadName(name) || openError_) return;
-  heldFd_ = ::openat(dirFd_, cp850::ToUtf8(name).c_str(),
-                     O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
+  heldFd_ =
+      ::openat(dirFd_, cp850::ToUtf8(name).c_str(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
   if (heldFd_ >= 0 && ::flock(heldFd_, LOCK_SH | LOCK_NB) != 0) {
     ::close(heldFd_);
     heldFd_ = -1;

@@ -61,6 +61,6 @@ class DiskFolder : public Folder {
   mode_t newFileMode_ = 0644;
   bool leftoversRemoved_ = false;
   bool locked_ = false;
-  int heldFd_ = -1;  // the file held by HoldLock
+  int heldFd_ = -1;              // the file held by HoldLock
   std::set<std::string> temps_;  // this run's temporary files, UTF-8
 };

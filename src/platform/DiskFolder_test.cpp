@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: MIT
 #include "platform/DiskFolder.h"
 
-#include <gtest/gtest.h>
 #include <fcntl.h>
+#include <gtest/gtest.h>
 #include <signal.h>
 #include <sys/stat.h>
 #include <sys/wait.h>

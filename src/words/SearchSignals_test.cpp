@@ -2,10 +2,9 @@
 // The threads of the whole-anagram search block the signals the program
 // handles: a resize or a Ctrl+C reaches only the thread that reads the
 // keys, whose handler's notes no search thread then writes.
+#include <gtest/gtest.h>
 #include <signal.h>
 #include <unistd.h>
-
-#include <gtest/gtest.h>
 
 #include <filesystem>
 #include <fstream>

@@ -79,8 +79,9 @@ bool WordHelp::RefreshUserWords(Folder& folder) {
     modified = userFile.modified;
   }
   // A directory or a fifo of that name is a PAROLE.TXT that cannot be read.
-  const bool notAFile = name.empty() && (folder.HoldsOtherThanAFile(kUserWordFile) ||
-                                         folder.HoldsOtherThanAFile(NameInLowerCase(kUserWordFile)));
+  const bool notAFile =
+      name.empty() && (folder.HoldsOtherThanAFile(kUserWordFile) ||
+                       folder.HoldsOtherThanAFile(NameInLowerCase(kUserWordFile)));
   if (name == userFileName_ && modified == userFileModified_ && notAFile == userFileUnreadable_)
     return false;
   userFileName_ = name;

@@ -105,8 +105,7 @@ int TempFilesAfterCleaning(const fs::path& folder) {
 // One kill: after delayUs, or (call > 0) at that system call of the
 // program's writes, when the program kills itself there (killedItself).
 Outcome OneKill(const std::string& program, const fs::path& folder, const Scenario& s, int delayUs,
-                bool& leftover, std::string& problem, long call = 0,
-                bool* killedItself = nullptr) {
+                bool& leftover, std::string& problem, long call = 0, bool* killedItself = nullptr) {
   fs::remove_all(folder);
   fs::create_directories(folder);
   if (!s.oldContent.empty()) WriteWhole(folder / s.file, s.oldContent);

@@ -114,7 +114,9 @@ void PasteStaysText(const std::string& program, const fs::path& folder) {
   for (const Case& c : {Case{"Ctrl+C", "\x03", 130}, Case{"Ctrl+\\", "\x1c", 131}}) {
     Running r = Start(program, folder);
     ReadQuiet(r.fd, 200, 5000);
-    SendKeys(r.fd, "\x1b[200~ab\x03\x1c\x1a" "cd\x1b[201~");
+    SendKeys(r.fd,
+             "\x1b[200~ab\x03\x1c\x1a"
+             "cd\x1b[201~");
     ReadQuiet(r.fd, 300, 3000);
     int status = 0;
     Check(StillRuns(r, status), std::string("a paste with ") + c.name + "'s byte: still running");
