@@ -105,6 +105,7 @@ double Step(int n, const std::vector<Key>& keys, int from, int coldFrom = 0) {
     term.busy = [coldFrom] { PlainListing(FolderOf(coldFrom)); };
   }
   Program program(term, folder, clock, ProgramFileFlows());
+  program.keeping = ProgramWorkKeeping();  // the start looks for ended work, as the program's does
   const Clock::time_point start = Clock::now();
   try {
     RunProgram(program);

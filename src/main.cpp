@@ -112,10 +112,12 @@ int main(int argc, char** argv) {
   } catch (const TerminalInterrupted& e) {
     // Closed window, Ctrl+C, shutdown: the work as it stands at the signal
     // waits in the recovery file for the next start.
+    program.keeping.ending = true;
     KeepWork(program);
     terminal->Close(program.con.screen);
     return 128 + e.signal;
   } catch (const std::exception& e) {
+    program.keeping.ending = true;
     KeepWork(program);
     terminal->Close(program.con.screen);
     std::fprintf(stderr, "%serrore inatteso: %s\n", kShellPrefix, e.what());

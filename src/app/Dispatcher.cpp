@@ -37,9 +37,13 @@ void FollowWorkPlace(Program& p, ScreenId id) {
   switch (id) {
     case ScreenId::PhraseScreen:
     case ScreenId::LoadedFileScreen:
-    case ScreenId::ResultScreen:
     case ScreenId::StartOverSamePhrase:
       place = WorkPlace::PhraseScreen;
+      break;
+    case ScreenId::ResultScreen:
+      // The anagram shown is the workbench's line until the list holds it:
+      // taken back, it comes back to the result screen through the workbench.
+      place = WorkPlace::Workbench;
       break;
     case ScreenId::EnterWorkbench:
       place = WorkPlace::Workbench;

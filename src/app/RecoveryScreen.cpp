@@ -23,6 +23,7 @@ constexpr int kCountRow = 9;
 constexpr int kFileRow = 10;
 constexpr int kWrittenRow = 11;
 constexpr int kPlaceRow = 12;
+constexpr int kWaitingRow = 13;
 constexpr int kKeysRow = 15;
 constexpr int kConfirmRow = 18;
 constexpr int kConfirmKeysRow = 20;
@@ -50,7 +51,7 @@ void DrawFileLine(TextScreen& s, const RecoveryRecord& r) {
   WriteIn(s, colors::kYellow, " (con lavoro non ancora salvato)");
 }
 
-void DrawFound(Program& p, const RecoveryRecord& r) {
+void DrawFound(Program& p, const RecoveryRecord& r, int waiting) {
   TextScreen& s = p.con.screen;
   NewScreen(p.con);
   Title(s);
@@ -70,6 +71,12 @@ void DrawFound(Program& p, const RecoveryRecord& r) {
   WriteIn(s, colors::kYellow,
           r.place == WorkPlace::Workbench ? "sul banco di lavoro, con la riga com'era."_cp850
                                           : "dalla schermata della frase.");
+  if (waiting > 0) {
+    s.Locate(kWaitingRow, 1);
+    WriteIn(s, colors::kYellow, "(ancora");
+    WriteNumberIn(s, colors::kWhite, waiting);
+    WriteIn(s, colors::kYellow, "dopo questo)");
+  }
   WriteAt(s, kKeysRow, colors::kYellow, "");
   WriteIn(s, colors::kLightRed, "[INVIO]");
   WriteIn(s, colors::kYellow, " riprendi il lavoro    ");
@@ -84,9 +91,9 @@ enum class Answer { TakeBack, LetGo };
 
 // Esc asks once more: Esc again lets the work go, Enter takes it back, any
 // other key shows the screen again.
-Answer AskAboutWork(Program& p, const RecoveryRecord& r) {
+Answer AskAboutWork(Program& p, const RecoveryRecord& r, int waiting) {
   for (;;) {
-    DrawFound(p, r);
+    DrawFound(p, r, waiting);
     Key key = KeyReader(p.con);
     if (key == keys::kEnter) return Answer::TakeBack;
     if (key == keys::kF1) {
@@ -139,7 +146,7 @@ ScreenId RecoveryScreen(Program& p) {
       if (aside.empty()) return ScreenId::MainMenu;  // it would be found again
       continue;
     }
-    if (AskAboutWork(p, *found->record) == Answer::TakeBack) {
+    if (AskAboutWork(p, *found->record, found->waiting) == Answer::TakeBack) {
       const ScreenId next = TakeBackWork(p, *found);
       NewScreen(p.con);
       return next;

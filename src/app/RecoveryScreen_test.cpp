@@ -13,46 +13,11 @@
 #include "files/RecoveryFile.h"
 #include "files/WorkRecovery.h"
 #include "platform/Key.h"
+#include "support/KeepingHarness.h"
 #include "support/ProgramHarness.h"
 #include "support/ScreenTexts.h"
 
 namespace {
-
-// A process number no running process has (above the kernel's limit).
-constexpr long kEndedPid = 2147480000;
-const std::string kEndedFile = "~recupero.2147480000";
-
-// The program with the keeping it runs with.
-struct KeepingHarness : ProgramHarness {
-  KeepingHarness() { program.keeping = ProgramWorkKeeping(); }
-
-  std::string Own() const { return RecoveryFileName(static_cast<long>(getpid())); }
-  std::optional<RecoveryRecord> Kept() const {
-    if (!Exists(Own())) return std::nullopt;
-    RecoveryRecord r;
-    if (!ParseRecovery(Read(Own()), r)) return std::nullopt;
-    return r;
-  }
-  void Phrase(const std::string& phrase) {
-    state().sourcePhrase = phrase;
-    list().SetPhrase(phrase);
-  }
-};
-
-RecoveryRecord EndedWork() {
-  RecoveryRecord r;
-  r.owner = {kEndedPid, 1, ThisProcess().boot};
-  r.date = "12-23-2026";
-  r.time = "22:10:00";
-  r.place = WorkPlace::Workbench;
-  r.phrase = "ROMA";
-  r.entries = {"AMOR"};
-  r.listState = ListState::ListChanged;
-  r.bench.workLine = "RO";
-  r.bench.residue = "  MA";
-  r.bench.cursorIndex = 2;
-  return r;
-}
 
 TEST(WorkKeeping, AnAddedAnagramIsKeptBeforeTheScreenSaysSo) {
   KeepingHarness h;
@@ -163,7 +128,7 @@ TEST(WorkKeeping, EscInTheUnsavedWorkWarningLetsTheWorkGoUntilItChanges) {
 
 TEST(RecoveryScreen, TellsWhatWasFoundAndTakesItBackOnTheWorkbench) {
   KeepingHarness h;
-  h.Write(kEndedFile, RecoveryBytes(EndedWork()));
+  h.Write(kEndedFile, RecoveryBytes(EndedWorkRecord()));
   ASSERT_TRUE(h.Run());
   EXPECT_EQ(h.Row(1), "         R E C U P E R O   D E L   L A V O R O");
   EXPECT_EQ(h.Row(6), "ROMA");
@@ -188,7 +153,7 @@ TEST(RecoveryScreen, TellsWhatWasFoundAndTakesItBackOnTheWorkbench) {
   const auto kept = h.Kept();
   ASSERT_TRUE(kept);
   EXPECT_EQ(kept->bench.workLine, "RO");
-  EXPECT_EQ(kept->entries, EndedWork().entries);
+  EXPECT_EQ(kept->entries, EndedWorkRecord().entries);
 }
 
 TEST(RecoveryScreen, LeavingTheWorkAsksOnceMore) {
@@ -199,7 +164,7 @@ TEST(RecoveryScreen, LeavingTheWorkAsksOnceMore) {
   };
   for (const Case& c : {Case{"Esc again", keys::kEsc, false}, Case{"Enter", keys::kEnter, true}}) {
     KeepingHarness h;
-    h.Write(kEndedFile, RecoveryBytes(EndedWork()));
+    h.Write(kEndedFile, RecoveryBytes(EndedWorkRecord()));
     h.terminal.record = true;
     h.Keys({keys::kEsc, c.second});
     ASSERT_TRUE(h.Run()) << c.name;
@@ -214,7 +179,7 @@ TEST(RecoveryScreen, LeavingTheWorkAsksOnceMore) {
 
 TEST(RecoveryScreen, AnUnreadableFileIsSetAsideAndSaysSo) {
   KeepingHarness h;
-  std::string damaged = RecoveryBytes(EndedWork());
+  std::string damaged = RecoveryBytes(EndedWorkRecord());
   damaged.resize(damaged.size() - 3);
   h.Write(kEndedFile, damaged);
   ASSERT_TRUE(h.Run());
@@ -230,7 +195,7 @@ TEST(RecoveryScreen, AnUnreadableFileIsSetAsideAndSaysSo) {
 
 TEST(RecoveryScreen, TheFileOfARunningCopyIsLeftAlone) {
   KeepingHarness h;
-  RecoveryRecord running = EndedWork();
+  RecoveryRecord running = EndedWorkRecord();
   running.owner = ThisProcess();
   h.Write("~recupero.1", RecoveryBytes(running));
   ASSERT_TRUE(h.Run());
@@ -244,7 +209,7 @@ TEST(RecoveryScreen, TheFileOfARunningCopyIsLeftAlone) {
 // could write its own over it.
 TEST(RecoveryScreen, WorkUnderThisProgramsOwnNameComesFirst) {
   KeepingHarness h;
-  RecoveryRecord other = EndedWork();
+  RecoveryRecord other = EndedWorkRecord();
   other.phrase = "CASA";
   other.entries = {"ACAS"};
   other.bench.workLine.clear();
@@ -252,7 +217,7 @@ TEST(RecoveryScreen, WorkUnderThisProgramsOwnNameComesFirst) {
   other.bench.cursorIndex = 0;
   for (const char* name : {"~recupero.1", "~recupero.2", "~recupero.3"})
     h.Write(name, RecoveryBytes(other));
-  RecoveryRecord before = EndedWork();
+  RecoveryRecord before = EndedWorkRecord();
   before.owner.started = 2;  // another process of this number, before a reboot
   h.Write(h.Own(), RecoveryBytes(before));
   ASSERT_TRUE(h.Run());
@@ -270,9 +235,9 @@ TEST(RecoveryScreen, AListInAFileComesBackInItOnlyWhenTheFileIsUnchanged) {
   for (const Case& c :
        {Case{"unchanged", bytes, FileState::PhraseSaved, ScreenId::LoadedFileScreen},
         Case{"changed since", AnaFileBytes({"ROMA"}), FileState::NotSaved,
-             ScreenId::PhraseScreen}}) {
+             ScreenId::ResultScreen}}) {
     KeepingHarness h;
-    RecoveryRecord r = EndedWork();
+    RecoveryRecord r = EndedWorkRecord();
     r.place = WorkPlace::PhraseScreen;
     r.bench.workLine.clear();
     r.bench.residue.clear();

@@ -1,15 +1,47 @@
 // SPDX-License-Identifier: MIT
+#include <string_view>
+#include <vector>
+
 #include "app/Screens.h"
 #include "core/ErrorReport.h"
 #include "core/Program.h"
 #include "files/AnaNames.h"
+#include "files/WorkRecovery.h"
 #include "kit/Kit.h"
 #include "words/WordHelp.h"
 
-ScreenId StartUp(Program& p) {
+namespace {
+
+// One listing of the folder serves both the count of the .ANA files and,
+// when the program keeps its work, the look for the work of ended runs.
+int ListAtStart(Program& p) {
+  WorkKeeping& k = p.keeping;
+  const bool keeping = static_cast<bool>(k.keep);
+  std::vector<FolderEntry> entries;
+  const int err = p.folder.List(
+      entries,
+      [&](std::string_view name) {
+        return IsAnaFileName(name) || (keeping && IsRecoveryFileName(name));
+      },
+      EntryTimes::Without);
   int count = 0;
-  if (const int err = CountAnaFiles(p.folder, count)) ReportError(p, err, ErrorContext::StartUp);
+  k.found.clear();
+  for (FolderEntry& e : entries) {
+    if (IsAnaFileName(e.name)) {
+      ++count;
+    } else {
+      k.found.push_back(std::move(e.name));
+    }
+  }
+  k.listedAtStart = keeping && err == 0;
   p.state.fileCount = count;
+  return err;
+}
+
+}  // namespace
+
+ScreenId StartUp(Program& p) {
+  if (const int err = ListAtStart(p)) ReportError(p, err, ErrorContext::StartUp);
   p.random.Seed(p.clock.SecondsSinceMidnight());
   // The word list is read and made ready while the user types the phrase:
   // the first F2 or F3 finds it ready.

@@ -7,6 +7,7 @@
 
 #include <functional>
 #include <string>
+#include <vector>
 
 #include "platform/ProcessStamp.h"
 
@@ -30,6 +31,16 @@ struct WorkKeeping {
   std::string fileName;  // the recovery file, once written
   std::string written;   // the work the file holds, as written
   std::string letGoOf;   // the work the user let go, while it stands
+  // The error number of the last write that failed and was told (0 after
+  // one that went well): each kind of failure is told once.
+  int failureTold = 0;
+  // The program is ending (a signal, a closed window): a failure is no
+  // longer told, there is nobody to read it.
+  bool ending = false;
+  // The recovery files the start's listing of the folder found, which the
+  // look for ended work goes through instead of listing it again.
+  std::vector<std::string> found;
+  bool listedAtStart = false;
 };
 
 // Keeps the work now (after a change of the list, at a pause, at the end),

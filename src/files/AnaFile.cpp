@@ -5,6 +5,7 @@
 
 #include "core/AnagramList.h"
 #include "core/Constants.h"
+#include "files/AnaNames.h"
 #include "files/FolderOps.h"
 #include "platform/ErrorNumbers.h"
 #include "platform/Folder.h"
@@ -114,6 +115,18 @@ bool ParseAnaFile(std::string_view bytes, std::vector<std::string>& slots) {
 
 int WriteAnaFile(Folder& folder, const std::string& name, const std::vector<std::string>& slots) {
   return WriteNewFile(folder, name, AnaFileBytes(slots));
+}
+
+int WriteAnaFileIfRoom(Folder& folder, const std::string& name,
+                       const std::vector<std::string>& slots, int& fileCount) {
+  bool counted = false;
+  const int err = WriteNewFile(folder, name, AnaFileBytes(slots), [&] {
+    if (const int countErr = CountAnaFiles(folder, fileCount)) return countErr;
+    counted = true;
+    return IsFolderFull(fileCount) ? kFolderFullNow : 0;
+  });
+  if (err == 0 && counted) ++fileCount;
+  return err;
 }
 
 int ReplaceAnaFile(Folder& folder, const std::string& name, std::string_view expected,

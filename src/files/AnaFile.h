@@ -43,6 +43,14 @@ bool ParseAnaFile(std::string_view bytes, std::vector<std::string>& slots);
 // always either its old or its new self.
 // Writes a new file; 58 when the name exists, and that file is untouched.
 int WriteAnaFile(Folder& folder, const std::string& name, const std::vector<std::string>& slots);
+// WriteAnaFileIfRoom's answer when the folder holds its most .ANA files.
+constexpr int kFolderFullNow = -3;
+// Writes a new file provided the folder has room for it, counted under the
+// folder's lock so that two copies of the program saving at the same
+// moment never pass the limit: kFolderFullNow when it has none. fileCount
+// is set to the .ANA files counted, the new one included once written.
+int WriteAnaFileIfRoom(Folder& folder, const std::string& name,
+                       const std::vector<std::string>& slots, int& fileCount);
 // Writes the file again with slots (an entry added or taken away), provided
 // it still holds expected, the bytes last read or written there; otherwise
 // kChangedElsewhere (files/FolderOps.h) and the file is left alone.

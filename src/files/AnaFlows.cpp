@@ -56,7 +56,15 @@ SaveOutcome SaveToAnaFile(Program& p) {
     if (st.folderFull) continue;
     st.fileName += ".ana";
     const std::vector<std::string> slots = p.list.Slots();
-    const int err = WriteAnaFile(p.folder, st.fileName, slots);
+    int count = st.fileCount;
+    const int err = WriteAnaFileIfRoom(p.folder, st.fileName, slots, count);
+    if (err == kFolderFullNow) {
+      // Another copy of the program filled the folder meanwhile.
+      st.fileCount = count;
+      st.folderFull = true;
+      st.fileName.clear();
+      continue;
+    }
     if (err) {
       ReportError(p, err, ErrorContext::SaveAs);
       // A taken name is asked again; any other failure ends the save.
@@ -66,7 +74,7 @@ SaveOutcome SaveToAnaFile(Program& p) {
     }
     st.fileContent = AnaFileBytes(slots);
     lifecycle::Saved(p);
-    ++st.fileCount;
+    st.fileCount = count;
     st.noFiles = false;
     st.folderFull = IsFolderFull(st.fileCount);
     if (st.folderFull) FolderFullWarning(p);

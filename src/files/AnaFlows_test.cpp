@@ -107,6 +107,8 @@ TEST(SaveFlows, AnAccentedNameInAnotherCaseIsTheSameFile) {
 TEST(SaveFlows, TheNinetiethFileIsWarnedOfAndNoFurtherFileIsWritten) {
   ProgramHarness rig;
   Prepare(rig, 0, 89);
+  // The folder's files are counted again as the new one is written.
+  for (int k = 1; k <= 89; ++k) rig.Write("f" + std::to_string(k) + ".ana", "\"CIAO\"\r\n");
   rig.Type("ultimo").Keys({keys::kEnter, Key::Char('x')});
   ASSERT_TRUE(rig.Call(SavePhraseToFile));
   EXPECT_TRUE(rig.state().folderFull);
@@ -123,8 +125,25 @@ TEST(SaveFlows, TheNinetiethFileIsWarnedOfAndNoFurtherFileIsWritten) {
   EXPECT_EQ(rig.terminal.shown.size(), 6u + 12u + 1u);
   EXPECT_EQ(rig.terminal.shown.back().RowTrimmed(17),
             "La cartella contiene attualmente 90 files di anagrammi");
-  EXPECT_EQ(rig.dir.Names(), std::vector<std::string>{"ultimo.ana"});
+  EXPECT_TRUE(rig.Exists("ultimo.ana"));
+  EXPECT_EQ(rig.dir.Names().size(), 90u);
   EXPECT_EQ(rig.state().fileState, FileState::NotSaved);
+}
+
+// Another copy of the program filled the folder since this one counted:
+// the count made as the file is written refuses it, and the name entry
+// says the folder is full.
+TEST(SaveFlows, AFolderFilledMeanwhileTakesNoFurtherFile) {
+  ProgramHarness rig;
+  Prepare(rig, 0, 89);
+  for (int k = 1; k <= 90; ++k) rig.Write("f" + std::to_string(k) + ".ana", "\"CIAO\"\r\n");
+  rig.Type("ultimo").Keys({keys::kEnter, keys::kEnter});
+  ASSERT_TRUE(rig.Call(SavePhraseToFile));
+  EXPECT_FALSE(rig.Exists("ultimo.ana"));
+  EXPECT_TRUE(rig.state().folderFull);
+  EXPECT_EQ(rig.state().fileCount, 90);
+  EXPECT_TRUE(
+      rig.terminal.EverShowed(17, "La cartella contiene attualmente 90 files di anagrammi"));
 }
 
 TEST(SaveFlows, SavingAFullListClosesIt) {

@@ -323,12 +323,14 @@ BrowserEnd FolderBrowser(Program& p, std::string* selected) {
         return BrowserEnd::Chosen;
       } else if (key == keys::kDel || key == keys::kHome) {
         const std::string name = g.Selected();
-        keep = {name, g.selRow, g.selCol};
         if (key == keys::kDel) {
           DeleteConfirm(p, name);
         } else {
-          keep.name = RenamePrompt(p, name);
+          RenamePrompt(p, name);
         }
+        // The grid is built anew, as the help page tells: the highlight on
+        // its first name.
+        keep = Selection{};
         if (st.noFiles) {
           st.fileName = asked;
           return BrowserEnd::Emptied;

@@ -186,19 +186,20 @@ TEST_F(BrowserTest, DeleteAsksAndRebuildsTheGrid) {
   EXPECT_EQ(rig.Fg(20, 9), colors::kWhite + colors::kBlink);
   EXPECT_EQ(rig.Row(21), "Premi [INVIO] per conferma, o [ESC] per annullare.");
   EXPECT_EQ(rig.Row(22), "");
-  // Other keys wait; Esc keeps the file, and the selection stays on it.
+  // Other keys wait; Esc keeps the file; the grid is built anew, the
+  // highlight on its first name.
   rig.Keys({keys::kRight, keys::kDel, Key::Char('x'), keys::kEsc});
   EXPECT_FALSE(Browse(BrowseMode::Load));
   EXPECT_TRUE(rig.Exists("b.ana"));
   EXPECT_EQ(rig.Row(2), "A.ANA           B.ANA           C.ANA");
-  EXPECT_EQ(Highlight(), std::make_pair(1, 2));
+  EXPECT_EQ(Highlight(), std::make_pair(1, 1));
   EXPECT_EQ(rig.state().fileCount, 3);
-  // Deleted: the selection stays where it was, on the next name.
+  // Deleted: the highlight on the first name again.
   rig.Keys({keys::kRight, keys::kDel, keys::kEnter});
   EXPECT_FALSE(Browse(BrowseMode::Load));
   EXPECT_FALSE(rig.Exists("b.ana"));
   EXPECT_EQ(rig.Row(2), "A.ANA           C.ANA");
-  EXPECT_EQ(Highlight(), std::make_pair(1, 2));
+  EXPECT_EQ(Highlight(), std::make_pair(1, 1));
   EXPECT_EQ(rig.state().fileCount, 2);
   EXPECT_FALSE(rig.state().folderFull);
   EXPECT_FALSE(rig.state().noFiles);
@@ -340,27 +341,27 @@ TEST(FolderBrowser, OneListingToBrowseAndNoneToLoad) {
 }
 
 // A rename refused because the name is taken: once the message is read,
-// row 1 shows the folder's path again; the selection stays on the file,
-// and on its new name once renamed.
-TEST_F(BrowserTest, ARefusedRenameRedrawsRowOneAndTheSelectionStays) {
+// row 1 shows the folder's path again. Given up or renamed, the grid is
+// built anew with the highlight on its first name.
+TEST_F(BrowserTest, ARefusedRenameRedrawsRowOneAndTheGridIsBuiltAnew) {
   Files(3);
   rig.Keys({keys::kRight, keys::kHome}).Type("c").Keys({keys::kEnter, Key::Char('x')});
   EXPECT_FALSE(Browse(BrowseMode::Load));
   EXPECT_TRUE(rig.terminal.EverShowed(1, "Questo file ESISTE GIA' !! Premi un tasto"));
   EXPECT_EQ(rig.Row(1), rig.dir.path());
   EXPECT_EQ(rig.Row(23), "?");
-  // Given up with an empty answer: still on B.
+  // Given up with an empty answer.
   rig.Keys({keys::kRight, keys::kHome})
       .Type("c")
       .Keys({keys::kEnter, Key::Char('x'), keys::kEnter});
   EXPECT_FALSE(Browse(BrowseMode::Load));
   EXPECT_EQ(rig.Row(1), rig.dir.path());
-  EXPECT_EQ(Highlight(), std::make_pair(1, 2));
-  // Renamed to a name sorted last: the selection follows it.
+  EXPECT_EQ(Highlight(), std::make_pair(1, 1));
+  // Renamed to a name sorted last.
   rig.Keys({keys::kRight, keys::kHome}).Type("zeta").Keys({keys::kEnter});
   EXPECT_FALSE(Browse(BrowseMode::Load));
   EXPECT_EQ(rig.Row(2), "A.ANA           C.ANA           ZETA.ANA");
-  EXPECT_EQ(Highlight(), std::make_pair(1, 3));
+  EXPECT_EQ(Highlight(), std::make_pair(1, 1));
 }
 
 // A folder past the limit (files put there by other programs) stays full

@@ -104,9 +104,13 @@ int ReadAnySpelling(Folder& folder, std::string_view name, std::string& bytes, s
   return folder.Read(found, bytes, limit);
 }
 
-int WriteNewFile(Folder& folder, const std::string& name, std::string_view bytes) {
+int WriteNewFile(Folder& folder, const std::string& name, std::string_view bytes,
+                 const std::function<int()>& allowed) {
   const ChangeLock lock(folder);
   if (lock.error()) return lock.error();
+  if (allowed) {
+    if (const int err = allowed()) return err;
+  }
   std::string existing;
   const int err = FindFile(folder, name, existing);
   if (err == 0) return errors::kFileExists;

@@ -5,6 +5,7 @@
 #pragma once
 
 #include <cstddef>
+#include <functional>
 #include <string>
 #include <string_view>
 
@@ -34,8 +35,12 @@ constexpr int kChangedElsewhere = -2;
 // A new file: a temporary file is written and flushed, then renamed to name
 // by a rename that refuses an existing target. 58 when a file of that name
 // exists in any case; on any failure the temporary file is removed and no
-// other file has changed.
-int WriteNewFile(Folder& folder, const std::string& name, std::string_view bytes);
+// other file has changed. allowed, when given, is asked under the folder's
+// lock before anything is written: its non-zero answer is returned and
+// nothing is written (another copy of the program cannot come between the
+// check and the new file).
+int WriteNewFile(Folder& folder, const std::string& name, std::string_view bytes,
+                 const std::function<int()>& allowed = {});
 
 // The file that is name in any case gets the new bytes in one step - a
 // temporary file written, flushed and renamed over it - provided it still

@@ -7,10 +7,13 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
+#include "core/Constants.h"
 #include "files/AnaFile.h"
+#include "files/AnaNames.h"
 #include "files/FolderOps.h"
 #include "platform/DiskFolder.h"
 #include "support/ProgramHarness.h"
@@ -137,5 +140,49 @@ TEST_P(TwoCopies, NeverLoseAnEntryAppendedAtTheSameMoment) {
 
 // 4 x 60 rounds: 480 appends, two at a time.
 INSTANTIATE_TEST_SUITE_P(Rounds, TwoCopies, ::testing::Range(0, 4));
+
+// Two copies saving a new file each, at the same moment, in a folder one
+// file short of its limit: the count and the creation are one step under
+// the folder's lock, so one saves and the other finds the folder full.
+TEST(TwoCopiesSavingNewFiles, NeverPassTheFolderLimit) {
+  constexpr int kRounds = 15;
+  for (int round = 0; round < kRounds; ++round) {
+    SCOPED_TRACE("round " + std::to_string(round));
+    TempDir dir;
+    for (int k = 1; k < kMaxFiles; ++k)
+      dir.Write("f" + std::to_string(k) + ".ana", AnaFileBytes({kPhrase}));
+    int go[2];
+    int answers[2];
+    ASSERT_EQ(::pipe(go), 0);
+    ASSERT_EQ(::pipe(answers), 0);
+    pid_t pids[2];
+    for (int c = 0; c < 2; ++c) {
+      pids[c] = ::fork();
+      ASSERT_GE(pids[c], 0);
+      if (pids[c] == 0) {
+        DiskFolder folder(dir.path());
+        char order = 0;
+        if (::read(go[0], &order, 1) != 1) ::_exit(1);
+        int count = 0;
+        const int err = WriteAnaFileIfRoom(folder, "nuovo" + std::to_string(c) + ".ana",
+                                           {kPhrase, "AMICA TORTE"}, count);
+        Send(answers[1], err == 0 ? kAdded : err == kFolderFullNow ? kChanged : kFailed);
+        ::_exit(0);
+      }
+    }
+    // Both wait on the same pipe: one write of two bytes lets them go together.
+    ASSERT_EQ(::write(go[1], "gg", 2), 2);
+    std::string told;
+    for (int c = 0; c < 2; ++c) told += Receive(answers[0]);
+    for (const pid_t pid : pids) ::waitpid(pid, nullptr, 0);
+    for (const int fd : {go[0], go[1], answers[0], answers[1]}) ::close(fd);
+    std::sort(told.begin(), told.end());
+    EXPECT_EQ(told, std::string{kAdded} + kChanged);
+    DiskFolder folder(dir.path());
+    int count = 0;
+    ASSERT_EQ(CountAnaFiles(folder, count), 0);
+    EXPECT_EQ(count, kMaxFiles);
+  }
+}
 
 }  // namespace

@@ -4,10 +4,12 @@
 #include <algorithm>
 #include <vector>
 
+#include "core/ErrorReport.h"
 #include "core/Program.h"
 #include "core/TextOps.h"
 #include "core/WorkLineText.h"
 #include "files/AnaFile.h"
+#include "kit/ErrorDisplay.h"
 
 namespace {
 
@@ -33,6 +35,24 @@ std::string WorkSignature(const Program& p) {
   return sig;
 }
 
+// The workbench's line as the list would hold it: a whole anagram once
+// every letter is placed, else a partial with its residue.
+std::string LineAsEntry(const WorkbenchState& b) {
+  const std::string work = ToAnagramText(b.workLine);
+  if (b.lettersPlaced == b.targetLetters) return work;
+  return JoinPartial(work, StripSpaces(b.residue));
+}
+
+// A line on the workbench, or one shown on the result screen, that the list
+// does not hold yet.
+bool LineNotInList(const Program& p) {
+  if (p.bench.workLine.empty()) return false;
+  const std::string entry = LineAsEntry(p.bench);
+  for (int k = 1; k <= p.list.Count(); ++k)
+    if (p.list.Entry(k) == entry) return false;
+  return true;
+}
+
 bool ListInItsFile(const Program& p) {
   std::vector<std::string> slots;
   if (!ParseAnaFile(p.state.fileContent, slots)) return false;
@@ -46,16 +66,37 @@ int WriteOwnFile(Program& p, const std::string& bytes) {
   int err = p.folder.WriteTemp(bytes, temp);
   if (!err) err = p.folder.RenameReplace(temp, name);
   if (err && !temp.empty()) p.folder.Remove(temp);
-  if (!err) k.fileName = name;
-  return err;
+  if (err) return err;
+  k.fileName = name;
+  // Held as long as this program runs: another start sees it at work,
+  // whatever its process number says there.
+  p.folder.HoldLock(name);
+  return 0;
 }
 
 void RemoveOwnFile(Program& p) {
   WorkKeeping& k = p.keeping;
   if (k.fileName.empty()) return;
   const int err = p.folder.Remove(k.fileName);
-  if (err == 0 || err == errors::kFileNotFound) k.fileName.clear();
+  if (err == 0 || err == errors::kFileNotFound) {
+    k.fileName.clear();
+    p.folder.HoldLock({});
+  }
   k.written.clear();
+}
+
+// A list in no file is taken back where it is seen and can be saved: the
+// result screen, with its count and the list's menu, showing the last
+// anagram added as after "Aggiungi alla lista".
+void ShowLastEntry(Program& p) {
+  const std::string& last = p.list.Entry(p.list.Count());
+  p.pending = PendingAnagram{};
+  p.pending.text = last;
+  if (last.find('+') == std::string::npos) return;
+  const PartialParts parts = SplitPartial(last);
+  p.pending.isPartial = true;
+  p.pending.workText = parts.workText;
+  p.pending.residueText = parts.residueText;
 }
 
 }  // namespace
@@ -74,7 +115,7 @@ bool IsRecoveryFileName(std::string_view name) {
 bool HasUnsavedWork(const Program& p) {
   const WorkPlace place = p.keeping.place;
   if (place == WorkPlace::None || WorkPhrase(p).empty()) return false;
-  if (place == WorkPlace::Workbench && !p.bench.workLine.empty()) return true;
+  if (place == WorkPlace::Workbench && LineNotInList(p)) return true;
   if (p.state.fileState == FileState::NotSaved) return true;
   return !ListInItsFile(p);
 }
@@ -89,7 +130,9 @@ RecoveryRecord RecordOfWork(const Program& p) {
   r.listState = p.state.listState;
   r.fileSum = r.fileName.empty() ? 0 : Fnv1a64(p.state.fileContent);
   r.place = WorkPlace::PhraseScreen;
-  if (p.keeping.place == WorkPlace::Workbench) {
+  // A line the list holds already (the anagram just added, on the result
+  // screen) is kept as the list alone.
+  if (p.keeping.place == WorkPlace::Workbench && (p.bench.workLine.empty() || LineNotInList(p))) {
     r.place = WorkPlace::Workbench;
     r.bench = SnapshotOf(p.bench);
     r.bench.residueSorted = false;  // the green of a fresh sort is not kept
@@ -124,9 +167,17 @@ void KeepWorkInFile(Program& p) {
   if (!ParseRecovery(work, check)) return;  // never a file the next start would refuse
   r.date = p.clock.Date();
   r.time = p.clock.TimeOfDay();
-  // A failure is not told: the work is still in memory, and the next
-  // change tries again.
-  if (WriteOwnFile(p, RecoveryBytes(r)) == 0) k.written = work;
+  // A failure is told once for each kind; the work is still in memory,
+  // and the next change tries again.
+  const int err = WriteOwnFile(p, RecoveryBytes(r));
+  if (err == 0) {
+    k.written = work;
+    k.failureTold = 0;
+    return;
+  }
+  if (err == k.failureTold || k.ending) return;
+  k.failureTold = err;
+  ShowRowOneMessage(p.con, ErrorLine(err) + " Premi un tasto");
 }
 
 void LetWorkGoFromFile(Program& p) {
@@ -134,24 +185,75 @@ void LetWorkGoFromFile(Program& p) {
   RemoveOwnFile(p);
 }
 
-std::optional<EndedWork> FindEndedWork(Program& p) {
-  std::vector<FolderEntry> entries;
-  if (p.folder.List(entries, IsRecoveryFileName, EntryTimes::Without) != 0) return std::nullopt;
+namespace {
+
+// The recovery files to look at: those the start's listing found, the
+// first time; the folder listed anew after that.
+std::vector<std::string> RecoveryFilesToLookAt(Program& p) {
+  WorkKeeping& k = p.keeping;
+  std::vector<std::string> names;
+  if (k.listedAtStart) {
+    k.listedAtStart = false;
+    names = std::move(k.found);
+    k.found.clear();
+  } else {
+    std::vector<FolderEntry> entries;
+    if (p.folder.List(entries, IsRecoveryFileName, EntryTimes::Without) != 0) return {};
+    for (FolderEntry& e : entries) names.push_back(std::move(e.name));
+  }
   // A file under this program's own name (its process number reused after
   // a reboot) comes first: this program's own work would write over it.
   const std::string own = RecoveryFileName(p.keeping.self.pid);
-  std::stable_partition(entries.begin(), entries.end(),
-                        [&](const FolderEntry& e) { return e.name == own; });
-  for (const FolderEntry& e : entries) {
-    if (e.name == p.keeping.fileName) continue;
-    std::string bytes;
-    if (p.folder.Read(e.name, bytes, kMaxRecoveryBytes) != 0) continue;
-    RecoveryRecord r;
-    if (!ParseRecovery(bytes, r)) return EndedWork{e.name, std::nullopt};
-    if (IsRunning(r.owner)) continue;  // a copy of the program still at work
-    return EndedWork{e.name, r};
+  std::stable_partition(names.begin(), names.end(), [&](const std::string& n) { return n == own; });
+  return names;
+}
+
+// The process number of a recovery file's name (at most ten digits).
+long NameNumber(const std::string& name) {
+  long n = 0;
+  for (const char c : std::string_view(name).substr(kRecoveryPrefix.size())) n = n * 10 + (c - '0');
+  return n;
+}
+
+// The ended work a file holds, if it is one: a file that went away meanwhile
+// or belongs to a copy still at work is none.
+std::optional<EndedWork> EndedWorkIn(Program& p, const std::string& name) {
+  if (name == p.keeping.fileName) return std::nullopt;
+  std::string bytes;
+  const int err = p.folder.Read(name, bytes, kMaxRecoveryBytes);
+  if (err == errors::kFileNotFound) return std::nullopt;
+  // A file that cannot be read may be a running copy's of another user:
+  // only one whose process number no process has is told and set aside.
+  if (err != 0 && StampOf(NameNumber(name)).started != 0) return std::nullopt;
+  RecoveryRecord r;
+  if (err != 0 || !ParseRecovery(bytes, r)) return EndedWork{name, std::nullopt};
+  // A copy of the program still at work: it holds its file's lock (in
+  // another process namespace too), or its process runs.
+  if (p.folder.LockHeldElsewhere(name) || IsRunning(r.owner)) return std::nullopt;
+  return EndedWork{name, r};
+}
+
+}  // namespace
+
+std::optional<EndedWork> FindEndedWork(Program& p) {
+  const std::vector<std::string> names = RecoveryFilesToLookAt(p);
+  std::optional<EndedWork> first;
+  std::vector<std::string> ended;
+  for (const std::string& name : names) {
+    std::optional<EndedWork> work = EndedWorkIn(p, name);
+    if (!work) continue;
+    // Kept for the next look, which need not list the folder again: the
+    // file dealt with by then is gone, or set aside.
+    ended.push_back(name);
+    if (first) {
+      ++first->waiting;
+    } else {
+      first = std::move(work);
+    }
   }
-  return std::nullopt;
+  p.keeping.found = std::move(ended);
+  p.keeping.listedAtStart = first.has_value();
+  return first;
 }
 
 ScreenId TakeBackWork(Program& p, const EndedWork& found) {
@@ -188,7 +290,10 @@ ScreenId TakeBackWork(Program& p, const EndedWork& found) {
   KeepWorkInFile(p);
   if (found.name != p.keeping.fileName) p.folder.Remove(found.name);
   if (r.place == WorkPlace::Workbench) return ScreenId::RedrawWorkbench;
-  return st.fileState == FileState::NotSaved ? ScreenId::PhraseScreen : ScreenId::LoadedFileScreen;
+  if (st.fileState != FileState::NotSaved) return ScreenId::LoadedFileScreen;
+  if (p.list.Count() == 0) return ScreenId::PhraseScreen;
+  ShowLastEntry(p);
+  return ScreenId::ResultScreen;
 }
 
 int RemoveEndedWork(Program& p, const EndedWork& found) {

@@ -33,9 +33,12 @@ void LetWorkGoFromFile(Program& p);
 // the file could not be read as one.
 struct EndedWork {
   std::string name;
-  std::optional<RecoveryRecord> record;
+  std::optional<RecoveryRecord> record;  // empty: the file could not be read as one
+  int waiting = 0;                       // how many more wait after this one
 };
-// The first one in the folder, if any; files of running programs are left alone.
+// The first one in the folder, if any (one the program cannot read counts,
+// to be told); files of running programs are left alone. The first look
+// goes through the recovery files the start's listing found.
 std::optional<EndedWork> FindEndedWork(Program& p);
 
 // Puts the program back where the record left it: phrase, list, file and

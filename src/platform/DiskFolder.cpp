@@ -11,6 +11,7 @@
 #include <algorithm>
 #include <cerrno>
 #include <cstdio>
+#include <cstdlib>
 #include <ctime>
 
 #include "platform/ErrorNumbers.h"
@@ -73,6 +74,24 @@ DIR* OpenListing(int dirFd) {
   return dir;
 }
 
+#ifdef PP_KILL_HOOK
+// For the crash tests, which must see a kill fall on every step of a
+// write: when PERMUTAPAROLE_KILL_AT_CALL is N, the program kills itself
+// (SIGKILL) just before the Nth system call of its writes that changes the
+// folder. Only a build with the tests has it (CMake defines PP_KILL_HOOK
+// there); a release does nothing here.
+void BeforeCall() {
+  static const long at = [] {
+    const char* value = std::getenv("PERMUTAPAROLE_KILL_AT_CALL");
+    return value ? std::atol(value) : 0L;
+  }();
+  static long calls = 0;
+  if (at > 0 && ++calls == at) ::raise(SIGKILL);
+}
+#else
+void BeforeCall() {}
+#endif
+
 }  // namespace
 
 DiskFolder::DiskFolder(const std::string& path, std::string shown)
@@ -91,6 +110,7 @@ DiskFolder::DiskFolder(const std::string& path, std::string shown)
 }
 
 DiskFolder::~DiskFolder() {
+  if (heldFd_ >= 0) ::close(heldFd_);
   if (dirFd_ >= 0) ::close(dirFd_);
 }
 
@@ -155,6 +175,13 @@ int DiskFolder::Lookup(const std::string& name, FolderEntry& found) {
   return 0;
 }
 
+bool DiskFolder::HoldsOtherThanAFile(const std::string& name) {
+  if (IsBadName(name) || openError_) return false;
+  struct stat st {};
+  if (::fstatat(dirFd_, cp850::ToUtf8(name).c_str(), &st, AT_SYMLINK_NOFOLLOW) != 0) return false;
+  return !S_ISREG(st.st_mode) && !S_ISLNK(st.st_mode);
+}
+
 std::string DiskFolder::Path() {
   return cp850::FromUtf8Shown(shown_);
 }
@@ -193,6 +220,32 @@ constexpr int kTempAttempts = 100;
 // the program's leftovers from a user's file that happens to be called so.
 constexpr mode_t kTempMode = S_ISVTX | S_IRUSR | S_IWUSR;
 
+// The mode says whose a temporary file is until it takes its place, which
+// gives it its final mode before the rename: the time it was last written
+// says so on every step. Its nanoseconds are these, which a file written
+// at a moment of its own has once in a thousand million; its status changes
+// follow within seconds (the sync, the owner and the mode), where a file
+// renamed later, by a user, has its status changed then.
+constexpr long kTempTimeMark = 271828182;
+constexpr long kTempMarkedSeconds = 60;
+
+// The file's last write set to now, with the mark for nanoseconds.
+static int MarkTemp(int fd) {
+  timespec now{};
+  ::clock_gettime(CLOCK_REALTIME, &now);
+  now.tv_nsec = kTempTimeMark;
+  const timespec times[2] = {{0, UTIME_OMIT}, now};
+  return ::futimens(fd, times) == 0 ? 0 : LastError();
+}
+
+// Whether a file's times say it is a temporary file of the program's,
+// whatever step of its writing its program was killed at.
+static bool MarkedTemp(const struct stat& st) {
+  if (st.st_mtim.tv_nsec != kTempTimeMark) return false;
+  const long changedAfter = static_cast<long>(st.st_ctim.tv_sec - st.st_mtim.tv_sec);
+  return changedAfter >= 0 && changedAfter <= kTempMarkedSeconds;
+}
+
 int DiskFolder::WriteTemp(std::string_view bytes, std::string& temp) {
   temp.clear();
   if (openError_) return openError_;
@@ -205,19 +258,28 @@ int DiskFolder::WriteTemp(std::string_view bytes, std::string& temp) {
     const std::string name = TempName(pid, attempt);
     // O_EXCL fails on anything of that name, a symbolic link included, so
     // nothing is ever written through one.
-    Fd fd(
-        ::openat(dirFd_, name.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0600));
+    BeforeCall();
+    // Created with the sticky bit, which the umask leaves alone: a kill
+    // right after the create leaves a file still told apart.
+    Fd fd(::openat(dirFd_, name.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC,
+                   kTempMode));
     if (!fd.ok()) {
       if (errno == EEXIST) continue;
       return LastError();
     }
     temp = name;
     temps_.insert(name);
-    // The mode is set apart from the creation, where the umask would take
+    // The mode is set again apart from the creation, where the umask took
     // part in it.
+    BeforeCall();
     if (::fchmod(fd.get(), kTempMode) != 0) return LastError();
+    BeforeCall();
     if (const int err = WriteAll(fd.get(), bytes)) return errors::FromErrno(err);
+    BeforeCall();
+    if (const int err = MarkTemp(fd.get())) return err;
+    BeforeCall();
     if (const int err = SyncFd(fd.get())) return err;
+    BeforeCall();
     return fd.Close();
   }
   return errors::kFileExists;
@@ -257,7 +319,10 @@ void DiskFolder::RemoveLeftovers() {
     if (::kill(static_cast<pid_t>(owner), 0) == 0 || errno != ESRCH) continue;
     struct stat st {};
     if (fstatat(dirFd_, d->d_name, &st, AT_SYMLINK_NOFOLLOW) != 0 || !S_ISREG(st.st_mode)) continue;
-    if ((st.st_mode & 07777) != kTempMode) continue;  // not one the program made
+    // Not one the program made: neither its first mode (the sticky bit and
+    // the owner's bits at most, whatever the umask took) nor its mark.
+    const bool firstMode = (st.st_mode & 07777 & ~static_cast<mode_t>(S_IRWXU)) == S_ISVTX;
+    if (!firstMode && !MarkedTemp(st)) continue;
     unlinkat(dirFd_, d->d_name, 0);
   }
   closedir(dir);
@@ -266,6 +331,7 @@ void DiskFolder::RemoveLeftovers() {
 // Best effort: the rename or delete has happened whatever this gives, and
 // reporting it as failed would make the caller undo a change that is made.
 int DiskFolder::SyncFolder() {
+  BeforeCall();
   ::fsync(dirFd_);
   return 0;
 }
@@ -290,6 +356,8 @@ static bool UserMayWrite(const struct stat& st) {
 int DiskFolder::TakeTargetsPlace(const std::string& temp, const std::string& target,
                                  bool replacing) {
   if (!temps_.count(temp)) return 0;  // a file of the user's keeps what it has
+  // The mode (or the owner) is given on every path below.
+  BeforeCall();
   if (!replacing) {
     return ::fchmodat(dirFd_, temp.c_str(), newFileMode_, 0) == 0 ? 0 : LastError();
   }
@@ -318,6 +386,7 @@ int DiskFolder::TakeTargetsPlace(const std::string& temp, const std::string& tar
   }
   // After the owner: a change of owner clears the set-id bits.
   const mode_t mode = S_ISREG(old.st_mode) ? (old.st_mode & 07777) : newFileMode_;
+  BeforeCall();
   return ::fchmodat(dirFd_, temp.c_str(), mode, 0) == 0 ? 0 : LastError();
 }
 
@@ -328,6 +397,7 @@ int DiskFolder::RenameNoReplace(const std::string& from, const std::string& to) 
   const std::string target = cp850::ToUtf8(to);
   if (const int err = TakeTargetsPlace(source, target, false)) return err;
   const int d = dirFd_;
+  BeforeCall();
   if (::renameat2(d, source.c_str(), d, target.c_str(), RENAME_NOREPLACE) == 0) {
     temps_.erase(source);
     return SyncFolder();
@@ -363,6 +433,7 @@ int DiskFolder::RenameReplace(const std::string& from, const std::string& to) {
   const std::string source = cp850::ToUtf8(from);
   const std::string target = cp850::ToUtf8(to);
   if (const int err = TakeTargetsPlace(source, target, true)) return err;
+  BeforeCall();
   if (::renameat(dirFd_, source.c_str(), dirFd_, target.c_str()) != 0) return LastError();
   temps_.erase(source);
   return SyncFolder();
@@ -372,9 +443,33 @@ int DiskFolder::Remove(const std::string& name) {
   if (IsBadName(name)) return errors::kBadFileName;
   if (openError_) return openError_;
   const std::string utf8 = cp850::ToUtf8(name);
+  BeforeCall();
   if (::unlinkat(dirFd_, utf8.c_str(), 0) != 0) return LastError();
   temps_.erase(utf8);
   return SyncFolder();
+}
+
+// A shared lock: the program's own check of its own file (with an open of
+// its own) is refused just as another's.
+void DiskFolder::HoldLock(const std::string& name) {
+  if (heldFd_ >= 0) ::close(heldFd_);
+  heldFd_ = -1;
+  if (name.empty() || IsBadName(name) || openError_) return;
+  heldFd_ =
+      ::openat(dirFd_, cp850::ToUtf8(name).c_str(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
+  if (heldFd_ >= 0 && ::flock(heldFd_, LOCK_SH | LOCK_NB) != 0) {
+    ::close(heldFd_);
+    heldFd_ = -1;
+  }
+}
+
+bool DiskFolder::LockHeldElsewhere(const std::string& name) {
+  if (IsBadName(name) || openError_) return false;
+  Fd fd(::openat(dirFd_, cp850::ToUtf8(name).c_str(),
+                 O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC));
+  if (!fd.ok()) return false;
+  if (::flock(fd.get(), LOCK_EX | LOCK_NB) == 0) return false;  // let go as fd closes
+  return errno == EWOULDBLOCK;
 }
 
 // How long another copy of the program may keep the lock before a change

@@ -31,12 +31,15 @@ class DiskFolder : public Folder {
   // or a link (or whose time is wanted) costs a status call.
   int List(std::vector<FolderEntry>& out, const NameFilter& wanted, EntryTimes times) override;
   int Lookup(const std::string& name, FolderEntry& found) override;
+  bool HoldsOtherThanAFile(const std::string& name) override;
   std::string Path() override;
   int Read(const std::string& name, std::string& bytes, std::size_t limit) override;
   int WriteTemp(std::string_view bytes, std::string& temp) override;
   int RenameNoReplace(const std::string& from, const std::string& to) override;
   int RenameReplace(const std::string& from, const std::string& to) override;
   int Remove(const std::string& name) override;
+  void HoldLock(const std::string& name) override;
+  bool LockHeldElsewhere(const std::string& name) override;
   int LockChanges() override;
   void UnlockChanges() override;
 
@@ -58,5 +61,6 @@ class DiskFolder : public Folder {
   mode_t newFileMode_ = 0644;
   bool leftoversRemoved_ = false;
   bool locked_ = false;
+  int heldFd_ = -1;              // the file held by HoldLock
   std::set<std::string> temps_;  // this run's temporary files, UTF-8
 };

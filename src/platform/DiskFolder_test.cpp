@@ -1,8 +1,11 @@
 // SPDX-License-Identifier: MIT
 #include "platform/DiskFolder.h"
 
+#include <fcntl.h>
 #include <gtest/gtest.h>
+#include <signal.h>
 #include <sys/stat.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -124,6 +127,47 @@ TEST_F(DiskFolderTest, LeftoversOfEndedRunsAreRemovedAndNothingElse) {
                                    "~tmp.ana",      "~tmpx"};
   std::sort(kept.begin(), kept.end());
   EXPECT_EQ(dir.Names(), kept);
+}
+
+// A run killed after its temporary file took its final mode and before the
+// rename leaves a file of an ordinary mode: its times still tell it from a
+// user's, and the next run removes it. A user's file of such a name, even
+// one the program wrote and the user renamed later, stays.
+TEST_F(DiskFolderTest, ALeftoverGivenItsFinalModeIsRemovedToo) {
+  ASSERT_EQ(mkdir((dir.path() + "/cartella").c_str(), 0755), 0);
+  dir.Write("cartella/dentro", "x");
+  const pid_t child = fork();
+  ASSERT_GE(child, 0);
+  if (child == 0) {
+    DiskFolder own(dir.path());
+    std::string temp;
+    if (own.WriteTemp("\"CIAO\"\r\n", temp) != 0) _exit(1);
+    // A directory in the way: the mode is given, the rename fails, and the
+    // run is killed right there.
+    if (own.RenameReplace(temp, "cartella") == 0) _exit(1);
+    raise(SIGKILL);
+  }
+  int status = 0;
+  ASSERT_EQ(waitpid(child, &status, 0), child);
+  ASSERT_TRUE(WIFSIGNALED(status));
+  const std::string left = "~tmp." + std::to_string(child);
+  ASSERT_TRUE(dir.Exists(left));
+  struct stat st {};
+  ASSERT_EQ(stat((dir.path() + "/" + left).c_str(), &st), 0);
+  ASSERT_EQ(st.st_mode & S_ISVTX, 0u) << "the leftover has its final mode";
+  // A user's file: written by the program once, renamed by hand long after
+  // (its status changed then, well after its last write).
+  dir.Write("~tmp.99999996", "\"CIAO\"\r\n");
+  const std::string user = dir.path() + "/~tmp.99999996";
+  struct stat marked {};
+  ASSERT_EQ(stat((dir.path() + "/" + left).c_str(), &marked), 0);
+  const timespec old[2] = {{0, UTIME_OMIT}, {marked.st_mtim.tv_sec - 3600, marked.st_mtim.tv_nsec}};
+  ASSERT_EQ(utimensat(AT_FDCWD, user.c_str(), old, 0), 0);
+  std::string temp;
+  ASSERT_EQ(folder.WriteTemp("x", temp), 0);
+  ASSERT_EQ(folder.Remove(temp), 0);
+  EXPECT_FALSE(dir.Exists(left));
+  EXPECT_TRUE(dir.Exists("~tmp.99999996"));
 }
 
 // Symbolic links are not the program's files: never listed or read, and a

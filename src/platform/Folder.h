@@ -44,6 +44,10 @@ class Folder {
     found = entries.front();
     return 0;
   }
+  // Whether something other than a plain file or a link has exactly this
+  // name (a directory, a fifo, a device): a name taken, by nothing the
+  // program can read.
+  virtual bool HoldsOtherThanAFile(const std::string& /*name*/) { return false; }
   // The folder's path, code page 850.
   virtual std::string Path() = 0;
   // Reads at most limit bytes of a plain file into bytes (a longer file
@@ -70,6 +74,13 @@ class Folder {
   // a new name, a temporary file gets the mode of any new file.
   virtual int RenameReplace(const std::string& from, const std::string& to) = 0;
   virtual int Remove(const std::string& name) = 0;
+  // A lock on a file of the program's own, held while it runs (the system
+  // lets it go when the program ends, however it ends, even as a zombie):
+  // name is opened and locked, and the file held before is let go; an empty
+  // name lets go only.
+  virtual void HoldLock(const std::string& /*name*/) {}
+  // Whether another running program holds the lock on name.
+  virtual bool LockHeldElsewhere(const std::string& /*name*/) { return false; }
   // Taken around a check of a file and its replacement, so that another
   // copy of the program, in the same folder, cannot come between them (a
   // lock on the folder the system lets go when a program ends, however it

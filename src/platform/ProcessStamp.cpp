@@ -19,14 +19,18 @@ std::string BootId() {
 }
 
 // Field 22 of /proc/PID/stat, the start time; 0 when there is no such
-// process. The command name (field 2) may hold blanks and parentheses:
-// the fields are counted from the last ')'.
+// process, or when it has ended and waits only to be reaped (a zombie,
+// state Z or X, which may wait for good where nobody reaps it). The command
+// name (field 2) may hold blanks and parentheses: the fields are counted
+// from the last ')'.
 unsigned long long StartTime(long pid) {
   if (pid <= 0) return 0;
   std::string bytes;
   if (ReadSystemFile("/proc/" + std::to_string(pid) + "/stat", bytes, kStatLimit) != 0) return 0;
   const std::size_t close = bytes.rfind(')');
-  if (close == std::string::npos) return 0;
+  if (close == std::string::npos || close + 2 >= bytes.size()) return 0;
+  const char state = bytes[close + 2];
+  if (state == 'Z' || state == 'X') return 0;
   std::string_view rest = std::string_view(bytes).substr(close + 1);
   // After ')' come field 3 (the state) onwards; field 22 is the 20th of them.
   for (int field = 3; field < 22; ++field) {

@@ -16,9 +16,11 @@ struct ProcessStamp {
 
 // This process.
 ProcessStamp ThisProcess();
-// The process of that number as it runs now (started 0 when there is none).
+// The process of that number as it runs now (started 0 when there is none,
+// or when it has ended and is not yet reaped).
 ProcessStamp StampOf(long pid);
 // Whether the process of the stamp is still running: a process of that
-// number, started at that moment of this boot. A number that is in use by
-// another process does not count.
+// number, started at that moment of this boot, that has not ended. A
+// number that is in use by another process does not count, nor a process
+// that has ended and was never reaped.
 bool IsRunning(const ProcessStamp& stamp);

@@ -42,4 +42,25 @@ TEST(ProcessStamp, AProcessThatEndedIsNotRunning) {
   EXPECT_FALSE(IsRunning(stamp));
 }
 
+// Killed and never reaped, a process stays a zombie with its number and
+// start time (for good, where the first process of a container reaps
+// nobody): it has ended all the same.
+TEST(ProcessStamp, AZombieLeftUnreapedIsNotRunning) {
+  const pid_t child = fork();
+  ASSERT_GE(child, 0);
+  if (child == 0) {
+    pause();
+    _exit(0);
+  }
+  const ProcessStamp stamp = StampOf(child);
+  ASSERT_TRUE(IsRunning(stamp));
+  kill(child, SIGKILL);
+  siginfo_t info{};
+  // Waits for its end and leaves it unreaped.
+  ASSERT_EQ(waitid(P_PID, static_cast<id_t>(child), &info, WEXITED | WNOWAIT), 0);
+  EXPECT_FALSE(IsRunning(stamp));
+  EXPECT_EQ(StampOf(child).started, 0u);
+  waitpid(child, nullptr, 0);
+}
+
 }  // namespace

@@ -350,14 +350,18 @@ void ScreenPainter::Enter() {
   SendRaw(term_.smcup);
 }
 
-void ScreenPainter::Leave() {
+std::string ScreenPainter::LeaveBytes(bool anyShape) const {
   std::string bytes = term_.sgr0;
-  if (shapeSent_ != -1 && !term_.shapes[0].empty()) bytes += term_.shapes[0];
+  if ((anyShape || shapeSent_ != -1) && !term_.shapes[0].empty()) bytes += term_.shapes[0];
   bytes += term_.cnorm;
   // Without an alternate screen the program's screen would stay under the
   // shell's next lines: it is cleared instead, as leaving one would look.
   bytes += term_.rmcup.empty() ? term_.clear : term_.rmcup;
-  SendRaw(bytes);
+  return bytes;
+}
+
+void ScreenPainter::Leave() {
+  SendRaw(LeaveBytes());
   Forget();
 }
 

@@ -55,6 +55,9 @@ class ScreenPainter {
   // off, the cursor shown in the terminal's own shape, the alternate screen
   // left (or, without one, the program's screen cleared).
   void Leave();
+  // The bytes Leave sends; anyShape: the cursor's shape given back even
+  // when the painter never changed it (a crash cannot ask).
+  std::string LeaveBytes(bool anyShape = false) const;
   // Leave, for good; safe to call twice; the destructor calls it.
   void End();
   // Ctrl+Z: Leave for a while, and Enter again on the way back (the next

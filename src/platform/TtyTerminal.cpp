@@ -18,84 +18,11 @@
 #include <stdexcept>
 
 #include "platform/ProgressiveKeys.h"
+#include "platform/Signals.h"
 #include "screen/Cp850.h"
 #include "screen/TextScreen.h"
 
 namespace {
-
-// The signals the program ends on, the resize, Ctrl+Z and the continue
-// after it. The handlers only note the signal and wake the key wait through
-// a pipe; ReadKey acts on it.
-volatile sig_atomic_t gEndSignal = 0;
-volatile sig_atomic_t gResized = 0;
-volatile sig_atomic_t gSuspend = 0;
-volatile sig_atomic_t gContinued = 0;
-int gWakePipe[2] = {-1, -1};
-constexpr int kHandled[] = {SIGINT, SIGQUIT, SIGTERM, SIGHUP, SIGWINCH, SIGTSTP, SIGCONT};
-// Every other signal whose default ends the program, sent by another
-// program (kill) rather than by a fault of this one: each ends the run as
-// SIGTERM does, the terminal given back first. Those the program was
-// started with ignored (nohup, a shell ignoring SIGPIPE) stay ignored.
-constexpr int kAlsoEnding[] = {SIGUSR1, SIGUSR2, SIGALRM,   SIGPIPE, SIGVTALRM, SIGPROF,
-                               SIGXCPU, SIGXFSZ, SIGSTKFLT, SIGIO,   SIGPWR};
-struct sigaction gSaved[NSIG];
-bool gInstalled[NSIG];
-
-// Catches sig with action, keeping what it had to give back at the end.
-void Catch(int sig, const struct sigaction& action, bool unlessIgnored) {
-  if (unlessIgnored) {
-    struct sigaction now {};
-    if (sigaction(sig, nullptr, &now) != 0 || now.sa_handler == SIG_IGN) return;
-  }
-  if (sigaction(sig, &action, &gSaved[sig]) == 0) gInstalled[sig] = true;
-}
-
-void OnSignal(int sig) {
-  const int savedErrno = errno;
-  if (sig == SIGWINCH) {
-    gResized = 1;
-  } else if (sig == SIGTSTP) {
-    gSuspend = 1;
-  } else if (sig == SIGCONT) {
-    gContinued = 1;
-  } else if (gEndSignal == 0) {
-    gEndSignal = sig;
-  }
-  if (gWakePipe[1] >= 0) {
-    const char byte = 1;
-    [[maybe_unused]] const ssize_t n = write(gWakePipe[1], &byte, 1);
-  }
-  errno = savedErrno;
-}
-
-void InstallSignals() {
-  if (pipe2(gWakePipe, O_NONBLOCK | O_CLOEXEC) != 0)
-    throw std::runtime_error("pipe non disponibile");
-  struct sigaction action {};
-  action.sa_handler = OnSignal;
-  sigemptyset(&action.sa_mask);
-  action.sa_flags = 0;  // no SA_RESTART: the key wait must wake up
-  for (const int sig : kHandled) Catch(sig, action, false);
-  for (const int sig : kAlsoEnding) Catch(sig, action, true);
-  for (int sig = SIGRTMIN; sig <= SIGRTMAX; ++sig) Catch(sig, action, true);
-}
-
-void RestoreSignals() {
-  for (int sig = 1; sig < NSIG; ++sig) {
-    if (gInstalled[sig]) sigaction(sig, &gSaved[sig], nullptr);
-    gInstalled[sig] = false;
-  }
-  for (int& fd : gWakePipe) {
-    if (fd >= 0) close(fd);
-    fd = -1;
-  }
-}
-
-void DrainWakePipe() {
-  char buffer[64];
-  while (read(gWakePipe[0], buffer, sizeof buffer) > 0) {
-  }
-}
 
 bool TerminalSize(int& rows, int& cols) {
   winsize ws{};
@@ -149,14 +76,10 @@ TtyTerminal::TtyTerminal() {
   const char* codeset = nl_langinfo(CODESET);
   utf8_ = std::strcmp(codeset, "UTF-8") == 0;
   savedValid_ = tcgetattr(STDIN_FILENO, &saved_) == 0;
-  gEndSignal = 0;
-  gResized = 0;
-  gSuspend = 0;
-  gContinued = 0;
   const auto getenv = [](const char* name) { return std::getenv(name); };
   painter_ =
       std::make_unique<ScreenPainter>(nullptr, STDOUT_FILENO, utf8_, codeset, ColorsWanted(getenv));
-  InstallSignals();
+  signals::Install();
   options_ = ChooseTerminalOptions(getenv, painter_->TypeColors());
   KeyDecoder::Settings settings;
   settings.escapeTimeoutMs = options_.escapeTimeoutMs;
@@ -173,6 +96,7 @@ TtyTerminal::TtyTerminal() {
   if (TerminalSize(rowsAtStart_, colsAtStart_)) painter_->Resize(rowsAtStart_, colsAtStart_);
   AskToGrow();
   SendModes();
+  PrepareCrashRestore();
   // Only a terminal that answers is asked to report its keys; the device
   // attributes' answer, after the others, says what went unanswered.
   std::string questions(kProgressiveKeysQuery);
@@ -181,12 +105,14 @@ TtyTerminal::TtyTerminal() {
   painter_->SendRaw(questions);
 }
 
-// Keys one by one without echo; Ctrl+C and Ctrl+Z keep their signals (not
-// a raw mode); Enter stays 13 and Ctrl+J 10.
+// Keys one by one without echo; Enter stays 13 and Ctrl+J 10. The tty
+// makes no signal of Ctrl+C, Ctrl+\ and Ctrl+Z: a paste holding their bytes
+// stays text, and typed they are read as keys and acted on as the tty would
+// (SignalFromKey).
 void TtyTerminal::ProgramMode() {
   if (!savedValid_) return;
   termios mode = saved_;
-  mode.c_lflag &= static_cast<tcflag_t>(~(ICANON | ECHO));
+  mode.c_lflag &= static_cast<tcflag_t>(~(ICANON | ECHO | ISIG));
   mode.c_iflag &= static_cast<tcflag_t>(~(ICRNL | INLCR | IGNCR));
   mode.c_cc[VMIN] = 1;
   mode.c_cc[VTIME] = 0;
@@ -198,7 +124,6 @@ TtyTerminal::~TtyTerminal() {
 }
 
 void TtyTerminal::FollowSize(const TextScreen& screen) {
-  gResized = 0;
   int rows = 0, cols = 0;
   if (!TerminalSize(rows, cols)) return;
   painter_->Resize(rows, cols);
@@ -215,12 +140,21 @@ void TtyTerminal::SendModes() {
   painter_->SendRaw(modes);
 }
 
-void TtyTerminal::TakeBackModes() {
+std::string TtyTerminal::ModesOff() const {
   std::string modes(kPasteOff);
   if (otherKeysSent_) modes += kOtherKeysOff;
   modes += cursorColor_.reset;
   if (progressiveKeys_) modes += kProgressiveKeysPop;
-  painter_->SendRaw(modes);
+  return modes;
+}
+
+void TtyTerminal::TakeBackModes() {
+  painter_->SendRaw(ModesOff());
+}
+
+void TtyTerminal::PrepareCrashRestore() {
+  signals::PrepareCrashRestore(ModesOff() + painter_->LeaveBytes(true),
+                               savedValid_ ? &saved_ : nullptr);
 }
 
 void TtyTerminal::UseCursorColor(std::string_view answer) {
@@ -232,6 +166,7 @@ void TtyTerminal::UseCursorColor(std::string_view answer) {
   if (!cursorColorGuessed_) painter_->SendRaw(told.set);
   cursorColorGuessed_ = false;
   cursorColor_ = told;
+  PrepareCrashRestore();
 }
 
 void TtyTerminal::AfterTheAnswers() {
@@ -248,18 +183,18 @@ void TtyTerminal::AfterTheAnswers() {
     modes += cursorColor_.set;
   }
   painter_->SendRaw(modes);
+  PrepareCrashRestore();
 }
 
 void TtyTerminal::StartProgressiveKeys() {
   if (progressiveKeys_) return;
   progressiveKeys_ = true;
   painter_->SendRaw(kProgressiveKeysPush);
+  PrepareCrashRestore();
 }
 
 bool TtyTerminal::SignalFromKey(const Key& key) const {
-  if (!progressiveKeys_ || !savedValid_ || (saved_.c_lflag & ISIG) == 0 ||
-      key.name() != KeyName::Ctrl)
-    return false;
+  if (!savedValid_ || (saved_.c_lflag & ISIG) == 0 || key.name() != KeyName::Ctrl) return false;
   const auto byte = static_cast<cc_t>(key.ch() - 64);
   const int sig = byte == saved_.c_cc[VINTR]   ? SIGINT
                   : byte == saved_.c_cc[VQUIT] ? SIGQUIT
@@ -288,7 +223,6 @@ void TtyTerminal::AskToShrinkBack() {
 }
 
 void TtyTerminal::Suspend(const TextScreen& screen) {
-  gSuspend = 0;
   TakeBackModes();
   painter_->Suspend();
   if (savedValid_) tcsetattr(STDIN_FILENO, TCSADRAIN, &saved_);
@@ -307,11 +241,12 @@ void TtyTerminal::Suspend(const TextScreen& screen) {
 }
 
 void TtyTerminal::Resume(const TextScreen& screen) {
-  gContinued = 0;
+  signals::TakeContinued();  // the continue after a stop is this resume
   ProgramMode();
   painter_->Resume();
   SendModes();
   FollowSize(screen);
+  PrepareCrashRestore();
 }
 
 void TtyTerminal::ReadInput() {
@@ -344,18 +279,18 @@ std::optional<Key> TtyTerminal::WaitForKey(const TextScreen& screen,
   if (closed_) throw TerminalInterrupted{SIGHUP};
   bool shown = false;
   for (;;) {
-    if (gEndSignal != 0) throw TerminalInterrupted{gEndSignal};
-    if (gSuspend) {
+    if (const int sig = signals::EndSignal()) throw TerminalInterrupted{sig};
+    if (signals::TakeSuspend()) {
       Suspend(screen);
       shown = true;
     }
     // Stopped and continued by someone else (SIGSTOP): the shell may have
     // changed the terminal's modes meanwhile.
-    if (gContinued) {
+    if (signals::TakeContinued()) {
       Resume(screen);
       shown = true;
     }
-    if (gResized) {
+    if (signals::TakeResized()) {
       FollowSize(screen);
       shown = true;
     }
@@ -376,7 +311,7 @@ std::optional<Key> TtyTerminal::WaitForKey(const TextScreen& screen,
       DumpScreen(screen, *painter_);
       shown = true;
     }
-    pollfd fds[2] = {{STDIN_FILENO, POLLIN, 0}, {gWakePipe[0], POLLIN, 0}};
+    pollfd fds[2] = {{STDIN_FILENO, POLLIN, 0}, {signals::WakeFd(), POLLIN, 0}};
     int timeout = -1;
     const auto deadline = decoder_.Deadline();
     if (deadline) {
@@ -397,7 +332,7 @@ std::optional<Key> TtyTerminal::WaitForKey(const TextScreen& screen,
       if (deadline) decoder_.Expire(Now());
       continue;
     }
-    if (fds[1].revents != 0) DrainWakePipe();
+    if (fds[1].revents != 0) signals::DrainWake();
     if (fds[0].revents != 0) ReadInput();
   }
 }
@@ -415,7 +350,7 @@ void TtyTerminal::Restore() {
   painter_->End();
   AskToShrinkBack();
   if (savedValid_) tcsetattr(STDIN_FILENO, TCSADRAIN, &saved_);
-  RestoreSignals();
+  signals::Restore();
   std::fflush(stdout);
 }
 

@@ -63,6 +63,10 @@ class TtyTerminal : public Terminal {
   // Ctrl+Z, taken back before the terminal is given back.
   void SendModes();
   void TakeBackModes();
+  // The bytes that take those modes back.
+  std::string ModesOff() const;
+  // What a crash gives the terminal back, as it stands now.
+  void PrepareCrashRestore();
   // The terminal answered the progressive keyboard protocol's query: its
   // first level is pushed, now and after every Ctrl+Z.
   void StartProgressiveKeys();
@@ -73,8 +77,9 @@ class TtyTerminal : public Terminal {
   // The terminal told its cursor's colour: light grey from now on, and the
   // told colour given back at the end.
   void UseCursorColor(std::string_view answer);
-  // Ctrl+C, Ctrl+\ and Ctrl+Z reported as keys by that protocol: the
-  // signal the tty would have made of them, sent as the tty sends it.
+  // Ctrl+C, Ctrl+\ and Ctrl+Z typed (the program's mode has the tty make
+  // no signals of them; pasted, they never become keys): the signal the
+  // tty would have made of them, sent as the tty sends it.
   bool SignalFromKey(const Key& key) const;
   // Ctrl+Z: stops the program with the terminal given back, then takes it again.
   void Suspend(const TextScreen& screen);

@@ -7,6 +7,7 @@
 #include <functional>
 #include <thread>
 
+#include "platform/Signals.h"
 #include "words/AnagramWalk.h"
 
 namespace {
@@ -20,6 +21,7 @@ class WalkTeam {
   // walk(t, words): walk t's share of the anagrams of words words.
   WalkTeam(int threads, std::function<void(int, int)> walk)
       : walk_(std::move(walk)), sync_(threads) {
+    const signals::BlockedForNewThreads blocked;  // the signals stay the key reader's
     for (int t = 1; t < threads; ++t) {
       helpers_.emplace_back([this, t] {
         for (;;) {

@@ -5,6 +5,8 @@
 #include <chrono>
 #include <memory>
 
+#include "platform/Signals.h"
+
 namespace {
 
 // The worker publishes at most this often while it finds new anagrams.
@@ -146,6 +148,8 @@ void AnagramSearch::Start(const LetterCounts& residue, const AnagramFilters& fil
   }
   AnagramLimits shared = limits;
   shared.threads = SearchThreads();
+  // The program's signals reach only the thread that reads the keys.
+  const signals::BlockedForNewThreads blocked;
   worker_ = std::jthread([this, residue, filters, limits = shared](std::stop_token stop) {
     Work(std::move(stop), residue, filters, limits);
   });

@@ -8,6 +8,7 @@
 #include "core/ErrorReport.h"
 #include "core/FolderLookup.h"
 #include "core/LeftOutWords.h"
+#include "core/TextOps.h"
 #include "platform/ErrorNumbers.h"
 #include "platform/Folder.h"
 #include "platform/SystemFiles.h"
@@ -164,7 +165,12 @@ bool WordHelp::RefreshUserWords(Folder& folder) {
     name = userFile.name;
     modified = userFile.modified;
   }
-  if (name == userFileName_ && modified == userFileModified_) return false;
+  // A directory or a fifo of that name is a PAROLE.TXT that cannot be read.
+  const bool notAFile =
+      name.empty() && (folder.HoldsOtherThanAFile(kUserWordFile) ||
+                       folder.HoldsOtherThanAFile(NameInLowerCase(kUserWordFile)));
+  if (name == userFileName_ && modified == userFileModified_ && notAFile == userFileUnreadable_)
+    return false;
   userFileName_ = name;
   userFileModified_ = modified;
   userWords_ = 0;
@@ -176,7 +182,7 @@ bool WordHelp::RefreshUserWords(Folder& folder) {
   const int readError = name.empty() ? 0 : folder.Read(name, bytes, kUserFileBytes);
   // Gone between the listing and the read is only missing; any other
   // failure is told.
-  userFileUnreadable_ = readError != 0 && readError != errors::kFileNotFound;
+  userFileUnreadable_ = notAFile || (readError != 0 && readError != errors::kFileNotFound);
   const bool read = !name.empty() && readError == 0;
   if (read) {
     WordListReading reading = ReadWordList(bytes, kUserFileBytes, kUserFileLines, kUserList);

@@ -120,4 +120,19 @@ TEST(WordListNotices, AnUnreadableUserFileIsSaid) {
   EXPECT_TRUE(again.userFilePresent);
 }
 
+// A directory or a fifo of that name is a PAROLE.TXT nothing can read:
+// said as one, and no more once it is gone.
+TEST(WordListNotices, ADirectoryOrAFifoNamedLikeTheUserFileIsSaid) {
+  for (const bool fifo : {false, true}) {
+    TempDir dir;
+    DiskFolder folder(dir.path());
+    const std::string path = dir.path() + "/PAROLE.TXT";
+    ASSERT_EQ(fifo ? mkfifo(path.c_str(), 0644) : mkdir(path.c_str(), 0755), 0);
+    WordHelp help(dir.path() + "/italian");
+    EXPECT_TRUE(help.Compute(folder, Cane()).userFileUnreadable) << (fifo ? "fifo" : "directory");
+    ASSERT_EQ(fifo ? unlink(path.c_str()) : rmdir(path.c_str()), 0);
+    EXPECT_FALSE(help.Compute(folder, Cane()).userFileUnreadable) << (fifo ? "fifo" : "directory");
+  }
+}
+
 }  // namespace

@@ -78,6 +78,7 @@ ScreenId RestartedSamePhrase(Program& p) {
 }
 
 ScreenId EditPhrase(Program& p) {
+  KeepWork(p);  // the editor is another screen: the line typed since the pause is kept first
   LeavingToComeBack(p);
   WarnIfPhraseUnsaved(p);
   return ScreenId::PhraseEditor;
@@ -119,6 +120,8 @@ ScreenId RunLoop(Program& p) {
         DropPaste(con);
         continue;
       }
+      // Another screen is shown: the line typed since the pause is kept first.
+      if (key == keys::kF1 || key == keys::kF3) KeepWork(p);
       if (key == keys::kF1) {
         ShowHelpPage(con, b.wordPanel.open                        ? HelpPageId::WordPanel
                           : b.mode == WorkbenchMode::SwapMoveMode ? HelpPageId::SwapMoveMode

@@ -3,7 +3,13 @@
 // moments of a save, an append and a rewrite: afterwards every .ANA file of
 // the folder must load and hold either the old list or the new one.
 //
+// With --each-call it kills the program instead at each system call of its
+// writes in turn (a build with the tests kills itself at the call
+// PERMUTAPAROLE_KILL_AT_CALL names), the final mode and the rename
+// included, and a later write must then clear every temporary file left.
+//
 // usage: kill_test PROGRAM [KILLS [SECONDS [SEED]]]
+//        kill_test --each-call PROGRAM
 // Runs KILLS kills (default 60) in turns over the three writes, stopping
 // early after SECONDS (default 50); prints the outcomes and exits 1 on the
 // first file that is neither old nor new (or does not load).
@@ -28,6 +34,7 @@
 #include "files/AnaFile.h"
 #include "files/RecoveryFile.h"
 #include "files/WorkRecovery.h"
+#include "platform/DiskFolder.h"
 #include "support/WholeFile.h"
 
 namespace fs = std::filesystem;
@@ -82,8 +89,23 @@ struct Tally {
   int old = 0, fresh = 0, leftovers = 0, notReached = 0;
 };
 
+// The temporary files of the folder, after a write of another program
+// removed those of the ended ones: none may stay, whatever step the program
+// was killed at.
+int TempFilesAfterCleaning(const fs::path& folder) {
+  DiskFolder cleaner(folder.string());
+  std::string temp;
+  if (cleaner.WriteTemp("x", temp) == 0) cleaner.Remove(temp);
+  int n = 0;
+  for (const auto& e : fs::directory_iterator(folder))
+    if (e.path().filename().string().rfind("~tmp", 0) == 0) ++n;
+  return n;
+}
+
+// One kill: after delayUs, or (call > 0) at that system call of the
+// program's writes, when the program kills itself there (killedItself).
 Outcome OneKill(const std::string& program, const fs::path& folder, const Scenario& s, int delayUs,
-                bool& leftover, std::string& problem) {
+                bool& leftover, std::string& problem, long call = 0, bool* killedItself = nullptr) {
   fs::remove_all(folder);
   fs::create_directories(folder);
   if (!s.oldContent.empty()) WriteWhole(folder / s.file, s.oldContent);
@@ -101,11 +123,18 @@ Outcome OneKill(const std::string& program, const fs::path& folder, const Scenar
     if (chdir(folder.c_str()) != 0) _exit(127);
     setenv("TERM", "xterm-256color", 1);
     setenv("LANG", "C.UTF-8", 1);
+    if (call > 0) setenv("PERMUTAPAROLE_KILL_AT_CALL", std::to_string(call).c_str(), 1);
     execl(program.c_str(), program.c_str(), static_cast<char*>(nullptr));
     _exit(127);
   }
   bool reached = WaitQuiet(fd, 150, 5000) && SendKeys(fd, s.keys) && WaitQuiet(fd, 150, 5000);
-  if (reached) {
+  if (call > 0) {
+    // The pty ends (WaitQuiet false) once the program has killed itself.
+    bool died = !reached;
+    if (reached) died = !(SendKeys(fd, s.lastKey) && WaitQuiet(fd, 150, 5000));
+    if (killedItself) *killedItself = died;
+    reached = true;
+  } else if (reached) {
     SendKeys(fd, s.lastKey);
     std::this_thread::sleep_for(std::chrono::microseconds(delayUs));
   }
@@ -155,12 +184,41 @@ Outcome OneKill(const std::string& program, const fs::path& folder, const Scenar
     problem = "a new file with old content";
     return Outcome::Broken;
   }
+  if (call > 0 && TempFilesAfterCleaning(folder) != 0) {
+    problem = "a temporary file stays after the next write";
+    return Outcome::Broken;
+  }
   return outcome;
+}
+
+// Each scenario killed at each system call of the program's writes in
+// turn (the recovery file's and the .ANA file's), from the first until the
+// scenario runs through.
+int EachCall(const std::string& program) {
+  char pattern[] = "/tmp/pp-kcall-XXXXXX";
+  if (!mkdtemp(pattern)) return 2;
+  const fs::path folder = fs::path(pattern) / "w";
+  int status = 0;
+  for (const Scenario& s : Scenarios()) {
+    long call = 1;
+    for (bool killed = true; killed && status == 0; ++call) {
+      bool leftover = false;
+      std::string problem;
+      if (OneKill(program, folder, s, 0, leftover, problem, call, &killed) == Outcome::Broken) {
+        std::fprintf(stderr, "FAIL: %s, killed at call %ld: %s\n", s.name, call, problem.c_str());
+        status = 1;
+      }
+    }
+    std::printf("kill_test: %s killed at each of %ld system calls\n", s.name, call - 2);
+  }
+  fs::remove_all(pattern);
+  return status;
 }
 
 }  // namespace
 
 int main(int argc, char** argv) {
+  if (argc > 2 && std::string(argv[1]) == "--each-call") return EachCall(fs::absolute(argv[2]));
   if (argc < 2) {
     std::fprintf(stderr, "usage: kill_test PROGRAM [KILLS [SECONDS [SEED]]]\n");
     return 2;

@@ -12,7 +12,12 @@
 // or SIGQUIT, chosen at random, once the step is done: the recovery file
 // must then hold the work exactly as it was, the workbench's line included.
 //
+// With --each-call it kills the program instead at each system call of
+// its writes in turn, over the session's first steps (a build with the
+// tests kills itself at the call PERMUTAPAROLE_KILL_AT_CALL names).
+//
 // usage: recovery_kill_test [--signals] PROGRAM [KILLS [FIRST_STEP [SEED]]]
+//        recovery_kill_test --each-call PROGRAM
 // Kill i falls in step (FIRST_STEP + i) of the session, at a random delay
 // after that step's keys; exits 1 on the first work that is lost.
 #include <poll.h>
@@ -22,6 +27,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cstdio>
 #include <cstring>
@@ -90,6 +96,9 @@ std::vector<Step> Session() {
   const Work saved{false, {}, WorkPlace::None, ""};
   const Work none{false, {}, WorkPlace::None, ""};
   const Work benchRam{true, {}, WorkPlace::Workbench, "RAM"};
+  // A whole anagram on the result screen, not in the list yet.
+  const Work shownRamo{true, {}, WorkPlace::Workbench, "RAMO"};
+  const Work shownAmor{true, {"RAMO"}, WorkPlace::Workbench, "AMOR"};
   return {
       // "Nuova frase", ROMA, "Anagramma la frase".
       {"workbench", kEnter + "roma" + kEnter + kEnter, 0, {none, result, bench}, bench},
@@ -98,11 +107,11 @@ std::vector<Step> Session() {
       // M typed without a pause: the line kept stays RA.
       {"typing", "m", 0, {benchRa}, benchRam},
       // O completes RAMO; "Crea lista anagrammi".
-      {"add", "o" + kEnter, 0, {benchRa, result, one}, one},
+      {"add", "o" + kEnter, 0, {benchRa, shownRamo, one}, one},
       // A key for the message, "Riparti con la stessa frase", "Anagramma la frase".
       {"again", "x" + kDown + kDown + kDown + kEnter + kEnter, 0, {one, oneBench}, oneBench},
       // AMOR and "Aggiungi alla lista".
-      {"add again", "amor" + kEnter, 0, {oneBench, one, two}, two},
+      {"add again", "amor" + kEnter, 0, {oneBench, shownAmor, two}, two},
       // A key, "Visualizza la lista", Del on the first entry, Esc.
       {"delete", "x" + kDown + kEnter + kDel + kEsc, 0, {two, deleted}, deleted},
       // "Salva la lista in un file" as lista: nothing is left unsaved.
@@ -115,7 +124,7 @@ struct Running {
   int fd = -1;
 };
 
-Running Start(const std::string& program, const fs::path& folder) {
+Running Start(const std::string& program, const fs::path& folder, long killAtCall = 0) {
   winsize size{};
   size.ws_row = 25;
   size.ws_col = 80;
@@ -125,6 +134,7 @@ Running Start(const std::string& program, const fs::path& folder) {
     if (chdir(folder.c_str()) != 0) _exit(127);
     setenv("TERM", "xterm-256color", 1);
     setenv("LANG", "C.UTF-8", 1);
+    if (killAtCall > 0) setenv("PERMUTAPAROLE_KILL_AT_CALL", std::to_string(killAtCall).c_str(), 1);
     execl(program.c_str(), program.c_str(), static_cast<char*>(nullptr));
     _exit(127);
   }
@@ -219,9 +229,100 @@ bool OneKill(const std::string& program, const fs::path& folder, std::size_t k, 
   return true;
 }
 
+// The temporary files left in the folder.
+int TempFiles(const fs::path& folder) {
+  int n = 0;
+  for (const auto& e : fs::directory_iterator(folder))
+    if (e.path().filename().string().rfind("~tmp.", 0) == 0) ++n;
+  return n;
+}
+
+// The session's first steps, whose recovery writes are a new file and the
+// same file replaced, with the program killed at system call `call` of its
+// writes (the first write of the run included: the leftovers' removal,
+// the create, mode, write, mark, sync, close, final mode, rename, folder
+// sync). The folder then holds the work of before or after that write,
+// never a torn file; the next start takes it back and removes the
+// temporary file left, whatever step it was killed at.
+constexpr std::size_t kEachCallSteps = 4;
+
+bool KillAtCall(const std::string& program, const fs::path& folder, long call, bool& reached,
+                std::string& problem) {
+  const std::vector<Step> session = Session();
+  fs::remove_all(folder);
+  fs::create_directories(folder);
+  Running first = Start(program, folder, call);
+  // The pty ends (WaitQuiet false) when the program has killed itself.
+  reached = !WaitQuiet(first.fd, 150, 5000);
+  std::size_t step = 0;
+  for (; !reached && step < kEachCallSteps; ++step) {
+    SendKeys(first.fd, session[step].keys);
+    reached = !WaitQuiet(first.fd, 150, 5000);
+    if (!reached && session[step].pauseMs) {
+      std::this_thread::sleep_for(std::chrono::milliseconds(session[step].pauseMs));
+      reached = !WaitQuiet(first.fd, 150, 5000);
+    }
+    if (reached) break;
+  }
+  Kill(first);
+  const Work kept = KeptWork(folder, problem);
+  if (!problem.empty()) return false;
+  // Killed in a step: the work before or after it; never killed: the work
+  // of the last step.
+  if (!reached) step = kEachCallSteps - 1;
+  const std::vector<Work> allowed =
+      reached ? session[step].allowed : std::vector<Work>{session[step].done};
+  if (!Allowed(kept, allowed)) {
+    problem = "killed at call " + std::to_string(call) + " in \"" + session[step].name +
+              "\": " + Describe(kept);
+    return false;
+  }
+  if (!kept.kept) return true;
+  Running second = Start(program, folder);
+  const bool shown = WaitQuiet(second.fd, 150, 5000) && SendKeys(second.fd, kEnter) &&
+                     WaitQuiet(second.fd, 150, 5000);
+  Kill(second);
+  if (!shown) {
+    problem = "the second start did not answer";
+    return false;
+  }
+  const Work back = KeptWork(folder, problem);
+  if (!problem.empty()) return false;
+  if (!(back == kept)) {
+    problem = "taken back as " + Describe(back) + ", was " + Describe(kept);
+    return false;
+  }
+  if (TempFiles(folder) != 0) {
+    problem = "killed at call " + std::to_string(call) + ": a temporary file stays";
+    return false;
+  }
+  return true;
+}
+
+int EachCall(const std::string& program) {
+  char pattern[] = "/tmp/pp-rcall-XXXXXX";
+  if (!mkdtemp(pattern)) return 2;
+  const fs::path folder = fs::path(pattern) / "w";
+  int status = 0;
+  long call = 1;
+  for (bool reached = true; reached; ++call) {
+    std::string problem;
+    if (!KillAtCall(program, folder, call, reached, problem)) {
+      std::fprintf(stderr, "FAIL: %s\n", problem.c_str());
+      status = 1;
+      break;
+    }
+  }
+  std::printf("recovery_kill_test: a kill at each of %ld system calls of the writes: %s\n",
+              call - 2, status ? "work lost" : "no work lost");
+  fs::remove_all(pattern);
+  return status;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
+  if (argc > 2 && std::string(argv[1]) == "--each-call") return EachCall(fs::absolute(argv[2]));
   const bool signals = argc > 1 && std::string(argv[1]) == "--signals";
   if (signals) {
     --argc;

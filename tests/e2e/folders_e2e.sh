@@ -24,7 +24,10 @@ fi
 
 echo "a folder that cannot be written: the first save says so, the phrase stays"
 pp_start
-pp_take_phrase roma "( 4 lettere)"
+# The phrase in no file is kept first: that write fails and is said, once.
+pp_take_phrase roma "ERRORE n. 70: permesso negato !! Premi un tasto"
+pp_keys Space
+pp_wait_for "( 4 lettere)"
 pp_keys Down Down Down Enter
 pp_wait_for "SALVA LA FRASE O LA LISTA IN UN FILE"
 pp_type "prova"

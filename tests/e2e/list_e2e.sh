@@ -90,7 +90,8 @@ pp_wait_for "Anagrammi trovati (completi o parziali): 1 . Lista dal n. 1  al n. 
 pp_expect_row 7 "AMOR"
 expect_file $'"ROMA"\r\n"AMOR"\r'
 [[ -d "$PP_DIR/~tmp" ]] || pp_fail "the ~tmp directory was touched"
-left=$(cd "$PP_DIR" && ls -A | grep -v -x -e '~tmp' -e 'PROVA.ANA' -e 'prova.ana' || true)
+# The recovery file keeps RAMO, shown on the result screen and in no list.
+left=$(cd "$PP_DIR" && ls -A | grep -v -x -e '~tmp' -e 'PROVA.ANA' -e 'prova.ana' -e '~recupero\.[0-9]*' || true)
 [[ -z "$left" ]] || pp_fail "left in the folder: $left"
 rmdir "$PP_DIR/~tmp"
 pp_keys Escape

@@ -40,6 +40,13 @@ class FaultyFolder : public Folder {
   int lists = 0;
   int lookups = 0;
   std::string Path() override { return inner_.Path(); }
+  void HoldLock(const std::string& name) override { inner_.HoldLock(name); }
+  bool LockHeldElsewhere(const std::string& name) override {
+    return inner_.LockHeldElsewhere(name);
+  }
+  bool HoldsOtherThanAFile(const std::string& name) override {
+    return inner_.HoldsOtherThanAFile(name);
+  }
   // When not 0, every read fails with this number (an unreadable file).
   int readError = 0;
   int Read(const std::string& name, std::string& bytes, std::size_t limit) override {
