@@ -64,6 +64,22 @@ WordHelp::PreparedList PrepareSystemList(const std::string& path, bool named,
                                          const std::string& rudeWordsPath, std::stop_token stop) {
   WordHelp::PreparedList list;
   if (stop.stop_requested()) return list;
+  // The program's own files are read beside the list: neither needs the other.
+  struct DataFiles {
+    FrequencyTable frequencies;
+    int frequencyError = 0;
+    std::vector<std::string> rudeWords;
+    Morphology morphology;
+  };
+  std::future<DataFiles> files = std::async(std::launch::async, [&frequencyPath, &rudeWordsPath] {
+    DataFiles f;
+    f.frequencies = FrequencyTable::FromFile(frequencyPath);
+    std::string probe;
+    f.frequencyError = ReadSystemFile(frequencyPath, probe, 1);
+    f.rudeWords = ReadRudeWords(rudeWordsPath);
+    f.morphology = Morphology::FromFile(DefaultMorphologyPath());
+    return f;
+  });
   std::vector<StoreEntry> entries;
   std::string bytes;
   const int err = ReadSystemFile(path, bytes, kSystemListBytes);
@@ -80,13 +96,11 @@ WordHelp::PreparedList PrepareSystemList(const std::string& path, bool named,
   bytes = {};
   if (stop.stop_requested()) return list;
   list.store = std::make_shared<const WordStore>(std::move(entries));
-  if (stop.stop_requested()) return list;
-  list.frequencies = FrequencyTable::FromFile(frequencyPath);
-  std::string probe;
-  list.frequencyError = ReadSystemFile(frequencyPath, probe, 1);
-  list.rudeWords = ReadRudeWords(rudeWordsPath);
-  if (stop.stop_requested()) return list;
-  list.morphology = Morphology::FromFile(DefaultMorphologyPath());
+  DataFiles data = files.get();
+  list.frequencies = std::move(data.frequencies);
+  list.frequencyError = data.frequencyError;
+  list.rudeWords = std::move(data.rudeWords);
+  list.morphology = std::move(data.morphology);
   if (stop.stop_requested()) return list;
   list.classes = WordClasses(*list.store, list.frequencies);
   std::vector<WordForm> forms = WordForms(*list.store, list.morphology);
