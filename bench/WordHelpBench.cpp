@@ -22,8 +22,11 @@
 #include "platform/DiskFolder.h"
 #include "platform/SystemFiles.h"
 #include "support/ProgramHarness.h"
+#include "words/AnagramIndex.h"
 #include "words/AnagramSearch.h"
 #include "words/Frequency.h"
+#include "words/Morphology.h"
+#include "words/RudeWords.h"
 #include "words/WordHelp.h"
 #include "words/WordList.h"
 #include "words/WordRanker.h"
@@ -148,6 +151,55 @@ void BM_FirstLoad(benchmark::State& state) {
   state.counters["store_MB"] = static_cast<double>(SystemStore().MemoryBytes()) / (1 << 20);
 }
 BENCHMARK(BM_FirstLoad)->Iterations(20)->Unit(benchmark::kMillisecond);
+
+// The parts of the first load one by one, each its median in the
+// counters (ms): the list read, its lines folded to entries, the store
+// built, the frequency, morphology and rude-word files read, the classes,
+// forms and costs of the words, and the index of the whole-anagram search.
+void BM_FirstLoadParts(benchmark::State& state) {
+  if (!HaveDictionary(state)) return;
+  std::vector<std::vector<double>> parts(10);
+  const char* names[] = {"read", "fold",    "store", "freq",  "morpho",
+                         "rude", "classes", "forms", "costs", "index"};
+  for (auto _ : state) {
+    std::vector<double> at;
+    auto t = std::chrono::steady_clock::now();
+    const auto lap = [&](std::size_t k) {
+      const auto now = std::chrono::steady_clock::now();
+      parts[k].push_back(Ms(now - t));
+      t = now;
+    };
+    std::string bytes;
+    ReadSystemFile(DictionaryPath(), bytes, kSystemListBytes);
+    lap(0);
+    std::vector<StoreEntry> entries = SystemListEntries(bytes, kSystemListBytes, kSystemListLines);
+    lap(1);
+    const auto store = std::make_shared<const WordStore>(std::move(entries));
+    lap(2);
+    std::string freqBytes;
+    ReadSystemFile(DefaultFrequencyPath(), freqBytes, 8u << 20);
+    const FrequencyTable frequencies = FrequencyTable::FromText(freqBytes);
+    lap(3);
+    const Morphology morphology = Morphology::FromFile(DefaultMorphologyPath());
+    lap(4);
+    benchmark::DoNotOptimize(ReadRudeWords(DefaultRudeWordsPath()));
+    lap(5);
+    std::vector<std::uint8_t> classes = WordClasses(*store, frequencies);
+    lap(6);
+    std::vector<WordForm> forms = WordForms(*store, morphology);
+    lap(7);
+    std::vector<std::uint8_t> costs = WordCosts(*store, std::move(classes), forms);
+    lap(8);
+    const AnagramIndex index(store, std::move(costs), std::move(forms));
+    lap(9);
+    benchmark::DoNotOptimize(index.Groups().size());
+  }
+  for (std::size_t k = 0; k < parts.size(); ++k) {
+    std::sort(parts[k].begin(), parts[k].end());
+    state.counters[names[k]] = parts[k][parts[k].size() / 2];
+  }
+}
+BENCHMARK(BM_FirstLoadParts)->Iterations(20)->Unit(benchmark::kMillisecond);
 
 // The first F2 (range 0) or F3 (range 1) half a second after the start of
 // the program, which prepares the word list in the background meanwhile.

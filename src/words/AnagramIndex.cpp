@@ -2,6 +2,7 @@
 #include "words/AnagramIndex.h"
 
 #include <algorithm>
+#include <array>
 
 namespace {
 
@@ -15,6 +16,36 @@ constexpr std::uint64_t LetterKey(int letter) {
 
 bool SameLetters(std::string_view a, std::string_view b) {
   return a.size() == b.size() && LetterCounts::Of(a).n == LetterCounts::Of(b).n;
+}
+
+// LetterHash of a word's letters, summed letter by letter.
+std::uint64_t WordHash(std::string_view word) {
+  static constexpr auto kKeys = [] {
+    std::array<std::uint64_t, 26> keys{};
+    for (int l = 0; l < 26; ++l) keys[static_cast<std::size_t>(l)] = LetterKey(l);
+    return keys;
+  }();
+  std::uint64_t hash = 0;
+  for (const char c : word) hash += kKeys[static_cast<std::size_t>(c - 'A')];
+  return hash;
+}
+
+struct Keyed {
+  std::uint64_t hash;
+  std::uint32_t word;
+};
+
+// Sorts by hash, keeping the order of equal hashes: a byte of the hash a
+// pass, the lowest first.
+void SortByHash(std::vector<Keyed>& keyed) {
+  std::vector<Keyed> other(keyed.size());
+  for (int shift = 0; shift < 64; shift += 8) {
+    std::array<std::size_t, 257> starts{};
+    for (const Keyed& k : keyed) ++starts[((k.hash >> shift) & 0xFF) + 1];
+    for (std::size_t b = 1; b < starts.size(); ++b) starts[b] += starts[b - 1];
+    for (const Keyed& k : keyed) other[starts[(k.hash >> shift) & 0xFF]++] = k;
+    keyed.swap(other);
+  }
 }
 
 }  // namespace
@@ -42,17 +73,10 @@ AnagramIndex::AnagramIndex(const WordStore& store, std::span<const std::uint8_t>
 
 void AnagramIndex::GroupWords() {
   const WordStore& store = *store_;
-  struct Keyed {
-    std::uint64_t hash;
-    std::uint32_t word;
-  };
+  // By hash, and by word number within a hash (the numbers go in in order).
   std::vector<Keyed> keyed(store.size());
-  for (std::uint32_t i = 0; i < store.size(); ++i) {
-    keyed[i] = {LetterHash(LetterCounts::Of(store.Word(i))), i};
-  }
-  std::sort(keyed.begin(), keyed.end(), [](const Keyed& a, const Keyed& b) {
-    return a.hash != b.hash ? a.hash < b.hash : a.word < b.word;
-  });
+  for (std::uint32_t i = 0; i < store.size(); ++i) keyed[i] = {WordHash(store.Word(i)), i};
+  SortByHash(keyed);
   words_.reserve(keyed.size());
   for (std::size_t k = 0; k < keyed.size(); ++k) {
     const std::uint32_t word = keyed[k].word;

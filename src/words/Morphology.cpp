@@ -24,11 +24,16 @@ unsigned FormsOf(std::string_view run) {
   if (run.empty() || run.size() % 2 != 0) return 0;
   for (std::size_t i = 0; i < run.size(); i += 2) {
     const std::string_view f = run.substr(i, 2);
-    if (f == "ms") bits |= 1u << form::kMasculineSingular;
-    else if (f == "fs") bits |= 1u << form::kFeminineSingular;
-    else if (f == "mp") bits |= 1u << form::kMasculinePlural;
-    else if (f == "fp") bits |= 1u << form::kFemininePlural;
-    else return 0;
+    if (f == "ms")
+      bits |= 1u << form::kMasculineSingular;
+    else if (f == "fs")
+      bits |= 1u << form::kFeminineSingular;
+    else if (f == "mp")
+      bits |= 1u << form::kMasculinePlural;
+    else if (f == "fp")
+      bits |= 1u << form::kFemininePlural;
+    else
+      return 0;
   }
   return bits;
 }
@@ -46,9 +51,12 @@ WordForm TagsOf(std::string_view tags) {
     }
     const unsigned forms = tag.size() > 1 ? FormsOf(tag.substr(1)) : 0;
     if (forms == 0) return 0;
-    if (tag[0] == 'N') f |= static_cast<WordForm>(forms);
-    else if (tag[0] == 'A') f |= static_cast<WordForm>(forms << 4);
-    else return 0;
+    if (tag[0] == 'N')
+      f |= static_cast<WordForm>(forms);
+    else if (tag[0] == 'A')
+      f |= static_cast<WordForm>(forms << 4);
+    else
+      return 0;
   }
   return f;
 }
@@ -115,39 +123,75 @@ WordForm FirstLettersForm(std::string_view word) {
   if (word.empty()) return 0;
   if (IsVowel(word[0])) return form::kVowelFirst;
   const bool lo = word[0] == 'Z' || word[0] == 'X' || word.starts_with("GN") ||
-                  word.starts_with("PS") || (word[0] == 'S' && word.size() > 1 && !IsVowel(word[1]));
+                  word.starts_with("PS") ||
+                  (word[0] == 'S' && word.size() > 1 && !IsVowel(word[1]));
   return lo ? form::kLoFirst : 0;
 }
 
+namespace {
+
+// The tags of a line "WORD TAGS" and its word, or no word for a line of
+// another shape.
+std::pair<std::string_view, WordForm> ParseLine(std::string_view line) {
+  const auto blank = line.find(' ');
+  if (blank == 0 || blank == std::string_view::npos || blank > 255) return {};
+  const std::string_view word = line.substr(0, blank);
+  if (!std::all_of(word.begin(), word.end(), [](char c) { return c >= 'A' && c <= 'Z'; }))
+    return {};
+  const WordForm f = TagsOf(line.substr(blank + 1));
+  if (f == 0) return {};
+  return {word, f};
+}
+
+// An article is one, whatever else the lexicon says of it (DAI, NEI).
+WordForm WithArticle(std::string_view word, WordForm fileForm) {
+  WordForm f = ArticleForm(word) | FirstLettersForm(word) | fileForm;
+  if ((f & form::kArticle) != 0) f &= ~(form::kNoun | form::kAdjective | form::kRareVerb);
+  return f;
+}
+
+}  // namespace
+
 Morphology Morphology::FromText(std::string_view text) {
-  auto entries = std::make_shared<std::vector<Entry>>();
+  auto lexicon = std::make_shared<Lexicon>();
+  std::vector<Entry>& entries = lexicon->entries;
+  bool sorted = true;
+  std::string_view last;
   while (!text.empty()) {
     auto end = text.find('\n');
     if (end == std::string_view::npos) end = text.size();
-    const std::string_view line = text.substr(0, end);
+    const auto [word, f] = ParseLine(text.substr(0, end));
     text.remove_prefix(std::min(text.size(), end + 1));
-    const auto blank = line.find(' ');
-    if (blank == 0 || blank == std::string_view::npos) continue;
-    const std::string_view word = line.substr(0, blank);
-    if (!std::all_of(word.begin(), word.end(), [](char c) { return c >= 'A' && c <= 'Z'; }))
+    if (word.empty()) continue;
+    // A word on two lines has the tags of both (the file is sorted: the
+    // lines of a word follow each other).
+    if (!entries.empty() && word == last) {
+      entries.back().form |= f;
       continue;
-    const WordForm f = TagsOf(line.substr(blank + 1));
-    if (f != 0) entries->push_back({std::string(word), f});
-  }
-  std::stable_sort(entries->begin(), entries->end(),
-                   [](const Entry& a, const Entry& b) { return a.word < b.word; });
-  // A word on two lines has the tags of both.
-  std::vector<Entry> merged;
-  for (Entry& e : *entries) {
-    if (!merged.empty() && merged.back().word == e.word) {
-      merged.back().form |= e.form;
-    } else {
-      merged.push_back(std::move(e));
     }
+    sorted = sorted && (entries.empty() || last < word);
+    entries.push_back({static_cast<std::uint32_t>(lexicon->text.size()),
+                       static_cast<std::uint8_t>(word.size()), f});
+    lexicon->text += word;
+    last = word;
   }
-  *entries = std::move(merged);
+  if (!sorted) {
+    const Lexicon& l = *lexicon;
+    std::stable_sort(entries.begin(), entries.end(),
+                     [&l](const Entry& a, const Entry& b) { return l.Word(a) < l.Word(b); });
+    std::vector<Entry> merged;
+    for (const Entry& e : entries) {
+      if (!merged.empty() && l.Word(merged.back()) == l.Word(e)) {
+        merged.back().form |= e.form;
+      } else {
+        merged.push_back(e);
+      }
+    }
+    entries = std::move(merged);
+  }
+  entries.shrink_to_fit();
   Morphology m;
-  m.entries_ = std::move(entries);
+  m.lexicon_ = std::move(lexicon);
   return m;
 }
 
@@ -158,20 +202,32 @@ Morphology Morphology::FromFile(const std::string& path) {
 }
 
 WordForm Morphology::FormOf(std::string_view word) const {
-  WordForm f = ArticleForm(word) | FirstLettersForm(word);
-  if (!entries_) return f;
-  const auto it = std::lower_bound(entries_->begin(), entries_->end(), word,
-                                   [](const Entry& e, std::string_view w) { return e.word < w; });
-  if (it != entries_->end() && it->word == word) f |= it->form;
-  // An article is one, whatever else the lexicon says of it (DAI, NEI).
-  if ((f & form::kArticle) != 0) f &= ~(form::kNoun | form::kAdjective | form::kRareVerb);
-  return f;
+  WordForm fileForm = 0;
+  if (lexicon_) {
+    const Lexicon& l = *lexicon_;
+    const auto it =
+        std::lower_bound(l.entries.begin(), l.entries.end(), word,
+                         [&l](const Entry& e, std::string_view w) { return l.Word(e) < w; });
+    if (it != l.entries.end() && l.Word(*it) == word) fileForm = it->form;
+  }
+  return WithArticle(word, fileForm);
+}
+
+std::vector<WordForm> Morphology::FormsOf(const WordStore& store) const {
+  std::vector<WordForm> forms(store.size());
+  const Entry* next = lexicon_ ? lexicon_->entries.data() : nullptr;
+  const Entry* end = lexicon_ ? next + lexicon_->entries.size() : nullptr;
+  for (std::uint32_t i = 0; i < store.size(); ++i) {
+    const std::string_view word = store.Word(i);
+    while (next != end && lexicon_->Word(*next) < word) ++next;
+    const WordForm fileForm = next != end && lexicon_->Word(*next) == word ? next->form : 0;
+    forms[i] = WithArticle(word, fileForm);
+  }
+  return forms;
 }
 
 std::vector<WordForm> WordForms(const WordStore& store, const Morphology& morphology) {
-  std::vector<WordForm> forms(store.size());
-  for (std::uint32_t i = 0; i < store.size(); ++i) forms[i] = morphology.FormOf(store.Word(i));
-  return forms;
+  return morphology.FormsOf(store);
 }
 
 bool Agrees(WordForm a, WordForm w) {
@@ -184,9 +240,9 @@ bool Agrees(WordForm a, WordForm w) {
     // LO before Z, S and a consonant ...; GLI before those and vowels.
     return lo || (vowel && article == 1u << form::kMasculinePlural);
   }
-  if (article == 1u << form::kFemininePlural) return true;  // LE before any
+  if (article == 1u << form::kFemininePlural) return true;      // LE before any
   if (article == 1u << form::kFeminineSingular) return !vowel;  // L' before a vowel
-  return !vowel && !lo;  // IL and I
+  return !vowel && !lo;                                         // IL and I
 }
 
 bool AdjectiveAgrees(WordForm n, WordForm j) {

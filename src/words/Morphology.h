@@ -59,15 +59,24 @@ class Morphology {
 
   // The word's tags: the file's, the article's, how it begins.
   WordForm FormOf(std::string_view word) const;
-  std::size_t size() const { return entries_ ? entries_->size() : 0; }
+  std::size_t size() const { return lexicon_ ? lexicon_->entries.size() : 0; }
+  // FormOf each word of store, in one walk of the store's words and the
+  // file's (both are in alphabetical order).
+  std::vector<WordForm> FormsOf(const WordStore& store) const;
 
  private:
   struct Entry {
-    std::string word;
+    std::uint32_t offset = 0;  // of the word in text
+    std::uint8_t length = 0;
     WordForm form = 0;
   };
+  struct Lexicon {
+    std::string text;  // the words one after the other
+    std::vector<Entry> entries;
+    std::string_view Word(const Entry& e) const { return {text.data() + e.offset, e.length}; }
+  };
   // Sorted by word; shared between copies, never changed once made.
-  std::shared_ptr<const std::vector<Entry>> entries_;
+  std::shared_ptr<const Lexicon> lexicon_;
 };
 
 // The tags of an article or articled preposition (IL, LO, LA, I, GLI, LE,

@@ -55,17 +55,32 @@ WordHelp::WordHelp(std::string dictionaryPath, std::string frequencyPath, std::s
       frequencyPath_(std::move(frequencyPath)),
       rudeWordsPath_(std::move(rudeWordsPath)) {}
 
-WordHelp::~WordHelp() = default;
+WordHelp::~WordHelp() {
+  // The preparation's thread ends at its next step; its future waits for it.
+  stopPreparing_.request_stop();
+}
 
-namespace {
-
-// The system list at path (named: by the user), the frequency file at
-// frequencyPath and the rude words at rudeWordsPath, read and made ready
-// for the queries.
-WordHelp::PreparedList PrepareList(const std::string& path, bool named,
-                                   const std::string& frequencyPath,
-                                   const std::string& rudeWordsPath) {
+WordHelp::PreparedList PrepareSystemList(const std::string& path, bool named,
+                                         const std::string& frequencyPath,
+                                         const std::string& rudeWordsPath, std::stop_token stop) {
   WordHelp::PreparedList list;
+  if (stop.stop_requested()) return list;
+  // The program's own files are read beside the list: neither needs the other.
+  struct DataFiles {
+    FrequencyTable frequencies;
+    int frequencyError = 0;
+    std::vector<std::string> rudeWords;
+    Morphology morphology;
+  };
+  std::future<DataFiles> files = std::async(std::launch::async, [&frequencyPath, &rudeWordsPath] {
+    DataFiles f;
+    f.frequencies = FrequencyTable::FromFile(frequencyPath);
+    std::string probe;
+    f.frequencyError = ReadSystemFile(frequencyPath, probe, 1);
+    f.rudeWords = ReadRudeWords(rudeWordsPath);
+    f.morphology = Morphology::FromFile(DefaultMorphologyPath());
+    return f;
+  });
   std::vector<StoreEntry> entries;
   std::string bytes;
   const int err = ReadSystemFile(path, bytes, kSystemListBytes);
@@ -80,20 +95,21 @@ WordHelp::PreparedList PrepareList(const std::string& path, bool named,
                             WhyNoWords(err, bytes.empty());
   }
   bytes = {};
+  if (stop.stop_requested()) return list;
   list.store = std::make_shared<const WordStore>(std::move(entries));
-  list.frequencies = FrequencyTable::FromFile(frequencyPath);
-  std::string probe;
-  list.frequencyError = ReadSystemFile(frequencyPath, probe, 1);
-  list.rudeWords = ReadRudeWords(rudeWordsPath);
-  list.morphology = Morphology::FromFile(DefaultMorphologyPath());
+  DataFiles data = files.get();
+  list.frequencies = std::move(data.frequencies);
+  list.frequencyError = data.frequencyError;
+  list.rudeWords = std::move(data.rudeWords);
+  list.morphology = std::move(data.morphology);
+  if (stop.stop_requested()) return list;
   list.classes = WordClasses(*list.store, list.frequencies);
   std::vector<WordForm> forms = WordForms(*list.store, list.morphology);
   std::vector<std::uint8_t> costs = WordCosts(*list.store, list.classes, forms);
+  if (stop.stop_requested()) return list;
   list.index = std::make_shared<const AnagramIndex>(list.store, std::move(costs), std::move(forms));
   return list;
 }
-
-}  // namespace
 
 void WordHelp::PrepareInBackground() {
   if (store_ || preparing_.valid()) return;
@@ -102,8 +118,8 @@ void WordHelp::PrepareInBackground() {
   const std::string path = named                  ? *named
                            : pathFromEnvironment_ ? kSystemDictionary
                                                   : dictionaryPath_;
-  preparing_ = std::async(std::launch::async, PrepareList, path, named.has_value(), frequencyPath_,
-                          rudeWordsPath_);
+  preparing_ = std::async(std::launch::async, PrepareSystemList, path, named.has_value(),
+                          frequencyPath_, rudeWordsPath_, stopPreparing_.get_token());
 }
 
 void WordHelp::LoadSystemList() {

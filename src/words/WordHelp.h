@@ -9,6 +9,7 @@
 #include <cstdint>
 #include <future>
 #include <memory>
+#include <stop_token>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -161,7 +162,9 @@ class WordHelp {
   // Reads the system list and builds its store, its classes and the index
   // of the whole-anagram search on a thread of its own, so that they are
   // ready when the first call needs them (that call waits for the rest);
-  // nothing when they are read or being read already.
+  // nothing when they are read or being read already. A word help ended
+  // meanwhile stops it between two of its steps, so the end of the program
+  // waits for one step at most.
   void PrepareInBackground();
 
   // The system list as read, and what is made of it before any query.
@@ -204,6 +207,7 @@ class WordHelp {
   void LeaveOut(const std::vector<std::string>& leftOut);
 
   std::future<PreparedList> preparing_;  // PrepareInBackground's, until taken
+  std::stop_source stopPreparing_;       // asks it to give up
   std::string dictionaryPath_;
   bool pathFromEnvironment_ = false;
   bool dictionaryPresent_ = false;
@@ -227,7 +231,7 @@ class WordHelp {
   const WordStore* markedStore_ = nullptr;
   std::string frequencyPath_;
   FrequencyTable frequencies_;
-  Morphology morphology_;  // DefaultMorphologyPath's, for the whole anagrams' ranking
+  Morphology morphology_;   // DefaultMorphologyPath's, for the whole anagrams' ranking
   int frequencyError_ = 0;  // reading the frequency file
   std::string rudeWordsPath_;
   std::vector<std::string> rudeWords_;
@@ -245,6 +249,14 @@ class WordHelp {
   // no letters before the first scan of a ranker.
   LetterCounts scanned_;
 };
+
+// The system list at path (named: by the user), the frequency file at
+// frequencyPath and the rude words at rudeWordsPath, read and made ready
+// for the queries, as PrepareInBackground does on its thread. Once stop is
+// asked it returns at its next step, with what it has (no index then).
+WordHelp::PreparedList PrepareSystemList(const std::string& path, bool named,
+                                         const std::string& frequencyPath,
+                                         const std::string& rudeWordsPath, std::stop_token stop);
 
 // The prefix and cursorInsideWord of query for a WorkLine (capitals and the
 // SpaceSymbol "_") whose gap stands after its first gap characters: the

@@ -348,4 +348,42 @@ TEST(WordHelp, TheSearchGivenStaysWholeWhenTheListsAreReadAgain) {
   EXPECT_FALSE(found.anagrams.empty());
 }
 
+// The preparation in the background, with the panel and the view asking
+// for the words at once, while it may still run: both get the whole list.
+TEST(WordHelp, TheWordsAskedForWhileTheyArePreparedAreTheWholeList) {
+  WordHelpRig rig;
+  rig.help.PrepareInBackground();
+  const std::shared_ptr<AnagramSearch> search = rig.help.Anagrams(rig.folder);
+  ASSERT_NE(search, nullptr);
+  search->Start(LetterCounts::Of("CANE"), {});
+  EXPECT_EQ(Words(rig.help.Compute(rig.folder, Query("C A N E"))), "CANE CENA ACNE NE A E ");
+  search->Wait();
+  // The same as a word help that reads its list on the first call.
+  WordHelpRig late;
+  const std::shared_ptr<AnagramSearch> lateSearch = late.help.Anagrams(late.folder);
+  lateSearch->Start(LetterCounts::Of("CANE"), {});
+  lateSearch->Wait();
+  EXPECT_EQ(search->Snapshot(0, 10).anagrams, lateSearch->Snapshot(0, 10).anagrams);
+  EXPECT_FALSE(search->Snapshot(0, 10).anagrams.empty());
+}
+
+TEST(WordHelp, AWordHelpEndedWhileItsListIsPreparedStopsThePreparation) {
+  // Ended at once: the thread is asked to stop and the end waits for it.
+  { WordHelp(WordFixturePath()).PrepareInBackground(); }
+  // A preparation asked to stop does no more steps: no store, no index.
+  std::stop_source stop;
+  stop.request_stop();
+  const WordHelp::PreparedList stopped = PrepareSystemList(
+      WordFixturePath(), true, DefaultFrequencyPath(), DefaultRudeWordsPath(), stop.get_token());
+  EXPECT_EQ(stopped.store, nullptr);
+  EXPECT_EQ(stopped.index, nullptr);
+  // Not stopped, it makes all of them.
+  const WordHelp::PreparedList whole = PrepareSystemList(
+      WordFixturePath(), true, DefaultFrequencyPath(), DefaultRudeWordsPath(), std::stop_token{});
+  ASSERT_NE(whole.store, nullptr);
+  EXPECT_EQ(whole.store->size(), 29u);
+  ASSERT_NE(whole.index, nullptr);
+  EXPECT_TRUE(whole.present);
+}
+
 }  // namespace

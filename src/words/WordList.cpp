@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: MIT
 #include "words/WordList.h"
 
+#include <algorithm>
+
 #include "core/Constants.h"
 #include "core/NormalizePhrase.h"
 #include "core/TextOps.h"
@@ -36,6 +38,32 @@ std::string AccentedCapitals(std::string_view word) {
     out += up;
   }
   return out;
+}
+
+bool IsAsciiLetters(std::string_view line) {
+  return std::all_of(line.begin(), line.end(),
+                     [](char c) { return IsLower(c) || IsCapitalLetter(c); });
+}
+
+// The word of a line of ASCII letters alone (most lines of a list), as
+// NormalizeListLine gives it but without its conversions: false when the
+// line gives none.
+bool PlainWord(std::string_view line, bool lowerCaseList, ListSource source, StoreEntry& out) {
+  if (line.size() > static_cast<std::size_t>(kMaxPhraseLength)) return false;
+  int capitals = 0;
+  bool vowel = false;
+  out.word.resize(line.size());
+  for (std::size_t k = 0; k < line.size(); ++k) {
+    const char c = line[k];
+    capitals += IsCapitalLetter(c);
+    const char up = IsLower(c) ? static_cast<char>(c - 'a' + 'A') : c;
+    vowel = vowel || up == 'A' || up == 'E' || up == 'I' || up == 'O' || up == 'U';
+    out.word[k] = up;
+  }
+  if (!vowel || (lowerCaseList && capitals >= 2)) return false;
+  const bool name = lowerCaseList && IsCapitalLetter(line.front());
+  out.sources = static_cast<std::uint8_t>(source.word | (name ? source.name : 0));
+  return true;
 }
 
 }  // namespace
@@ -110,6 +138,15 @@ WordListReading ReadWordList(std::string_view bytes, std::size_t maxBytes, std::
   out.words.reserve(lines);
   out.cut = forEachLine([&](std::string_view line) {
               if (line.empty()) return;
+              if (IsAsciiLetters(line)) {
+                StoreEntry e;
+                if (PlainWord(line, lowerCaseList, source, e)) {
+                  out.words.push_back(std::move(e));
+                } else {
+                  ++out.skipped;
+                }
+                return;
+              }
               bool ok = true;
               const std::string text = LineToCp850(line, ok);
               std::optional<ListWord> word;

@@ -2,6 +2,7 @@
 #include "words/WordStore.h"
 
 #include <algorithm>
+#include <array>
 #include <bit>
 
 #include "core/Constants.h"
@@ -18,9 +19,25 @@ std::uint64_t LeadingKey(std::string_view word) {
   return key;
 }
 
-}  // namespace
+struct Order {
+  std::uint64_t key;  // LeadingKey
+  std::uint32_t entry;
+};
 
-namespace {
+// Sorts by key, keeping the order of equal keys: a byte of the key a
+// pass, the lowest first (passes where every key has the same byte are
+// left out: the short words' last bytes are all 0).
+void SortByKey(std::vector<Order>& order) {
+  std::vector<Order> other(order.size());
+  for (int shift = 0; shift < 64; shift += 8) {
+    std::array<std::size_t, 257> starts{};
+    for (const Order& o : order) ++starts[((o.key >> shift) & 0xFF) + 1];
+    if (std::find(starts.begin() + 1, starts.end(), order.size()) != starts.end()) continue;
+    for (std::size_t b = 1; b < starts.size(); ++b) starts[b] += starts[b - 1];
+    for (const Order& o : order) other[starts[(o.key >> shift) & 0xFF]++] = o;
+    order.swap(other);
+  }
+}
 
 // The entries of A-Z that a phrase can hold (the lists give no others),
 // their numbers in alphabetical order.
@@ -29,21 +46,25 @@ std::vector<std::uint32_t> AlphabeticalOrder(std::vector<StoreEntry>& entries) {
     return e.word.empty() || e.word.size() > static_cast<std::size_t>(kMaxPhraseLength) ||
            !std::all_of(e.word.begin(), e.word.end(), IsCapitalLetter);
   });
-  struct Order {
-    std::uint64_t key;
-    std::uint32_t entry;
-  };
   std::vector<Order> order(entries.size());
   for (std::size_t i = 0; i < entries.size(); ++i) {
     order[i] = {LeadingKey(entries[i].word), static_cast<std::uint32_t>(i)};
   }
-  std::sort(order.begin(), order.end(), [&entries](const Order& a, const Order& b) {
-    if (a.key != b.key) return a.key < b.key;
-    return std::string_view(entries[a.entry].word)
-               .substr(std::min<std::size_t>(8, entries[a.entry].word.size())) <
-           std::string_view(entries[b.entry].word)
-               .substr(std::min<std::size_t>(8, entries[b.entry].word.size()));
-  });
+  SortByKey(order);
+  // Words that share their first eight letters: the rest of them decides.
+  const auto rest = [&entries](const Order& o) {
+    return std::string_view(entries[o.entry].word).substr(8);
+  };
+  for (auto run = order.begin(); run != order.end();) {
+    const auto next =
+        std::find_if(run, order.end(), [&](const Order& o) { return o.key != run->key; });
+    // Only a key of eight letters stands for longer words.
+    if (next - run > 1 && (run->key & 0xFF) != 0) {
+      std::stable_sort(run, next,
+                       [&](const Order& x, const Order& y) { return rest(x) < rest(y); });
+    }
+    run = next;
+  }
   std::vector<std::uint32_t> numbers(order.size());
   for (std::size_t k = 0; k < order.size(); ++k) numbers[k] = order[k].entry;
   return numbers;

@@ -89,6 +89,22 @@ TEST(WordStore, LetterListsAreShortestFirstAndLongestFirstIsAllWords) {
   EXPECT_EQ(store.MaxLength(), 8);
 }
 
+// The sort compares the first eight letters at once and the rest only on a
+// tie: words that share eight letters or more, shorter and longer ones,
+// and the same word twice.
+TEST(WordStore, WordsSharingTheirFirstEightLettersAreInAlphabeticalOrder) {
+  std::vector<StoreEntry> entries;
+  for (const char* w : {"PRECIPITAZIONE", "PRECIPITA", "PRECIPIT", "PRECIPITARE", "PRECIPITAZIONI",
+                        "PRECIPI", "PRECIPITAVA", "PRECIPITA", "PRECIPITATO", "A", "ZZZZZZZZZ",
+                        "ZZZZZZZZ", "PRECIPITAZIONE"}) {
+    entries.push_back({w, kSystemWord});
+  }
+  const WordStore store(std::move(entries));
+  EXPECT_EQ(Words(store, 0, store.size()),
+            "A PRECIPI PRECIPIT PRECIPITA PRECIPITARE PRECIPITATO PRECIPITAVA PRECIPITAZIONE "
+            "PRECIPITAZIONI ZZZZZZZZ ZZZZZZZZZ ");
+}
+
 }  // namespace
 
 // Accented spellings are kept for showing: a word that every list writes
