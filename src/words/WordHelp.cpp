@@ -11,6 +11,7 @@
 #include "core/TextOps.h"
 #include "platform/ErrorNumbers.h"
 #include "platform/Folder.h"
+#include "platform/Signals.h"
 #include "platform/SystemFiles.h"
 #include "screen/Cp850.h"
 #include "screen/Cp850Text.h"
@@ -72,6 +73,7 @@ WordHelp::PreparedList PrepareSystemList(const std::string& path, bool named,
     std::vector<std::string> rudeWords;
     Morphology morphology;
   };
+  const signals::BlockedForNewThreads blocked;  // the signals stay the key reader's
   std::future<DataFiles> files = std::async(std::launch::async, [&frequencyPath, &rudeWordsPath] {
     DataFiles f;
     f.frequencies = FrequencyTable::FromFile(frequencyPath);
@@ -118,6 +120,7 @@ void WordHelp::PrepareInBackground() {
   const std::string path = named                  ? *named
                            : pathFromEnvironment_ ? kSystemDictionary
                                                   : dictionaryPath_;
+  const signals::BlockedForNewThreads blocked;  // the signals stay the key reader's
   preparing_ = std::async(std::launch::async, PrepareSystemList, path, named.has_value(),
                           frequencyPath_, rudeWordsPath_, stopPreparing_.get_token());
 }
