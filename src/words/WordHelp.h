@@ -130,6 +130,8 @@ class WordHelp {
   // is no word at all. The caller shares it: it stays whole with its words
   // even when a later call reads other lists.
   std::shared_ptr<AnagramSearch> Anagrams(Folder& folder);
+  // The morphology the whole anagrams are ranked with (read with the lists).
+  const Morphology& RankingMorphology() const { return morphology_; }
 
   // Reads the system list and builds its store, its classes and the index
   // of the whole-anagram search on a thread of its own, so that they are

@@ -318,7 +318,7 @@ void DrawWholeAnagrams(TextScreen& s, const WholeAnagramScreen& v, const Anagram
   WriteRow(s, kCountRow + 1, colors::kWhite, colors::kBlack, "");
   WriteRow(s, kFilterRow, colors::kLightCyan, colors::kBlack, FilterLine(v.filters, true));
   WriteRow(s, kFilterRow + 1, colors::kLightCyan, colors::kBlack, FilterLine(v.filters, false));
-  WriteRow(s, kFilterRow + 2, colors::kWhite, colors::kBlack, "");
+  WriteRow(s, kFilterRow + 2, colors::kYellow, colors::kBlack, v.morphologyNotice);
   WriteRow(s, kKeysRow, colors::kLightCyan, colors::kBlack, kKeys);
   WriteRow(s, kHideKeysRow, colors::kLightCyan, colors::kBlack, kHideKeys);
   WriteRow(s, kAskRow, colors::kYellow, colors::kBlack,
@@ -335,6 +335,7 @@ void ShowWholeAnagrams(Program& p) {
   std::erase(v.residue, ' ');
   v.lineWords = LineWords(p.bench.workLine);
   if (!search) v.notice = word_rows::kNoDictionary;
+  if (search) v.morphologyNotice = MorphologyNotice(p.words->RankingMorphology(), kWidth);
   Restart(search, p);
   NewScreen(p.con);
   for (;;) {

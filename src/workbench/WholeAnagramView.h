@@ -24,6 +24,7 @@ struct WholeAnagramScreen {
   int page = 0;        // 0 first
   int selected = 0;    // the highlighted row of the page, 0 first
   std::string notice;  // in place of the results (no dictionary)
+  std::string morphologyNotice;  // the missing morphology file (MorphologyNotice)
   // While "-" asks which word to hide: the words of the highlighted
   // anagram it offers, the one of digit 1 first; empty otherwise.
   std::vector<std::string> hiding;
