@@ -28,11 +28,16 @@ unsigned FormsOf(std::string_view run) {
   if (run.empty() || run.size() % 2 != 0) return 0;
   for (std::size_t i = 0; i < run.size(); i += 2) {
     const std::string_view f = run.substr(i, 2);
-    if (f == "ms") bits |= 1u << form::kMasculineSingular;
-    else if (f == "fs") bits |= 1u << form::kFeminineSingular;
-    else if (f == "mp") bits |= 1u << form::kMasculinePlural;
-    else if (f == "fp") bits |= 1u << form::kFemininePlural;
-    else return 0;
+    if (f == "ms")
+      bits |= 1u << form::kMasculineSingular;
+    else if (f == "fs")
+      bits |= 1u << form::kFeminineSingular;
+    else if (f == "mp")
+      bits |= 1u << form::kMasculinePlural;
+    else if (f == "fp")
+      bits |= 1u << form::kFemininePlural;
+    else
+      return 0;
   }
   return bits;
 }
@@ -50,9 +55,12 @@ WordForm TagsOf(std::string_view tags) {
     }
     const unsigned forms = tag.size() > 1 ? FormsOf(tag.substr(1)) : 0;
     if (forms == 0) return 0;
-    if (tag[0] == 'N') f |= static_cast<WordForm>(forms);
-    else if (tag[0] == 'A') f |= static_cast<WordForm>(forms << 4);
-    else return 0;
+    if (tag[0] == 'N')
+      f |= static_cast<WordForm>(forms);
+    else if (tag[0] == 'A')
+      f |= static_cast<WordForm>(forms << 4);
+    else
+      return 0;
   }
   return f;
 }
@@ -119,7 +127,8 @@ WordForm FirstLettersForm(std::string_view word) {
   if (word.empty()) return 0;
   if (IsVowel(word[0])) return form::kVowelFirst;
   const bool lo = word[0] == 'Z' || word[0] == 'X' || word.starts_with("GN") ||
-                  word.starts_with("PS") || (word[0] == 'S' && word.size() > 1 && !IsVowel(word[1]));
+                  word.starts_with("PS") ||
+                  (word[0] == 'S' && word.size() > 1 && !IsVowel(word[1]));
   return lo ? form::kLoFirst : 0;
 }
 
@@ -169,11 +178,10 @@ std::string MorphologyNotice(const Morphology& morphology, std::size_t width) {
   // The short heads for a narrow row, the long ones for a full row.
   const bool wide = width >= kWideNotice;
   const int err = morphology.ReadError();
-  const std::string head = err == errors::kFileNotFound
-                               ? (wide ? "Manca il file della morfologia " : "Manca ")
-                           : err != 0
-                               ? (wide ? "File della morfologia illeggibile: " : "Illeggibile: ")
-                               : (wide ? "File della morfologia senza parole: " : "Senza parole: ");
+  const std::string head =
+      err == errors::kFileNotFound ? (wide ? "Manca il file della morfologia " : "Manca ")
+      : err != 0 ? (wide ? "File della morfologia illeggibile: " : "Illeggibile: ")
+                 : (wide ? "File della morfologia senza parole: " : "Senza parole: ");
   std::string name = cp850::FromUtf8Shown(morphology.Path());
   if (head.size() + name.size() > width && width > head.size() + 1) {
     name = '~' + name.substr(name.size() - (width - head.size() - 1));
@@ -209,9 +217,9 @@ bool Agrees(WordForm a, WordForm w) {
     // LO before Z, S and a consonant ...; GLI before those and vowels.
     return lo || (vowel && article == 1u << form::kMasculinePlural);
   }
-  if (article == 1u << form::kFemininePlural) return true;  // LE before any
+  if (article == 1u << form::kFemininePlural) return true;      // LE before any
   if (article == 1u << form::kFeminineSingular) return !vowel;  // L' before a vowel
-  return !vowel && !lo;  // IL and I
+  return !vowel && !lo;                                         // IL and I
 }
 
 bool AdjectiveAgrees(WordForm n, WordForm j) {
