@@ -19,7 +19,14 @@ import unicodedata
 FORMS = ("ms", "fs", "mp", "fp")
 # The verb forms a phrase hardly ever holds: the conditional and the past
 # remote of the second singular and of the first and second plural, and the
-# first and second persons of the imperfect subjunctive.
+# first and second persons of the imperfect subjunctive. These are the
+# forms that sound odd whatever the verb (CANTEREMMO, CANTASTE,
+# CANTASSIMO): SAREMMO and FOSTE are there though the verb is the commonest.
+# The imperfect indicative's and the future's first and second plural
+# (CANTAVAMO, CANTAVATE, CANTEREMO, CANTERETE) are not: they are how one
+# tells what we did or will do (ERAVAMO is as common as a word of class 9),
+# and a rare verb's forms (EMULAVAMO) are rare by their frequency class
+# already, which the frequency file lacks and ranks with the rarest.
 RARE = {
     ("cond", "pres"): {"S2", "P1", "P2"},
     ("ind", "past"): {"S2", "P1", "P2"},

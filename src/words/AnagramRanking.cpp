@@ -42,7 +42,8 @@ unsigned NounForms(WordForm fw, int articleOf, std::span<const std::uint32_t> wo
                    std::span<const WordForm> forms) {
   const unsigned own = form::Forms(fw, form::kNoun);
   if (articleOf < 0) return own;
-  const unsigned article = form::Forms(forms[words[static_cast<std::size_t>(articleOf)]], form::kArticle);
+  const unsigned article =
+      form::Forms(forms[words[static_cast<std::size_t>(articleOf)]], form::kArticle);
   return (own | form::Forms(fw, form::kAdjective)) & article;
 }
 
@@ -114,7 +115,8 @@ std::vector<std::uint32_t> ReadingOrder(std::span<const std::uint32_t> words,
   for (std::size_t i = 0; i < n; ++i) {
     if (IsArticle(forms[words[i]]) || out[i]) continue;
     bool isAdjective = false;
-    for (std::size_t h = 0; h < n; ++h) isAdjective = isAdjective || adjectiveOf[h] == static_cast<int>(i);
+    for (std::size_t h = 0; h < n; ++h)
+      isAdjective = isAdjective || adjectiveOf[h] == static_cast<int>(i);
     if (isAdjective) continue;  // put after its noun
     if (articleOf[i] >= 0) put(static_cast<std::size_t>(articleOf[i]));
     put(i);

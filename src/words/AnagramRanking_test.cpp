@@ -64,7 +64,9 @@ struct Lexicon {
     std::sort(out.begin(), out.end());
     return out;
   }
-  std::uint64_t Cost(const std::string& text) const { return WholeCost(Numbers(text), costs, forms); }
+  std::uint64_t Cost(const std::string& text) const {
+    return WholeCost(Numbers(text), costs, forms);
+  }
 };
 
 Lexicon TableLexicon() {
@@ -72,24 +74,28 @@ Lexicon TableLexicon() {
     const char* word;
     int cls;
     bool name;
-  } words[] = {{"AD", 3, false},       {"A", 3, false},       {"RAMO", 5, false},
-               {"ROMA", 5, true},      {"CASA", 5, false},    {"CAVA", 9, false},
+  } words[] = {{"AD", 3, false},        {"A", 3, false},         {"RAMO", 5, false},
+               {"ROMA", 5, true},       {"CASA", 5, false},      {"CAVA", 9, false},
                {"CANTIAMO", 14, false}, {"CANTAMMO", 14, false}, {"TABELLA", 9, false},
-               {"VIALE", 9, false},    {"TELA", 6, false},    {"BALLA", 6, false},
-               {"VIA", 6, false},      {"PANE", 10, false},   {"VINO", 10, false},
-               {"MARE", 5, false},     {"ZUPPA", 14, false},  {"IL", 2, false},
-               {"IO", 2, false},       {"LO", 2, false},      {"LAGO", 8, false},
-               {"VITI", 8, false},     {"ZIO", 8, false},     {"SOLE", 6, false},
-               {"LUNA", 6, false},     {"STELLA", 6, false},  {"CIELO", 6, false},
-               {"TERRA", 6, false},    {"MAGIA", 14, false},  {"ERRORE", 14, false},
-               {"ASTRO", 14, false},   {"SPETTRO", 14, false}};
+               {"VIALE", 9, false},     {"TELA", 6, false},      {"BALLA", 6, false},
+               {"VIA", 6, false},       {"PANE", 10, false},     {"VINO", 10, false},
+               {"MARE", 5, false},      {"ZUPPA", 14, false},    {"IL", 2, false},
+               {"IO", 2, false},        {"LO", 2, false},        {"LAGO", 8, false},
+               {"VITI", 8, false},      {"ZIO", 8, false},       {"SOLE", 6, false},
+               {"LUNA", 6, false},      {"STELLA", 6, false},    {"CIELO", 6, false},
+               {"TERRA", 6, false},     {"MAGIA", 14, false},    {"ERRORE", 14, false},
+               {"ASTRO", 14, false},    {"SPETTRO", 14, false},  {"CATASTE", 14, false},
+               {"VASTE", 14, false},    {"AMASTE", 14, false},   {"E", 0, false},
+               {"DEL", 2, false},       {"DUE", 2, false},       {"LA", 2, false}};
   std::vector<StoreEntry> entries;
   for (const auto& w : words) {
-    entries.push_back({w.word, static_cast<std::uint8_t>(w.name ? kSystemWord | kSystemName : kSystemWord)});
+    entries.push_back(
+        {w.word, static_cast<std::uint8_t>(w.name ? kSystemWord | kSystemName : kSystemWord)});
   }
   Lexicon lex{WordStore(std::move(entries)), {}, {}};
   const Morphology morphology = Morphology::FromText(
-      "CANTAMMO V\nLAGO Nms\nVITI Nmp\nZIO Nms\nRAMO Nms\nCASA Nfs\n");
+      "CANTAMMO V\nAMASTE V\nCATASTE Nfp\nVASTE Afp\nLAGO Nms\nVITI Nmp\nZIO Nms\n"
+      "RAMO Nms\nCASA Nfs\n");
   lex.forms = WordForms(lex.store, morphology);
   std::vector<std::uint8_t> classes(lex.store.size());
   for (const auto& w : words) classes[lex.Numbers(w.word)[0]] = static_cast<std::uint8_t>(w.cls);
@@ -99,7 +105,15 @@ Lexicon TableLexicon() {
 
 // What must come before what, not the weights themselves: each row holds
 // only because of its rule (take the rule away and the two cost the same,
-// or the other comes first).
+// or the other comes first), and each row's rule is named after it:
+//   class     the word's class in ClassCost (rank::whole::ClassCost)
+//   rare      the more than linear cost beyond kCommonClasses
+//   per word  rank::whole::kPerWord
+//   name      rank::whole::kName;  one letter  rank::whole::kOneLetter
+//   verb      rank::whole::kRareVerb, from the morphology's V
+//   agree     rank::whole::kAgreement (Agrees, ArticleHeads)
+//   lone      rank::whole::kLoneArticle
+//   lo        the LO and GLI articles' first letters in Agrees
 TEST(AnagramRanking, WhatComesBeforeWhat) {
   const Lexicon lex = TableLexicon();
   const struct {
@@ -107,17 +121,26 @@ TEST(AnagramRanking, WhatComesBeforeWhat) {
     const char* before;
     const char* after;
   } cases[] = {
-      {"a common word before a rare one", "CASA", "CAVA"},
-      {"fewer words before more when theirs are as common", "PANE VINO", "TELA BALLA VIA"},
-      {"five everyday words before four rare ones", "SOLE LUNA STELLA CIELO TERRA",
+      {"class: a common word before a rare one", "CASA", "CAVA"},
+      {"per word: fewer words before more when theirs are as common", "PANE VINO",
+       "TELA BALLA VIA"},
+      {"class: five everyday words before four rare ones", "SOLE LUNA STELLA CIELO TERRA",
        "MAGIA ERRORE ASTRO SPETTRO"},
-      {"the rare classes lose fast", "PANE VINO", "MARE ZUPPA"},
-      {"a name ranks lower", "RAMO", "ROMA"},
-      {"a one-letter word ranks lower", "AD", "A"},
-      {"a verb form no one writes ranks lower", "CANTIAMO", "CANTAMMO"},
-      {"an article with its noun before the same without one", "IL LAGO", "IO LAGO"},
-      {"an article that agrees with nothing ranks lower", "IO VITI", "IL VITI"},
-      {"LO before Z, not IL", "LO ZIO", "IL ZIO"},
+      {"rare: the rare classes lose fast", "PANE VINO", "MARE ZUPPA"},
+      {"name: a name ranks lower", "RAMO", "ROMA"},
+      {"name: a name below a word a few classes rarer", "CAVA", "ROMA"},
+      {"one letter: a one-letter word ranks lower", "AD", "A"},
+      {"one letter: even below a rarer word of two letters", "AD", "E"},
+      {"verb: a verb form no one writes ranks lower", "CANTIAMO", "CANTAMMO"},
+      // Told from the morphology, not the ending: CATASTE and VASTE end as
+      // AMASTE does, but are a noun and an adjective.
+      {"verb: a noun with a verb form's ending is no rare verb form", "CATASTE", "AMASTE"},
+      {"verb: nor is an adjective", "VASTE", "AMASTE"},
+      {"agree: an article with its noun before the same without one", "IL LAGO", "IO LAGO"},
+      {"agree: an articled preposition with its noun too", "DEL LAGO", "DUE LAGO"},
+      {"agree: of its gender", "LA CASA", "IL CASA"},
+      {"lone: an article that agrees with nothing ranks lower", "IO VITI", "IL VITI"},
+      {"lo: LO before Z, not IL", "LO ZIO", "IL ZIO"},
   };
   for (const auto& c : cases) {
     EXPECT_LT(lex.Cost(c.before), lex.Cost(c.after)) << c.why;
@@ -130,7 +153,7 @@ TEST(AnagramRanking, WhatComesBeforeWhat) {
 TEST(AnagramRanking, WordsInTheOrderTheyRead) {
   std::vector<StoreEntry> entries;
   for (const char* w : {"ALTO", "BELLA", "CASA", "DELLA", "IL", "LAGO", "LE", "MARE", "NOTTI",
-                        "NELLA", "SCORDEREMO", "VITA", "ZIO", "LO", "AMICO", "ALTE"}) {
+                        "NELLA", "SCORDEREMO", "VITA", "ZIO", "LO", "AMICO", "ALTE", "LA"}) {
     entries.push_back({w, kSystemWord});
   }
   const WordStore store(std::move(entries));
@@ -150,6 +173,11 @@ TEST(AnagramRanking, WordsInTheOrderTheyRead) {
       {"IL LO ZIO", "LO ZIO IL"},
       {"AMICO IL", "AMICO IL"},  // IL before a vowel is L': before nothing
       {"ALTE LE NOTTI", "LE NOTTI ALTE"},
+      // An article never stands just before a word it does not agree with.
+      {"LE VITA NOTTI", "LE NOTTI VITA"},
+      {"CASA IL LA", "LA CASA IL"},
+      {"IL ZIO", "ZIO IL"},
+      {"DELLA LAGO", "LAGO DELLA"},
   };
   for (const auto& c : cases) {
     std::vector<std::uint32_t> words;
@@ -161,9 +189,16 @@ TEST(AnagramRanking, WordsInTheOrderTheyRead) {
     }
     std::sort(words.begin(), words.end());
     std::string read;
-    for (const std::uint32_t w : ReadingOrder(words, forms))
+    const std::vector<std::uint32_t> order = ReadingOrder(words, forms);
+    for (const std::uint32_t w : order)
       read += (read.empty() ? "" : " ") + std::string(store.Word(w));
     EXPECT_EQ(read, c.read) << c.words;
+    for (std::size_t k = 0; k + 1 < order.size(); ++k) {
+      const WordForm a = forms[order[k]], w = forms[order[k + 1]];
+      if (ArticleForm(store.Word(order[k])) != 0 && ArticleForm(store.Word(order[k + 1])) == 0) {
+        EXPECT_TRUE(Agrees(a, w)) << read;
+      }
+    }
   }
 }
 
@@ -227,10 +262,10 @@ TEST(AnagramRanking, TheBestOnlySearchKeepsTheSameBest) {
   const WordStore store = RankingStore();
   // Articles that agree and that do not: the bound leaves room for what
   // they save.
-  const std::vector<WordForm> forms = WordForms(
-      store, Morphology::FromText("TABELLA Nfs\nVIALE Nms\nVITA Nfs\nBELLA Nfs Afs\n"
-                                  "VALLE Nfs\nTELA Nfs\nVELA Nfs\nALI Nfp\nBALLE Nfp\n"
-                                  "LEVATE V\nBALLAI V\n"));
+  const std::vector<WordForm> forms =
+      WordForms(store, Morphology::FromText("TABELLA Nfs\nVIALE Nms\nVITA Nfs\nBELLA Nfs Afs\n"
+                                            "VALLE Nfs\nTELA Nfs\nVELA Nfs\nALI Nfp\nBALLE Nfp\n"
+                                            "LEVATE V\nBALLAI V\n"));
   std::vector<std::uint8_t> costs =
       WordCosts(store, FrequencyTable::FromFile(PP_DATA_FILES_DIR "/frequenze.txt"), forms);
   const struct {

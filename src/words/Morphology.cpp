@@ -4,7 +4,9 @@
 #include <algorithm>
 #include <array>
 
+#include "platform/ErrorNumbers.h"
 #include "platform/SystemFiles.h"
+#include "screen/Cp850.h"
 
 #ifndef PP_DATA_DIR
 #define PP_DATA_DIR "/usr/share/permutaparole"
@@ -13,6 +15,8 @@
 namespace {
 
 constexpr std::size_t kMorphologyFileBytes = 8u << 20;
+// A row this wide or more tells the missing file in full words.
+constexpr std::size_t kWideNotice = 60;
 
 bool IsVowel(char c) {
   return c == 'A' || c == 'E' || c == 'I' || c == 'O' || c == 'U';
@@ -197,8 +201,27 @@ Morphology Morphology::FromText(std::string_view text) {
 
 Morphology Morphology::FromFile(const std::string& path) {
   std::string bytes;
-  if (ReadSystemFile(path, bytes, kMorphologyFileBytes) != 0) return {};
-  return FromText(bytes);
+  const int err = ReadSystemFile(path, bytes, kMorphologyFileBytes);
+  Morphology m = err == 0 ? FromText(bytes) : Morphology{};
+  m.path_ = path;
+  m.readError_ = err;
+  return m;
+}
+
+std::string MorphologyNotice(const Morphology& morphology, std::size_t width) {
+  if (morphology.size() > 0) return "";
+  // The short heads for a narrow row, the long ones for a full row.
+  const bool wide = width >= kWideNotice;
+  const int err = morphology.ReadError();
+  const std::string head =
+      err == errors::kFileNotFound ? (wide ? "Manca il file della morfologia " : "Manca ")
+      : err != 0 ? (wide ? "File della morfologia illeggibile: " : "Illeggibile: ")
+                 : (wide ? "File della morfologia senza parole: " : "Senza parole: ");
+  std::string name = cp850::FromUtf8Shown(morphology.Path());
+  if (head.size() + name.size() > width && width > head.size() + 1) {
+    name = '~' + name.substr(name.size() - (width - head.size() - 1));
+  }
+  return head + name;
 }
 
 WordForm Morphology::FormOf(std::string_view word) const {
@@ -227,6 +250,7 @@ std::vector<WordForm> Morphology::FormsOf(const WordStore& store) const {
 }
 
 std::vector<WordForm> WordForms(const WordStore& store, const Morphology& morphology) {
+  if (morphology.size() == 0) return {};  // no file: no forms, frequency alone
   return morphology.FormsOf(store);
 }
 

@@ -54,7 +54,8 @@ class Morphology {
   Morphology() = default;
   // Reads "WORD TAGS" lines (capitals A-Z); lines of other shapes are skipped.
   static Morphology FromText(std::string_view text);
-  // Reads the file at path; an empty lexicon when it is missing or unreadable.
+  // Reads the file at path; an empty lexicon when it is missing or
+  // unreadable (Path and ReadError say which file, and why).
   static Morphology FromFile(const std::string& path);
 
   // The word's tags: the file's, the article's, how it begins.
@@ -63,6 +64,9 @@ class Morphology {
   // FormOf each word of store, in one walk of the store's words and the
   // file's (both are in alphabetical order).
   std::vector<WordForm> FormsOf(const WordStore& store) const;
+  // The file FromFile read, and its read's error (0 when it was read).
+  const std::string& Path() const { return path_; }
+  int ReadError() const { return readError_; }
 
  private:
   struct Entry {
@@ -77,7 +81,16 @@ class Morphology {
   };
   // Sorted by word; shared between copies, never changed once made.
   std::shared_ptr<const Lexicon> lexicon_;
+  std::string path_;
+  int readError_ = 0;
 };
+
+// What a row of width columns says when the morphology file gave no word
+// (the anagrams are then ranked by their words' frequency alone: no
+// agreement, no rare verb forms), naming the file, its end kept when it is
+// long ("Manca il file della morfologia /usr/share/permutaparole/morfologia.txt",
+// "Manca ~ermutaparole/morfologia.txt"); empty when it did give words.
+std::string MorphologyNotice(const Morphology& morphology, std::size_t width);
 
 // The tags of an article or articled preposition (IL, LO, LA, I, GLI, LE,
 // and DEL, DELLO ... SULLE), 0 for any other word.
@@ -85,7 +98,8 @@ WordForm ArticleForm(std::string_view word);
 // How word begins (kVowelFirst, kLoFirst).
 WordForm FirstLettersForm(std::string_view word);
 
-// One WordForm per word of store.
+// One WordForm per word of store; none at all when the morphology is
+// empty (its file missing): the articles alone would only ever look lone.
 std::vector<WordForm> WordForms(const WordStore& store, const Morphology& morphology);
 
 // The article a stands well just before word w: a noun or an adjective

@@ -3,6 +3,10 @@
 
 #include <gtest/gtest.h>
 
+#include <fstream>
+#include <string>
+
+#include "support/ProgramHarness.h"
 #include "support/WordFixture.h"
 
 namespace {
@@ -29,6 +33,44 @@ TEST(Morphology, LinesInAnyOrderGiveTheSameTags) {
   }
   EXPECT_EQ(WordForms(store, b), forms);
   EXPECT_NE(forms, WordForms(store, Morphology{}));
+}
+
+// What the view's row says of the morphology file: nothing when it gave
+// words; else why not, naming the file, its end kept on a narrow row.
+TEST(Morphology, TheNoticeNamesAFileThatGaveNoWords) {
+  const TempDir dir;
+  const std::string good = dir.path() + "/morfologia.txt";
+  const std::string empty = dir.path() + "/vuota.txt";
+  const std::string missing = dir.path() + "/nessuna.txt";
+  std::ofstream(good) << "LAGO Nms\n";
+  std::ofstream(empty) << "non una riga del file\n";
+  const std::string longName = "/nessuna/cartella/permutaparole/morfologia.txt";
+  const struct {
+    std::string path;
+    std::size_t width;
+    std::string notice;
+  } cases[] = {
+      {good, 80, ""},
+      {missing, 80, "Manca il file della morfologia " + missing},
+      {empty, 80, "File della morfologia senza parole: " + empty},
+      {dir.path(), 80, "File della morfologia illeggibile: " + dir.path()},
+      {longName, 35, "Manca ~permutaparole/morfologia.txt"},
+  };
+  for (const auto& c : cases) {
+    const std::string notice = MorphologyNotice(Morphology::FromFile(c.path), c.width);
+    EXPECT_EQ(notice, c.notice) << c.path << " in " << c.width;
+    EXPECT_LE(notice.size(), c.width);
+  }
+}
+
+// Without the file no word has a form: not even the articles, which
+// would only ever look lone (and cost more) with no noun to agree with.
+TEST(Morphology, NoFormsWithoutTheFile) {
+  const WordStore store({{"IL", kSystemWord}, {"LAGO", kSystemWord}});
+  EXPECT_TRUE(WordForms(store, Morphology{}).empty());
+  const std::vector<WordForm> forms = WordForms(store, Morphology::FromText("LAGO Nms\n"));
+  ASSERT_EQ(forms.size(), 2u);
+  EXPECT_TRUE(Agrees(forms[0], forms[1]));
 }
 
 }  // namespace

@@ -92,7 +92,10 @@ constexpr int ClassCost(int cls) {
 }
 // A name, a one-letter word (E, A, O ...), and a verb form no one writes
 // in a phrase (the morphology file's: CANTEREMMO, CANTASTE, CANTASSIMO):
-// each as much more as a few classes.
+// each as much more as a few classes. The imperfect's and the future's
+// forms of noi and voi (CANTAVAMO, CANTERETE) are everyday forms, not
+// among these: a rare verb's (EMULAVAMO) cost by their class alone, which
+// is the rarest when the frequency file lacks them.
 constexpr int kName = 6;
 constexpr int kOneLetter = 10;
 constexpr int kRareVerb = 20;

@@ -158,6 +158,8 @@ class WordHelp {
   // characters at most ("Manca " and the frequency file's name, its start
   // cut when too long); empty when the frequency file gave words.
   std::string FrequencyNotice(std::size_t width) const;
+  // The morphology the whole anagrams are ranked with (read with the lists).
+  const Morphology& RankingMorphology() const { return morphology_; }
 
   // Reads the system list and builds its store, its classes and the index
   // of the whole-anagram search on a thread of its own, so that they are

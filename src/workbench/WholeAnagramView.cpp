@@ -347,7 +347,7 @@ void DrawWholeAnagrams(TextScreen& s, const WholeAnagramScreen& v, const Anagram
   WriteRow(s, kNoticeRow, colors::kYellow, colors::kBlack, v.frequencyNotice);
   WriteRow(s, kFilterRow, colors::kLightCyan, colors::kBlack, FilterLine(v.filters, true));
   WriteRow(s, kFilterRow + 1, colors::kLightCyan, colors::kBlack, FilterLine(v.filters, false));
-  WriteRow(s, kFilterRow + 2, colors::kWhite, colors::kBlack, "");
+  WriteRow(s, kFilterRow + 2, colors::kYellow, colors::kBlack, v.morphologyNotice);
   // The question of "-" on row 24, or on rows 23-24 in place of the
   // hiding keys when its words need two rows.
   const std::vector<std::string> ask =
@@ -376,6 +376,7 @@ void RunView(Program& p) {
   v.lineWords = LineWords(p.bench.workLine);
   if (!search) v.notice = word_rows::kNoDictionary;
   v.frequencyNotice = p.words->FrequencyNotice(kWidth);
+  if (search) v.morphologyNotice = MorphologyNotice(p.words->RankingMorphology(), kWidth);
   Restart(search, p);
   NewScreen(p.con);
   for (;;) {

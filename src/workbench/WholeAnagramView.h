@@ -27,6 +27,7 @@ struct WholeAnagramScreen {
   std::string notice;  // in place of the results (no dictionary)
   // The frequency file is missing, named (row 18); empty otherwise.
   std::string frequencyNotice;
+  std::string morphologyNotice;  // the missing morphology file (MorphologyNotice)
   // While "-" asks which word to hide: the words of the highlighted
   // anagram it offers, the one of digit 1 first; empty otherwise.
   std::vector<std::string> hiding;

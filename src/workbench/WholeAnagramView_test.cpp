@@ -412,3 +412,25 @@ TEST(WholeAnagramView, TheCountRowSaysWhetherTheFirstPageIsFinal) {
 }
 
 }  // namespace
+
+namespace {
+
+// Without the morphology file the view says so below its filters, naming
+// the file; with it that row is blank.
+TEST(WholeAnagramView, AMissingMorphologyFileIsTold) {
+  const TempDir dir;
+  const std::string missing = dir.path() + "/morfologia.txt";
+  for (const bool present : {true, false}) {
+    if (!present) {
+      ASSERT_EQ(setenv("PERMUTAPAROLE_MORFO", missing.c_str(), 1), 0);
+    }
+    View h("ROMA CANE");
+    h.Keys({keys::kF3});
+    RunWorkbench(h);
+    unsetenv("PERMUTAPAROLE_MORFO");
+    EXPECT_EQ(h.Row(21), present ? "" : "Manca il file della morfologia " + missing);
+    EXPECT_FALSE(h.Anagrams().empty()) << "ranked all the same";
+  }
+}
+
+}  // namespace
