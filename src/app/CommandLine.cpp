@@ -1,6 +1,9 @@
 // SPDX-License-Identifier: MIT
 #include "app/CommandLine.h"
 
+#include <sstream>
+
+#include "app/CompareCommand.h"
 #include "kit/Version.h"
 #include "screen/Cp850Text.h"
 
@@ -24,6 +27,9 @@ constexpr std::string_view kUsage =
     "Opzioni:\n"
     "  -h, --help      mostra questo aiuto ed esce\n"
     "  -V, --version   mostra la versione ed esce\n"
+    "  --confronta PRIMA SECONDA\n"
+    "                  dice quali giochi di parole legano le due parole o frasi\n"
+    "                  (stato d'uscita 0 se almeno uno, 1 se nessuno)\n"
     "\n"
     "Nel programma, F1 mostra l'aiuto della schermata in cui ti trovi.\n"
     "Tutti i tasti e i formati dei file: man permutaparole\n";
@@ -44,6 +50,12 @@ CommandLineAnswer AnswerCommandLine(const std::vector<std::string>& args) {
   CommandLineAnswer answer;
   if (args.empty()) return answer;
   answer.runProgram = false;
+  if (args.front() == "--confronta" && args.size() == 3) {
+    std::ostringstream out;
+    answer.exitStatus = RunCompare(args[1], args[2], out);
+    answer.out = out.str();
+    return answer;
+  }
   // Any argument that is not one of the four is refused, wherever it stands.
   for (const std::string& arg : args) {
     if (!IsHelp(arg) && !IsVersion(arg)) {
