@@ -7,5 +7,5 @@
 int RunCompare(std::string_view first, std::string_view second, std::ostream& out) {
   const WordComparison comparison = CompareWords(first, second);
   for (const ComparisonLine& line : ComparisonLines(comparison)) out << JoinedLine(line) << '\n';
-  return HoldsPlainGame(comparison) ? 0 : 1;
+  return HoldsAGame(comparison) ? 0 : 1;
 }

@@ -22,7 +22,7 @@ TEST(CompareCommand, PrintsALineAGameAndSaysWhetherOneHolds) {
       {"citt\x85", "attic", 0,
        "anagramma: le stesse 5 lettere in un altro ordine\n"
        "bifronte: la prima letta da destra a sinistra\n"},
-      {"GIRASOLE", "BERSAGLIO", 1,
+      {"GIRASOLE", "BERSAGLIO", 0,
        "zeppa anagrammata: aggiunta una B, le altre lettere in un altro ordine\n"
        "in pi\x97: B (1)\n"},
       {"ROMA", "roma", 1, "nessun gioco: le stesse lettere nello stesso ordine\n"},

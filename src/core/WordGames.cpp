@@ -183,8 +183,4 @@ WordComparison CompareWords(std::string_view first, std::string_view second) {
   return c;
 }
 
-bool HoldsPlainGame(const WordComparison& comparison) {
-  return std::any_of(comparison.games.begin(), comparison.games.end(), [](const GameFound& g) {
-    return g.game != WordGame::ScartoAnagrammato && g.game != WordGame::ZeppaAnagrammata;
-  });
-}
+bool HoldsAGame(const WordComparison& comparison) { return !comparison.games.empty(); }

@@ -64,7 +64,7 @@ std::string FoldForGames(std::string_view text);
 // Compares two typed lines (code page 850), folding both first.
 WordComparison CompareWords(std::string_view first, std::string_view second);
 
-// Whether a game that a script checks for holds: an anagram (of any
-// name), a scarto, a zeppa, a cambio, a scambio, a spostamento, a bifronte
-// or an antipodo. A scarto or zeppa anagrammata is not one of them.
-bool HoldsPlainGame(const WordComparison& comparison);
+// Whether any game holds: an anagram (of any name), a scarto or a zeppa
+// (the order kept or not), a cambio, a scambio, a spostamento, a bifronte
+// or an antipodo. This is what a script checking candidates asks.
+bool HoldsAGame(const WordComparison& comparison);

@@ -182,12 +182,13 @@ TEST(WordGames, WhatAScriptCountsAsAGame) {
       {"GERMANO", "MARENGO", true},     {"PORZIONE", "POZIONE", true},
       {"SONO", "SUONO", true},          {"CASTORO", "COSTORO", true},
       {"ORGANO", "ONAGRO", true},       {"L'AMORE", "MORALE", true},
-      {"BERSAGLIO", "GIRASOLE", false},  // a scarto anagrammato alone
-      {"GIRASOLE", "BERSAGLIO", false}, {"GERMANO", "GERMANO", false},
+      {"BERSAGLIO", "GIRASOLE", true},  // a scarto anagrammato
+      {"GIRASOLE", "BERSAGLIO", true},  // a zeppa anagrammata
+      {"GERMANO", "GERMANO", false},
       {"GERMANO", "MARENTO", false},    {"", "", false},
   };
   for (const Case& c : cases) {
-    EXPECT_EQ(HoldsPlainGame(CompareWords(c.first, c.second)), c.holds)
+    EXPECT_EQ(HoldsAGame(CompareWords(c.first, c.second)), c.holds)
         << c.first << " / " << c.second;
   }
 }

@@ -23,8 +23,8 @@ confronta 0 sono suono
   pp_fail "[$PP_OUT]"
 confronta 0 "città" ATTIC
 [[ $PP_OUT == *$'\nbifronte: la prima letta da destra a sinistra' ]] || pp_fail "[$PP_OUT]"
-# A scarto anagrammato alone, the same word, no game at all: status 1.
-confronta 1 BERSAGLIO GIRASOLE
+# A scarto anagrammato is a game too; the same word, no game at all: status 1.
+confronta 0 BERSAGLIO GIRASOLE
 [[ $PP_OUT == "scarto anagrammato: "*$'\nmancano: B (1)' ]] || pp_fail "[$PP_OUT]"
 confronta 1 ROMA ROMA
 confronta 1 ROMA PARIGI
