@@ -14,6 +14,7 @@
 #include <memory>
 #include <random>
 #include <string>
+#include <thread>
 #include <utility>
 #include <vector>
 
@@ -147,6 +148,39 @@ void BM_FirstLoad(benchmark::State& state) {
   state.counters["store_MB"] = static_cast<double>(SystemStore().MemoryBytes()) / (1 << 20);
 }
 BENCHMARK(BM_FirstLoad)->Iterations(20)->Unit(benchmark::kMillisecond);
+
+// The first F2 (range 0) or F3 (range 1) half a second after the start of
+// the program, which prepares the word list in the background meanwhile.
+void BM_FirstKeyAfterHalfASecond(benchmark::State& state) {
+  if (!HaveDictionary(state)) return;
+  TempDir dir;
+  DiskFolder folder(dir.path());
+  WordPanelQuery q;
+  q.residue = kPhrase120;
+  q.wantCompletions = false;
+  std::vector<double> ms;
+  for (auto _ : state) {
+    auto help = std::make_unique<WordHelp>();
+    help->PrepareInBackground();
+    std::this_thread::sleep_for(std::chrono::milliseconds(500));
+    const auto t0 = std::chrono::steady_clock::now();
+    if (state.range(0) == 0) {
+      benchmark::DoNotOptimize(help->Compute(folder, q));
+    } else {
+      const std::shared_ptr<AnagramSearch> search = help->Anagrams(folder);
+      search->Start(LetterCounts::Of(kPhrase120), AnagramFilters{});
+      while (search->Snapshot(0, 10).anagrams.size() < 10) {
+        std::this_thread::sleep_for(std::chrono::microseconds(200));
+      }
+    }
+    ms.push_back(Ms(std::chrono::steady_clock::now() - t0));
+  }
+  Report(state, ms);
+}
+BENCHMARK(BM_FirstKeyAfterHalfASecond)
+    ->DenseRange(0, 1)
+    ->Iterations(5)
+    ->Unit(benchmark::kMillisecond);
 
 // One key with the panel open on a 120-letter residue: the list, its
 // ranking and the signal (the completion is not looked for above 40

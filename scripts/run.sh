@@ -24,6 +24,8 @@ if ! mkdir -p "$build" 2>/dev/null || [[ ! -w $build ]]; then
 fi
 echo "Compilo PERMUTAPAROLE in $build ..." >&2
 pp_build "$repo" release "$build"
-# Not installed: the ranking's frequency file is the one of the sources.
+# Not installed: the ranking's frequency and morphology files are the ones
+# of the sources.
 export PERMUTAPAROLE_FREQ=${PERMUTAPAROLE_FREQ:-$repo/data/frequenze.txt}
+export PERMUTAPAROLE_MORFO=${PERMUTAPAROLE_MORFO:-$repo/data/morfologia.txt}
 exec "$build/permutaparole" "$@"

@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: MIT
 // PERMUTAPAROLE: composing anagrams of a phrase by hand.
+#include <signal.h>
 #include <unistd.h>
 
 #include <cerrno>
@@ -11,6 +12,8 @@
 #include <vector>
 
 #include "app/CommandLine.h"
+#include "app/CommandLineAnagrams.h"
+#include "app/CommandLineStart.h"
 #include "app/ProgramFileFlows.h"
 #include "app/Screens.h"
 #include "core/ErrorReport.h"
@@ -20,6 +23,7 @@
 #include "platform/ErrorNumbers.h"
 #include "platform/ShellText.h"
 #include "platform/TtyTerminal.h"
+#include "words/WordHelp.h"
 
 // The answer to the command line, written out. A usage or a version that
 // does not reach standard output (a full disk, a closed descriptor) is an
@@ -29,12 +33,33 @@ static int AnswerOnShell(const CommandLineAnswer& answer, const ShellText& shell
                        std::fflush(stdout) == 0 && !std::ferror(stdout);
   if (!written) {
     const std::string reason(ErrorReason(errors::FromErrno(errno)));
-    std::fputs(shell.ForShell("permutaparole: scrittura non riuscita: " + reason + "\n").c_str(),
+    std::fputs(shell.ForShell(kShellPrefix + ("scrittura non riuscita: " + reason) + "\n").c_str(),
                stderr);
     return 1;
   }
   std::fputs(shell.ForShell(answer.err).c_str(), stderr);
   return answer.exitStatus;
+}
+
+// --anagrammi and --parole: lines on standard output, in a pipe as well.
+// A reader that goes (| head) ends the run quietly and well: the lines
+// it took were all it wanted.
+static int PrintOnShell(const CommandLineAnswer& answer, const ShellText& shell, Folder& folder) {
+  signal(SIGPIPE, SIG_IGN);
+  bool closed = false;
+  const LineOut out = [&](std::string_view line) {
+    if (closed) return false;
+    const std::string text = shell.ForShell(std::string(line) + "\n");
+    closed = std::fwrite(text.data(), 1, text.size(), stdout) != text.size();
+    return !closed;
+  };
+  WordHelp words;
+  const PrintedRun run = answer.action == CommandLineAction::PrintAnagrams
+                             ? PrintAnagrams(words, folder, answer.phrase, answer.anagrams, out)
+                             : PrintWords(words, folder, answer.phrase, out);
+  if (std::fflush(stdout) != 0 && errno != EPIPE) closed = true;
+  std::fputs(shell.ForShell(run.err).c_str(), stderr);
+  return run.exitStatus;
 }
 
 int main(int argc, char** argv) {
@@ -43,7 +68,7 @@ int main(int argc, char** argv) {
   std::vector<std::string> args;
   for (int i = 1; i < argc; ++i) args.push_back(shell.FromShell(argv[i]));
   const CommandLineAnswer answer = AnswerCommandLine(args);
-  if (!answer.runProgram) return AnswerOnShell(answer, shell);
+  if (answer.action == CommandLineAction::Answer) return AnswerOnShell(answer, shell);
   // The folder is opened once, by its handle: whatever later happens to
   // its name, and however long its path, the program works in it. Its path
   // is only shown (as "." when the system cannot give it).
@@ -52,21 +77,38 @@ int main(int argc, char** argv) {
   std::free(cwd);
   DiskFolder folder(".", shown);
   if (folder.OpenError()) {
-    std::perror("PERMUTAPAROLE: cartella corrente");
+    std::perror("permutaparole: cartella corrente");
     return 1;
+  }
+  if (answer.action == CommandLineAction::PrintAnagrams ||
+      answer.action == CommandLineAction::PrintWords)
+    return PrintOnShell(answer, shell, folder);
+  // A file that cannot be opened is said before the screen is drawn.
+  StartFile file;
+  if (answer.action == CommandLineAction::OpenFile) {
+    if (const auto why = ReadStartFile(folder, answer.file, file)) {
+      std::fputs(shell.ForShell(kShellPrefix + answer.file + ": " + *why + "\n").c_str(), stderr);
+      return 2;
+    }
   }
   std::optional<TtyTerminal> terminal;
   try {
     terminal.emplace();
   } catch (const std::exception& e) {
-    std::fprintf(stderr, "%s\n", e.what());
+    std::fprintf(stderr, "%s%s\n", kShellPrefix, e.what());
     return 1;
   }
   SystemClock clock;
   Program program(*terminal, folder, clock, ProgramFileFlows());
   program.keeping = ProgramWorkKeeping();
   try {
-    RunProgram(program);
+    if (answer.action == CommandLineAction::OpenFile) {
+      RunProgramFrom(program, [&file](Program& p) { return OpenStartFile(p, std::move(file)); });
+    } else if (answer.action == CommandLineAction::OpenPhrase) {
+      RunProgramFrom(program, [&answer](Program& p) { return OpenStartPhrase(p, answer.phrase); });
+    } else {
+      RunProgram(program);
+    }
   } catch (const TerminalInterrupted& e) {
     // Closed window, Ctrl+C, shutdown: the work as it stands at the signal
     // waits in the recovery file for the next start.
@@ -76,7 +118,7 @@ int main(int argc, char** argv) {
   } catch (const std::exception& e) {
     KeepWork(program);
     terminal->Close(program.con.screen);
-    std::fprintf(stderr, "PERMUTAPAROLE: errore inatteso: %s\n", e.what());
+    std::fprintf(stderr, "%serrore inatteso: %s\n", kShellPrefix, e.what());
     return 1;
   }
   terminal->Close(program.con.screen);

@@ -37,14 +37,32 @@ TEST(CompareCommand, PrintsALineAGameAndSaysWhetherOneHolds) {
 
 TEST(CompareCommand, TheCommandLineRunsItWithTwoArguments) {
   const CommandLineAnswer answer = AnswerCommandLine({"--confronta", "sorte", "serto"});
-  EXPECT_FALSE(answer.runProgram);
+  EXPECT_EQ(answer.action, CommandLineAction::Answer);
   EXPECT_EQ(answer.exitStatus, 0);
   EXPECT_EQ(answer.out,
             "anagramma: le stesse 5 lettere in un altro ordine\n"
             "scambio: la O (2\xA6 lettera) e la E (5\xA6) si scambiano il posto\n");
-  // Without its two words it is not understood.
-  EXPECT_EQ(AnswerCommandLine({"--confronta", "sorte"}).exitStatus, 2);
-  EXPECT_NE(AnswerCommandLine({"--help"}).out.find("--confronta PRIMA SECONDA"), std::string::npos);
+  // The GNU ways of writing it: a prefix, PRIMA after "=", the operand after "--".
+  EXPECT_EQ(AnswerCommandLine({"--confr=sorte", "--", "serto"}).out, answer.out);
+  EXPECT_EQ(AnswerCommandLine({"--confronta", "roma", "parigi"}).exitStatus, 1);
+  // Without its two words, with three, or beside another action: refused.
+  struct Refused {
+    std::vector<std::string> args;
+    std::string says;
+  };
+  const Refused refused[] = {
+      {{"--confronta", "sorte"}, "manca la seconda"},
+      {{"--confronta"}, "manca l'argomento"},
+      {{"--confronta", "a", "b", "c"}, "troppi argomenti: 'c'"},
+      {{"--confronta", "a", "b", "--frase", "x"}, "--confronta va da sola"},
+  };
+  for (const Refused& r : refused) {
+    const CommandLineAnswer a = AnswerCommandLine(r.args);
+    EXPECT_EQ(a.exitStatus, 2) << r.says;
+    EXPECT_TRUE(a.err.starts_with(kShellPrefix)) << a.err;
+    EXPECT_NE(a.err.find(r.says), std::string::npos) << a.err;
+  }
+  EXPECT_NE(AnswerCommandLine({"--help"}).out.find("--confronta=PRIMA SECONDA"), std::string::npos);
 }
 
 }  // namespace

@@ -1,4 +1,6 @@
 // SPDX-License-Identifier: MIT
+#include <functional>
+
 #include "app/Screens.h"
 #include "compare/CompareScreen.h"
 #include "core/ErrorReport.h"
@@ -18,6 +20,7 @@ ScreenId EditorBack(ScreenId openedFrom) {
   switch (openedFrom) {
     case ScreenId::EnterWorkbench:
     case ScreenId::RedrawWorkbench:
+    case ScreenId::UndoOnWorkbench:
       return ScreenId::RedrawWorkbench;
     case ScreenId::ResultScreen:
       return ScreenId::ResultScreen;
@@ -43,6 +46,7 @@ void FollowWorkPlace(Program& p, ScreenId id) {
       place = WorkPlace::Workbench;
       return;
     case ScreenId::RedrawWorkbench:
+    case ScreenId::UndoOnWorkbench:
       place = WorkPlace::Workbench;
       break;
     case ScreenId::LoadAnaFile:
@@ -79,6 +83,8 @@ Route Run(Program& p, Route route, ScreenId from) {
       return EnterWorkbench(p, waiting);
     case ScreenId::RedrawWorkbench:
       return RedrawWorkbench(p);
+    case ScreenId::UndoOnWorkbench:
+      return UndoOnWorkbench(p);
     case ScreenId::ResultScreen:
       return ResultScreen(p);
     case ScreenId::StartOverSamePhrase:
@@ -103,9 +109,26 @@ void RunProgram(Program& p) {
   RunScreens(p, ScreenId::StartUp);
 }
 
+void RunProgramFrom(Program& p, const std::function<Route(Program&)>& start) {
+  RunScreens(
+      p,
+      [&p, &start]() -> Route {
+        // Work another run left unsaved is seen to first: the recovery screen
+        // then leads on as always.
+        const ScreenId next = StartUp(p);
+        return next == ScreenId::MainMenu ? start(p) : Route(next);
+      },
+      ScreenId::StartUp);
+}
+
 void RunScreens(Program& p, ScreenId first, ScreenId from) {
+  RunScreens(
+      p, [first] { return Route(first); }, from);
+}
+
+void RunScreens(Program& p, const std::function<Route()>& first, ScreenId from) {
   try {
-    for (Route route = first; route.next != ScreenId::End;) {
+    for (Route route = first(); route.next != ScreenId::End;) {
       const ScreenId id = route.next;
       route = Run(p, std::move(route), from);
       from = id;

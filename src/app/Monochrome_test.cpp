@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
-// The program on a terminal without colours (vt220): every distinction the
-// colours make stays visible by attributes, as the terminal shows them.
+// The program on a terminal without colours (vt220), or with NO_COLOR set:
+// every distinction the colours make stays visible by attributes, as the
+// terminal shows them.
 #include <gtest/gtest.h>
 
 #include "app/ProgramFileFlows.h"
@@ -18,11 +19,12 @@ namespace {
 // Runs the program from `first` on the keys and plays everything it painted
 // on a 25x80 terminal model.
 VtScreen Shown(const char* type, ScreenId first, std::vector<Key> keys,
-               const std::string& phrase = "") {
+               const std::string& phrase = "", std::string* bytes = nullptr,
+               bool withColors = true) {
   TempDir dir;
   DiskFolder folder(dir.path());
   FixedClock clock;
-  PaintingScriptedTerminal term(type);
+  PaintingScriptedTerminal term(type, true, "ANSI_X3.4-1968", withColors);
   EXPECT_EQ(term.Painter().Colors(), 0) << type;
   term.Add(std::move(keys));
   Program program(term, folder, clock, ProgramFileFlows());
@@ -33,7 +35,27 @@ VtScreen Shown(const char* type, ScreenId first, std::vector<Key> keys,
   }
   VtScreen shown;
   shown.Play(term.Output());
+  if (bytes != nullptr) *bytes = term.Output();
   return shown;
+}
+
+// Whether the bytes hold an SGR colour code (30-37, 40-47, 90-97, 100-107,
+// 38/48 and 39/49 alike): any parameter of "\e[...m" from 30 up.
+bool HasColourCode(const std::string& bytes) {
+  for (std::size_t at = bytes.find("\x1b["); at != std::string::npos;
+       at = bytes.find("\x1b[", at + 2)) {
+    const std::size_t end = bytes.find_first_not_of("0123456789;", at + 2);
+    if (end == std::string::npos || bytes[end] != 'm') continue;
+    const std::string params = bytes.substr(at + 2, end - at - 2);
+    std::size_t from = 0;
+    while (from <= params.size()) {
+      const std::size_t semi = std::min(params.find(';', from), params.size());
+      const std::string number = params.substr(from, semi - from);
+      if (!number.empty() && std::stoi(number) >= 30) return true;
+      from = semi + 1;
+    }
+  }
+  return false;
 }
 
 struct Expected {
@@ -52,9 +74,14 @@ void Check(const VtScreen& shown, const std::vector<Expected>& cells) {
 }
 
 TEST(Monochrome, TheMainMenuAndItsMessage) {
-  for (const char* type : {"vt220", "vt100"}) {
+  for (const auto& [type, withColors] :
+       {std::pair{"vt220", true}, {"vt100", true}, {"xterm-256color", false}}) {
     SCOPED_TRACE(type);
-    const VtScreen shown = Shown(type, ScreenId::StartUp, {});
+    std::string bytes;
+    const VtScreen shown = Shown(type, ScreenId::StartUp, {}, "", &bytes, withColors);
+    EXPECT_FALSE(HasColourCode(bytes));
+    EXPECT_TRUE(HasColourCode("\x1b[0;5;97;44mX")) << "the check itself";
+    EXPECT_FALSE(HasColourCode("\x1b[0;1;5;7mX\x1b[24;80H")) << "the check itself";
     ASSERT_EQ(shown.Row(7), "   Nuova frase da anagrammare");
     ASSERT_EQ(shown.Row(15), "          ATTENZIONE !!");
     Check(shown, {

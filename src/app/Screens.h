@@ -3,6 +3,8 @@
 // screens, the goodbye screen and the whole-program restart.
 #pragma once
 
+#include <functional>
+
 #include "core/ScreenId.h"
 
 struct Program;
@@ -25,7 +27,12 @@ ScreenId RestartProgram(Program& p);
 
 // Runs the program from start-up until it ends.
 void RunProgram(Program& p);
+// The same, with start's route in place of the main menu (the command
+// line's file or phrase).
+void RunProgramFrom(Program& p, const std::function<Route(Program&)>& start);
 // Runs the screens from the given one on (tests start from any screen);
 // from is the screen that would have named it, which the phrase editor
 // goes back to.
 void RunScreens(Program& p, ScreenId first, ScreenId from = ScreenId::StartUp);
+// ... from the route first gives, once the run has begun.
+void RunScreens(Program& p, const std::function<Route()>& first, ScreenId from);

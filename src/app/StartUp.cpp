@@ -4,12 +4,17 @@
 #include "core/Program.h"
 #include "files/AnaNames.h"
 #include "kit/Kit.h"
+#include "words/WordHelp.h"
 
 ScreenId StartUp(Program& p) {
   int count = 0;
   if (const int err = CountAnaFiles(p.folder, count)) ReportError(p, err, ErrorContext::StartUp);
   p.state.fileCount = count;
   p.random.Seed(p.clock.SecondsSinceMidnight());
+  // The word list is read and made ready while the user types the phrase:
+  // the first F2 or F3 finds it ready.
+  if (!p.words) p.words = std::make_shared<WordHelp>();
+  p.words->PrepareInBackground();
   p.con.screen.Clear();
   p.con.clearWidth = BlankWidth::Cols80;
   // Work that another run left unsaved comes first, where it is kept.

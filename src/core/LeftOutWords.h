@@ -10,6 +10,13 @@
 #include <string_view>
 #include <vector>
 
+// The phrase keeps no apostrophe: "d'Italia" is the word DITALIA. The
+// words word may stand for after an elided article, preposition or pronoun
+// (L' D' S' M' T' C' N' V' UN' DELL' NELL' QUEST'...): ITALIA for DITALIA,
+// IMMENSO for DIMMENSO, the longest elision first. Which of them are words
+// and whether word is one itself the word list tells.
+std::vector<std::string> ElidedRests(std::string_view word);
+
 class LeftOutWords {
  public:
   // The phrase now anagrammed (capitals and single blanks): a phrase other

@@ -53,4 +53,27 @@ TEST(LeftOutWords, HeldForThePhraseAndForgottenWithIt) {
   EXPECT_EQ(Joined(w), "MILANO ");
 }
 
+// The words a phrase word may stand for after an elision, longest elision
+// first; a rest that begins with a consonant is no elision.
+TEST(LeftOutWords, ElidedRests) {
+  const struct {
+    const char* word;
+    std::vector<std::string> rests;
+  } cases[] = {
+      {"DITALIA", {"ITALIA"}},
+      {"LITALIA", {"ITALIA"}},
+      {"DIMMENSO", {"IMMENSO"}},
+      {"DELLANNO", {"ANNO", "ELLANNO"}},
+      {"QUESTANNO", {"ANNO"}},
+      {"LHOTEL", {"HOTEL"}},
+      {"UNAMICA", {"AMICA"}},
+      {"DENTRO", {"ENTRO"}},  // a word itself: the word list keeps it whole
+      {"LAMPO", {"AMPO"}},    // no word: nothing left out
+      {"DRAGO", {}},
+      {"L", {}},
+      {"", {}},
+  };
+  for (const auto& c : cases) EXPECT_EQ(ElidedRests(c.word), c.rests) << c.word;
+}
+
 }  // namespace

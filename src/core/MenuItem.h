@@ -55,10 +55,13 @@ constexpr std::string_view MenuLabel(MenuItem item) {
 // What a menu ended with: the item chosen with Enter, or F1 (the screen
 // shows its help page and asks again).
 struct MenuAnswer {
-  std::optional<MenuItem> item;  // empty when help was asked for
-  bool HelpAsked() const { return !item.has_value(); }
+  std::optional<MenuItem> item;  // empty when help was asked for (or otherKey pressed)
+  bool otherKey = false;         // the screen's own key, when it named one
+  bool HelpAsked() const { return !item.has_value() && !otherKey; }
 };
 
 // Shows the items with the first on firstRow selected (MenuChooser) and
 // returns what the user answered.
-MenuAnswer ChooseMenuItem(Console& con, const std::vector<MenuItem>& items, int firstRow);
+// otherKey, when given, is a key of the screen's own that ends the menu too.
+MenuAnswer ChooseMenuItem(Console& con, const std::vector<MenuItem>& items, int firstRow,
+                          std::optional<Key> otherKey = std::nullopt);

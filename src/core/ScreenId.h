@@ -18,6 +18,7 @@ enum class ScreenId {
   PhraseEditor,
   EnterWorkbench,   // a fresh workbench, or the partial its route carries
   RedrawWorkbench,  // the workbench as it stood (after the editor is left unchanged)
+  UndoOnWorkbench,  // the workbench as it stood before its last action (the anagram it completed)
   ResultScreen,
   StartOverSamePhrase,
   Goodbye,

@@ -46,6 +46,7 @@ struct AnagramViewState {
   int minLength = 2;         // letters of each word, at least
   bool names = true;         // names may be used
   bool phraseWords = false;  // the phrase's own words may be used
+  bool rudeWords = false;    // vulgar and offensive words may be used (the panel's too)
 };
 
 // One row of a box, written whole in one colour.

@@ -46,7 +46,7 @@ TEST(FileKeeping, ARefusedRewriteIsToldAndTheListStaysWithItsFile) {
        "ERRORE n. 70: permesso negato !! Premi un tasto"},
       {"a file with another name",
        [](ProgramHarness& h) {
-         ::link((h.path + "/PROVA.ANA").c_str(), (h.path + "/COPIA.ANA").c_str());
+         ASSERT_EQ(::link((h.path + "/PROVA.ANA").c_str(), (h.path + "/COPIA.ANA").c_str()), 0);
        },
        "ERRORE n. 74: il file ha altri nomi (collegamenti) !! Premi un tasto"},
       {"a file that cannot be read",

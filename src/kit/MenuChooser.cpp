@@ -35,12 +35,14 @@ void DrawMenu(Console& con, const std::vector<std::string_view>& labels, int fir
 }  // namespace
 
 std::optional<int> MenuChooser(Console& con, const std::vector<std::string_view>& labels,
-                               int firstRow) {
+                               int firstRow, std::optional<Key> otherKey) {
   const int n = static_cast<int>(labels.size());
   int selection = 1;
   DrawMenu(con, labels, firstRow, selection);
   for (;;) {
-    switch (KeyReader(con).name()) {
+    const Key key = KeyReader(con);
+    if (otherKey && key == *otherKey) return 0;
+    switch (key.name()) {
       case KeyName::Down:
         selection = selection == n ? 1 : selection + 1;
         DrawMenu(con, labels, firstRow, selection);

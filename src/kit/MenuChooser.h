@@ -8,9 +8,10 @@
 #include <vector>
 
 #include "kit/Console.h"
+#include "platform/Key.h"
 
 // Shows the labels with item 1 on firstRow, highlighted, and the hint two
 // rows above; returns the item (1-based) chosen with Enter, or nothing when
-// F1 asked for help.
+// F1 asked for help; 0 for otherKey, when one is given.
 std::optional<int> MenuChooser(Console& con, const std::vector<std::string_view>& labels,
-                               int firstRow);
+                               int firstRow, std::optional<Key> otherKey = std::nullopt);

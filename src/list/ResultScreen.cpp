@@ -46,6 +46,17 @@ void DrawAnagram(Program& p) {
   }
 }
 
+// Ctrl+U, the workbench's undo: the anagram just completed goes back to the
+// workbench, the action that completed it undone.
+const Key kTakeBackKey = Key::Ctrl('U');
+
+// A complete anagram from the workbench, not yet in the list, whose work
+// has a step to undo.
+bool Undoable(const Program& p) {
+  return !p.pending.isPartial && p.state.listState != ListState::ListChanged &&
+         p.undo.UndoSteps() > 0;
+}
+
 void DrawResultScreen(Program& p) {
   TextScreen& s = p.screen();
   p.con.clearWidth = BlankWidth::Cols80;
@@ -71,7 +82,11 @@ Route ResultScreen(Program& p) {
     const FileState menuFileState = st.fileState;
     const ResultMenu menu = BuildResultMenu(st.listState, st.fileState, p.list.IsFull());
     if (menu.warning) ShowFullListWarning(p, *menu.warning);
-    const MenuAnswer answer = ChooseMenuItem(p.con, menu.items, kMenuFirstRow);
+    const bool undoable = Undoable(p);
+    const MenuAnswer answer =
+        ChooseMenuItem(p.con, menu.items, kMenuFirstRow,
+                       undoable ? std::optional<Key>(kTakeBackKey) : std::nullopt);
+    if (answer.otherKey) return ScreenId::UndoOnWorkbench;
     if (answer.HelpAsked()) {
       ShowHelpPage(p.con, HelpPageId::ResultMenu);
       continue;

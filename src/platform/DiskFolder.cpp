@@ -310,8 +310,10 @@ int DiskFolder::TakeTargetsPlace(const std::string& temp, const std::string& tar
   // the group alone (an owner may give a group of their own); else the new
   // file stays the user's, which the system allows and nothing else does.
   if (now.st_uid != old.st_uid || now.st_gid != old.st_gid) {
-    if (::fchownat(dirFd_, temp.c_str(), old.st_uid, old.st_gid, AT_SYMLINK_NOFOLLOW) != 0) {
-      ::fchownat(dirFd_, temp.c_str(), static_cast<uid_t>(-1), old.st_gid, AT_SYMLINK_NOFOLLOW);
+    if (::fchownat(dirFd_, temp.c_str(), old.st_uid, old.st_gid, AT_SYMLINK_NOFOLLOW) != 0 &&
+        ::fchownat(dirFd_, temp.c_str(), static_cast<uid_t>(-1), old.st_gid, AT_SYMLINK_NOFOLLOW) !=
+            0) {
+      // Neither: the new file is the user's, in the user's group.
     }
   }
   // After the owner: a change of owner clears the set-id bits.

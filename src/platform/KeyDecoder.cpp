@@ -55,6 +55,15 @@ Key TildeKey(const std::string& params) {
   return keys::kUnknown;
 }
 
+// F1, F2 and F3 as the final byte of "\e[1;<modifiers>P" ... R.
+bool IsFunctionFinal(unsigned char final) {
+  return final == 'P' || final == 'Q' || final == 'R';
+}
+
+Key FunctionKey(unsigned char final) {
+  return final == 'P' ? keys::kF1 : final == 'Q' ? keys::kF2 : keys::kF3;
+}
+
 }  // namespace
 
 Key KeyDecoder::TakeKey() {
@@ -257,6 +266,15 @@ void KeyDecoder::FinishCsi(unsigned char final) {
     }
     return;
   }
+  if (final == 'c' && params_.starts_with('?')) {
+    Reset();
+    deviceAttributesAnswered_ = true;
+    return;
+  }
+  if (const auto typeKey = TypeKey("\x1b[", final)) {
+    Reset();
+    return Emit(*typeKey);
+  }
   if (final == 'u' && params_.starts_with('?')) {
     // The answer to the progressive keyboard protocol's query: no key.
     Reset();
@@ -267,8 +285,12 @@ void KeyDecoder::FinishCsi(unsigned char final) {
     key = TildeKey(params_);
   } else if (final == 'Z' && params_.empty()) {
     key = keys::kShiftTab;
-  } else if ((params_.empty() || params_ == "1") && (final == 'P' || final == 'Q')) {
-    key = final == 'P' ? keys::kF1 : keys::kF2;  // the progressive protocol's F1 and F2
+  } else if (IsFunctionFinal(final) &&
+             (params_.empty() || params_ == "1" || (final == 'R' && params_.starts_with("1;")))) {
+    // The progressive protocol's F1, F2 and F3. kitty 0.26 sends F3 as
+    // "\e[R", with modifiers "\e[1;2R", which is also a cursor position
+    // report: the program never asks for one.
+    key = FunctionKey(final);
   } else if (params_.empty() || params_ == "1") {
     key = CursorKey(final);
   } else if (final == 'C' || final == 'D') {
@@ -285,9 +307,21 @@ void KeyDecoder::FinishOsc() {
   Reset();
 }
 
+std::optional<Key> KeyDecoder::TypeKey(std::string_view introducer, unsigned char final) const {
+  if (settings_.typeKeys.empty()) return std::nullopt;
+  std::string sequence(introducer);
+  sequence += params_;
+  sequence += static_cast<char>(final);
+  for (const auto& [bytes, key] : settings_.typeKeys)
+    if (bytes == sequence) return key;
+  return std::nullopt;
+}
+
 void KeyDecoder::FinishSs3(unsigned char final) {
   Key key = keys::kUnknown;
-  if (params_.empty()) {
+  if (const auto typeKey = TypeKey("\x1bO", final)) {
+    key = *typeKey;
+  } else if (params_.empty()) {
     if (final == 'P') {
       key = keys::kF1;
     } else if (final == 'Q') {

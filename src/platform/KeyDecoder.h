@@ -18,6 +18,7 @@
 #include <optional>
 #include <string>
 #include <utility>
+#include <vector>
 
 #include "platform/ByteCharset.h"
 #include "platform/Key.h"
@@ -44,6 +45,10 @@ class KeyDecoder {
     // How bytes that are not UTF-8 are read: the locale's single-byte
     // charset; none in a UTF-8 locale (they are unknown keys).
     std::optional<ByteCharset> singleByte;
+    // The key strings of the terminal's own terminfo entry (kdch1, kich1,
+    // kf3 ...): an escape sequence found here is that key, whatever the
+    // built-in table makes of it (st's Delete "\e[P" is F1 elsewhere).
+    std::vector<std::pair<std::string, Key>> typeKeys;
   };
 
   KeyDecoder() : KeyDecoder(Settings{}) {}
@@ -70,6 +75,11 @@ class KeyDecoder {
   // The cursor's colour as the terminal told it, answering "\e]12;?\a"
   // ("\e]12;rgb:0000/0000/0000\a", or ended by "\e\\"), once: no key.
   std::optional<std::string> TakeCursorColorAnswer() { return std::exchange(cursorColor_, {}); }
+  // Whether the terminal answered the question of its primary device
+  // attributes ("\e[c", answered "\e[?62;22c") since the last call: no
+  // key. Terminals answer in order, so what was asked before it and is
+  // still unanswered will stay so.
+  bool TakeDeviceAttributesAnswer() { return std::exchange(deviceAttributesAnswered_, false); }
   // The oldest decoded key; call only when HasKey().
   Key TakeKey();
 
@@ -83,6 +93,8 @@ class KeyDecoder {
   void FinishCsi(unsigned char final);
   void FinishSs3(unsigned char final);
   void FinishOsc();
+  // The terminal entry's key for the escape sequence introducer + params_ + final.
+  std::optional<Key> TypeKey(std::string_view introducer, unsigned char final) const;
   void EmitChar(char32_t ch);
   void Refused(const std::string& bytes);
   void Emit(Key key);
@@ -96,6 +108,7 @@ class KeyDecoder {
   bool alt_ = false;  // Esc came just before the key being decoded
   bool inPaste_ = false;
   bool progressiveKeysAnswered_ = false;
+  bool deviceAttributesAnswered_ = false;
   std::optional<std::string> cursorColor_;
   bool pasteCr_ = false;      // the paste's last line break was a CR (CR LF is one break)
   bool pasteEnding_ = false;  // the end mark came: the paste ends unless more follows at once

@@ -12,6 +12,7 @@
 
 #include "platform/ByteCharset.h"
 #include "platform/Key.h"
+#include "platform/TerminalStrings.h"
 
 namespace {
 
@@ -124,6 +125,13 @@ TEST(KeyDecoder, DecodesEveryKeyTheProgramNames) {
       {"Ctrl+Enter xterm", "\x1b[27;5;13~", {keys::kCtrlEnter}},
       {"Ctrl+Enter tmux", "\x1b[13;5u", {keys::kCtrlEnter}},
       {"keypad Enter", "\x1bOM", {keys::kEnter}},
+      {"F1 progressive", "\x1b[P", {keys::kF1}},
+      {"F2 progressive", "\x1b[Q", {keys::kF2}},
+      {"F3 kitty 0.26", "\x1b[R", {keys::kF3}},
+      {"F3 kitty 0.26 with 1", "\x1b[1R", {keys::kF3}},
+      {"Shift+F3 kitty 0.26", "\x1b[1;2R", {keys::kF3}},
+      {"F3 later kitty", "\x1b[13~", {keys::kF3}},
+      {"device attributes, no key", "\x1b[?62;22cx", {Key::Char('x')}},
   };
   for (const auto& c : cases) EXPECT_TRUE(SameKeys(Decode(c.bytes), c.keys)) << c.what;
 }
@@ -138,7 +146,7 @@ TEST(KeyDecoder, UnknownSequencesAreConsumedWhole) {
       {"Shift+Tab with a modifier", "\x1b[1;2Z", {keys::kUnknown}},
       {"F4 Linux console", "\x1b[[D", {keys::kUnknown}},
       {"Ctrl+Tab modifyOtherKeys", "\x1b[27;5;9~", {keys::kUnknown}},
-      {"private mode parameters", "\x1b[?1;2c", {keys::kUnknown}},
+      {"private mode parameters", "\x1b[?1;2y", {keys::kUnknown}},
       {"overlong parameters", "\x1b[" + std::string(100, '1') + "~", {keys::kUnknown}},
       {"F4 then a letter", "\x1bOSx", {keys::kUnknown, Key::Char('x')}},
   };
@@ -386,6 +394,56 @@ TEST(KeyDecoder, APasteEndsAtItsEndMarkOnlyAfterAPause) {
   for (const char byte : begin + "ab" + mark) decoder.Feed(static_cast<unsigned char>(byte), 7);
   ASSERT_TRUE(decoder.Deadline().has_value());
   EXPECT_EQ(*decoder.Deadline(), 7 + kJoin);
+}
+
+// The terminal entry's key strings win over the built-in table where the
+// two disagree (st's own entry: Delete "\e[P" is F1 in the table, Insert
+// "\e[4h" nothing); every other sequence keeps the table's meaning.
+TEST(KeyDecoder, TheTerminalEntryWinsOverTheTable) {
+  KeyDecoder::Settings st;
+  st.typeKeys = {{"\x1b[P", keys::kDel}, {"\x1b[4h", keys::kIns}, {"\x1bOR", keys::kF3}};
+  const std::vector<Case> cases = {
+      {"Delete", "\x1b[P", {keys::kDel}},
+      {"Insert", "\x1b[4h", {keys::kIns}},
+      {"F3 as the entry has it", "\x1bOR", {keys::kF3}},
+      {"F1 by the table", "\x1bOP", {keys::kF1}},
+      {"Delete by the table", "\x1b[3~", {keys::kDel}},
+      {"the entry's keys in a row", "\x1b[4h\x1b[P\x1b[D", {keys::kIns, keys::kDel, keys::kLeft}},
+  };
+  for (const auto& c : cases) EXPECT_TRUE(SameKeys(Decode(c.bytes, true, st), c.keys)) << c.what;
+  EXPECT_TRUE(SameKeys(Decode("\x1b[P"), {keys::kF1}));
+  EXPECT_TRUE(SameKeys(Decode("\x1b[4h"), {keys::kUnknown}));
+}
+
+// The terminal tells its device attributes once, and no key comes of it.
+TEST(KeyDecoder, DeviceAttributesAnswer) {
+  KeyDecoder decoder;
+  for (const char c : std::string("\x1b[?1;2c")) decoder.Feed(static_cast<unsigned char>(c));
+  EXPECT_FALSE(decoder.HasKey());
+  EXPECT_TRUE(decoder.TakeDeviceAttributesAnswer());
+  EXPECT_FALSE(decoder.TakeDeviceAttributesAnswer());
+}
+
+// Each terminal's own entry, as TerminalStrings reads it, decodes to the
+// program's keys, and so do the keys st sends in the keypad's normal mode
+// (which ncurses' entries for st do not list). A type whose entry is not
+// installed is left out.
+TEST(KeyDecoder, EachTerminalsEntryDecodes) {
+  for (const char* type : {"st-256color", "xterm-kitty", "rxvt-unicode-256color", "xterm-256color",
+                           "tmux-256color", "linux"}) {
+    int err = 0;
+    if (setupterm(type, STDOUT_FILENO, &err) != OK) continue;
+    del_curterm(cur_term);
+    const TerminalStrings strings(type, STDOUT_FILENO, true, "UTF-8");
+    KeyDecoder::Settings settings;
+    settings.typeKeys = strings.keys;
+    EXPECT_FALSE(strings.keys.empty()) << type;
+    for (const auto& [bytes, key] : strings.keys)
+      EXPECT_TRUE(SameKeys(Decode(bytes, true, settings), {key})) << type << " " << Show({key});
+    if (std::string_view(type).starts_with("st")) {
+      EXPECT_TRUE(SameKeys(Decode("\x1b[P\x1b[4h", true, settings), {keys::kDel, keys::kIns}));
+    }
+  }
 }
 
 // The key strings that terminfo gives for each terminal the program is used

@@ -45,8 +45,9 @@ int Index(int row, int col) {
 
 }  // namespace
 
-ScreenPainter::ScreenPainter(const char* termType, int out, bool utf8, std::string_view codeset)
-    : out_(out), term_(termType, out, utf8, codeset) {
+ScreenPainter::ScreenPainter(const char* termType, int out, bool utf8, std::string_view codeset,
+                             bool withColors)
+    : out_(out), term_(termType, out, utf8, codeset, withColors) {
   rows_ = TextScreen::kRows;
   cols_ = TextScreen::kCols;
 }

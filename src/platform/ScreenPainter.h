@@ -27,8 +27,10 @@ class ScreenPainter {
   // (ISO-8859-1, ISO-8859-15 ..., as nl_langinfo(CODESET) names it; empty:
   // the locale's) when it has one, else in plain ASCII. Throws
   // std::runtime_error (an Italian line) when the type is unknown or cannot
-  // place the cursor and clear the screen.
-  ScreenPainter(const char* termType, int out, bool utf8, std::string_view codeset = {});
+  // place the cursor and clear the screen. Without withColors (NO_COLOR)
+  // it paints as on a type without colours.
+  ScreenPainter(const char* termType, int out, bool utf8, std::string_view codeset = {},
+                bool withColors = true);
   ~ScreenPainter();
   ScreenPainter(const ScreenPainter&) = delete;
   ScreenPainter& operator=(const ScreenPainter&) = delete;
@@ -66,6 +68,10 @@ class ScreenPainter {
   // How many colours the terminal has, as far as the painter uses them:
   // 16, 8, or 0 (no colours).
   int Colors() const { return term_.Colors(); }
+  // The colours of the type's entry, used or not.
+  int TypeColors() const { return term_.typeColors; }
+  // The entry's escape sequences for the program's keys.
+  const std::vector<std::pair<std::string, Key>>& TypeKeys() const { return term_.keys; }
   // Code page 850 text as this terminal shows it (the painter's glyphs).
   std::string Glyphs(std::string_view text) const { return term_.Glyphs(text); }
   // ... and as the shell shows it in colours after the end (TerminalStrings::ForShell).

@@ -429,8 +429,8 @@ TEST(ScreenPainter, TypesThatCannotDrawAreRefused) {
     const char* type;
     const char* message;
   } cases[] = {
-      {"dumb", "PERMUTAPAROLE: il terminale (TERM=dumb) non sa disegnare lo schermo."},
-      {"nessuno-xyz", "PERMUTAPAROLE: tipo di terminale sconosciuto (TERM=nessuno-xyz)."},
+      {"dumb", "il terminale (TERM=dumb) non sa disegnare lo schermo."},
+      {"nessuno-xyz", "tipo di terminale sconosciuto (TERM=nessuno-xyz)."},
   };
   for (const auto& c : cases) {
     try {

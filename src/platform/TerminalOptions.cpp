@@ -20,6 +20,10 @@ bool Set(const char* value) {
 
 }  // namespace
 
+bool ColorsWanted(const std::function<const char*(const char*)>& getenv) {
+  return !Set(getenv("NO_COLOR"));
+}
+
 TerminalOptions ChooseTerminalOptions(const std::function<const char*(const char*)>& getenv,
                                       int colors) {
   TerminalOptions options;
@@ -58,11 +62,24 @@ CursorColorSequences CursorColorFromAnswer(std::string_view answer) {
           "\x1b]12;" + std::string(answer) + "\x07"};
 }
 
+namespace {
+
+CursorColorSequences OscCursorColor() {
+  return {std::string("\x1b]12;") + kCursorGrey + "\x07", "\x1b]112\x07"};
+}
+
+}  // namespace
+
+CursorColorSequences CursorColorAfterAnswers(const CursorColorSequences& told,
+                                             const TerminalOptions& options) {
+  if (!told.set.empty() || !options.queryCursorColor) return told;
+  return OscCursorColor();
+}
+
 CursorColorSequences ChooseCursorColor(const std::string& typeSet, const std::string& typeReset,
                                        const TerminalOptions& options) {
   if (!typeSet.empty() && !typeReset.empty()) return {typeSet, typeReset};
-  if (options.oscCursorColor)
-    return {std::string("\x1b]12;") + kCursorGrey + "\x07", "\x1b]112\x07"};
+  if (options.oscCursorColor) return OscCursorColor();
   return {};
 }
 

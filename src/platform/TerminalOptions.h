@@ -11,7 +11,9 @@
 struct TerminalOptions {
   // How long the rest of an escape sequence may take to arrive.
   int escapeTimeoutMs = 25;
-  // xterm's modifyOtherKeys level 1, which makes Ctrl+Enter differ from Enter.
+  // xterm's modifyOtherKeys level 1, which makes Ctrl+Enter differ from Enter:
+  // sent only to a terminal that does not answer the progressive keyboard
+  // protocol's query (kitty logs the one as an error when it speaks the other).
   bool otherKeys = false;
   // xterm's window-size request, for a window smaller than the screen.
   bool sizeRequest = false;
@@ -22,6 +24,10 @@ struct TerminalOptions {
   // for ("\e]12;?\a"), and set back to the answer at the end.
   bool queryCursorColor = false;
 };
+
+// Whether colours may be used: not when NO_COLOR is set to anything but
+// the empty text (no-color.org).
+bool ColorsWanted(const std::function<const char*(const char*)>& getenv);
 
 // getenv: reads one environment variable (nullptr when unset). colors: how
 // many colours the terminal has (0 for none).
@@ -60,6 +66,18 @@ CursorColorSequences ChooseCursorColor(const std::string& typeSet, const std::st
 // colour.
 inline constexpr std::string_view kCursorColorQuery = "\x1b]12;?\x07";
 CursorColorSequences CursorColorFromAnswer(std::string_view answer);
+// The cursor's colour once the terminal has answered what it would (its
+// device attributes came): told, unless the colour was asked for and left
+// unanswered (rxvt-unicode, whose cursor is its foreground colour, black on
+// the black workbench): then the light grey all the same with OSC 12, and
+// OSC 112 at the end.
+CursorColorSequences CursorColorAfterAnswers(const CursorColorSequences& told,
+                                             const TerminalOptions& options);
+
+// The question for the terminal's primary device attributes. Every
+// terminal answers it, after the questions sent before it: its answer says
+// that those left unanswered will stay so.
+inline constexpr std::string_view kDeviceAttributesQuery = "\x1b[c";
 
 // Bracketed paste on and off, and modifyOtherKeys level 1 on and off.
 inline constexpr std::string_view kPasteOn = "\x1b[?2004h";

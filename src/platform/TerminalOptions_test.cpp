@@ -110,6 +110,34 @@ TEST(TerminalOptions, CursorColourAskedOfRxvt) {
   }
 }
 
+// rxvt-unicode with its default settings leaves the question unanswered
+// (its device attributes come first): the light grey by OSC 12 all the
+// same, and OSC 112 at the end. A told colour, or a type never asked,
+// keeps what it had.
+TEST(TerminalOptions, CursorColourWhereTheQuestionWentUnanswered) {
+  const TerminalOptions rxvt = For({{"TERM", "rxvt-unicode-256color"}});
+  const CursorColorSequences unanswered = CursorColorAfterAnswers({}, rxvt);
+  EXPECT_EQ(unanswered.set, "\x1b]12;rgb:aa/aa/aa\x07");
+  EXPECT_EQ(unanswered.reset, "\x1b]112\x07");
+  const CursorColorSequences told = CursorColorFromAnswer("rgb:0000/0000/0000");
+  EXPECT_EQ(CursorColorAfterAnswers(told, rxvt).reset, told.reset);
+  EXPECT_TRUE(CursorColorAfterAnswers({}, For({{"TERM", "linux"}}, 8)).set.empty());
+  EXPECT_TRUE(CursorColorAfterAnswers({}, For({{"TERM", "vt220"}}, 0)).reset.empty());
+}
+
+// NO_COLOR set to anything but the empty text turns colours off.
+TEST(TerminalOptions, NoColor) {
+  const auto env = [](const char* value) {
+    return [value](const char* name) {
+      return std::string_view(name) == "NO_COLOR" ? value : nullptr;
+    };
+  };
+  EXPECT_TRUE(ColorsWanted(env(nullptr)));
+  EXPECT_TRUE(ColorsWanted(env("")));
+  EXPECT_FALSE(ColorsWanted(env("1")));
+  EXPECT_FALSE(ColorsWanted(env("0")));
+}
+
 TEST(TerminalOptions, SizeRequest) {
   EXPECT_EQ(SizeRequest(25, 80), "\x1b[8;25;80t");
 }

@@ -6,6 +6,7 @@
 #include <term.h>
 #include <wchar.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <optional>
 #include <stdexcept>
@@ -66,24 +67,31 @@ std::string ByOne(const std::string& one, const std::string& param) {
 
 }  // namespace
 
-TerminalStrings::TerminalStrings(const char* termType, int out, bool utf8,
-                                 std::string_view codeset) {
+TerminalStrings::TerminalStrings(const char* termType, int out, bool utf8, std::string_view codeset,
+                                 bool withColors) {
   const char* name = termType != nullptr ? termType : std::getenv("TERM");
   if (name == nullptr || *name == '\0')
-    throw std::runtime_error("PERMUTAPAROLE: la variabile TERM non \u00e8 impostata.");
+    throw std::runtime_error("la variabile TERM non \u00e8 impostata.");
   TERMINAL* before = cur_term;
   int status = 0;
   const std::string cannotDraw =
-      std::string("PERMUTAPAROLE: il terminale (TERM=") + name + ") non sa disegnare lo schermo.";
+      std::string("il terminale (TERM=") + name + ") non sa disegnare lo schermo.";
   if (setupterm(name, out, &status) != OK) {
     set_curterm(before);
     // 1: a hard-copy terminal; otherwise the type is not in the database.
     if (status == 1) throw std::runtime_error(cannotDraw);
-    throw std::runtime_error(std::string("PERMUTAPAROLE: tipo di terminale sconosciuto (TERM=") +
-                             name + ").");
+    throw std::runtime_error(std::string("tipo di terminale sconosciuto (TERM=") + name + ").");
   }
   TERMINAL* mine = cur_term;
-  Load();
+  Load(withColors);
+  LoadKeys(name);
+  // kitty and rxvt-unicode change the cursor's shape with DECSCUSR, as
+  // xterm does, though their entries have no Ss: without it the cursor of
+  // the insert mode would be a block there.
+  const std::string_view type = name;
+  if (shapes[0].empty() && (type == "xterm-kitty" || type.starts_with("rxvt-unicode"))) {
+    for (int n = 0; n < 7; ++n) shapes[n] = "\x1b[" + std::to_string(n) + " q";
+  }
   // A generic type (no real terminal behind it) or a hard-copy one cannot
   // show a screen either.
   const bool generic = Flag("gn") || Flag("hc");
@@ -94,7 +102,7 @@ TerminalStrings::TerminalStrings(const char* termType, int out, bool utf8,
 }
 
 // Everything is read once: painting never goes back to terminfo.
-void TerminalStrings::Load() {
+void TerminalStrings::Load(bool withColors) {
   clear = Cap("clear");
   el = Cap("el");
   sgr0 = Cap("sgr0");
@@ -130,6 +138,21 @@ void TerminalStrings::Load() {
     cud[n] = n == 1 ? ByOne(Cap("cud1"), cudCap) : Param(cudCap, n);
     cuu[n] = n == 1 ? ByOne(Cap("cuu1"), cuuCap) : Param(cuuCap, n);
   }
+  typeColors = std::max(0, tigetnum(const_cast<char*>("colors")));
+  if (withColors) LoadColors();
+  const std::string ss = Cap("Ss");
+  for (int n = 0; n < 7; ++n) shapes[n] = Param(ss, n);
+  const std::string colorSet = Cap("Cs"), colorReset = Cap("Cr");
+  if (!colorSet.empty() && !colorReset.empty()) {
+    const char* colored = tiparm(colorSet.c_str(), kCursorGrey);
+    if (colored != nullptr) {
+      cursorColor = WithoutPadding(colored);
+      cursorColorReset = colorReset;
+    }
+  }
+}
+
+void TerminalStrings::LoadColors() {
   const int colors = tigetnum(const_cast<char*>("colors"));
   std::string setafCap = Cap("setaf"), setabCap = Cap("setab");
   const int* order = kAnsiColor;
@@ -148,15 +171,28 @@ void TerminalStrings::Load() {
     }
     for (int bg = 0; bg < 8; ++bg) setab[bg] = Param(setabCap, order[bg]);
   }
-  const std::string ss = Cap("Ss");
-  for (int n = 0; n < 7; ++n) shapes[n] = Param(ss, n);
-  const std::string colorSet = Cap("Cs"), colorReset = Cap("Cr");
-  if (!colorSet.empty() && !colorReset.empty()) {
-    const char* colored = tiparm(colorSet.c_str(), kCursorGrey);
-    if (colored != nullptr) {
-      cursorColor = WithoutPadding(colored);
-      cursorColorReset = colorReset;
-    }
+}
+
+// Only escape sequences: a key sent as one control byte (kbs) is already
+// read the same way on every terminal. ncurses' own entries for st give its
+// keys in keypad mode; in the normal mode the program asks for, st sends
+// Delete and Insert as its own entry (st.info) says: they follow the entry's.
+void TerminalStrings::LoadKeys(std::string_view type) {
+  static const std::pair<const char*, Key> kKeyCaps[] = {
+      {"kcuu1", keys::kUp},       {"kcud1", keys::kDown},    {"kcub1", keys::kLeft},
+      {"kcuf1", keys::kRight},    {"khome", keys::kHome},    {"kend", keys::kEnd},
+      {"kich1", keys::kIns},      {"kdch1", keys::kDel},     {"kpp", keys::kPgUp},
+      {"knp", keys::kPgDn},       {"kf1", keys::kF1},        {"kf2", keys::kF2},
+      {"kf3", keys::kF3},         {"kcbt", keys::kShiftTab}, {"kLFT5", keys::kCtrlLeft},
+      {"kRIT5", keys::kCtrlRight}};
+  keys.clear();
+  for (const auto& [name, key] : kKeyCaps) {
+    const std::string bytes = Cap(name);
+    if (bytes.size() >= 3 && bytes[0] == '\x1b') keys.emplace_back(bytes, key);
+  }
+  if (type == "st" || type.starts_with("st-")) {
+    keys.emplace_back("\x1b[P", keys::kDel);
+    keys.emplace_back("\x1b[4h", keys::kIns);
   }
 }
 

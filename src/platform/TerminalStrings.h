@@ -10,8 +10,10 @@
 #include <array>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
+#include "platform/Key.h"
 #include "screen/TextScreen.h"
 
 // The DECSCUSR number of a cursor shape: 1 blinking block, 2 steady block,
@@ -37,9 +39,11 @@ class TerminalStrings {
   // Reads the terminfo entry of termType (nullptr: $TERM) for the terminal
   // on the descriptor out, and builds the glyphs for a UTF-8 terminal
   // (utf8) or for the single-byte charset codeset (empty: the locale's).
-  // Throws std::runtime_error (an Italian line) when the type is unknown or
-  // cannot place the cursor and clear the screen.
-  TerminalStrings(const char* termType, int out, bool utf8, std::string_view codeset);
+  // Without withColors (NO_COLOR) no colour is ever used, as on a type that
+  // has none. Throws std::runtime_error (an Italian line) when the type is
+  // unknown or cannot place the cursor and clear the screen.
+  TerminalStrings(const char* termType, int out, bool utf8, std::string_view codeset,
+                  bool withColors = true);
 
   // 16, 8, or 0 (no colours), as far as the painter uses them.
   int Colors() const;
@@ -76,12 +80,17 @@ class TerminalStrings {
   // The cursor made light grey and given its own colour back (terminfo's
   // Cs with kCursorGrey, and Cr); both "" unless the type has both.
   std::string cursorColor, cursorColorReset;
+  // The entry's escape sequences for the program's keys (kdch1 as Delete ...).
+  std::vector<std::pair<std::string, Key>> keys;
+  int typeColors = 0;  // the entry's colours, used or not
   bool backColorErase = false;
   bool autoMargins = true;
   bool lateWrap = true;  // xenl: writing column 80 does not wrap at once
 
  private:
-  void Load();
+  void Load(bool withColors);
+  void LoadColors();
+  void LoadKeys(std::string_view type);
   void BuildGlyphs(bool utf8, std::string_view codeset);
 
   Palette palette_ = Palette::None;

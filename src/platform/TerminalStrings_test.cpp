@@ -63,4 +63,32 @@ TEST(TerminalStrings, CursorColourFromTerminfo) {
   }
 }
 
+// The cursor's shapes: the entry's Ss, or DECSCUSR for the types that
+// have it without saying so (rxvt-unicode, kitty): the insert mode's
+// cursor is low there too.
+TEST(TerminalStrings, CursorShapes) {
+  const struct {
+    const char* type;
+    const char* underline;  // DECSCUSR 4
+  } cases[] = {
+      {"xterm-256color", "\x1b[4 q"},
+      {"rxvt-unicode-256color", "\x1b[4 q"},
+      {"vt220", ""},
+      {"linux", ""},
+  };
+  for (const auto& c : cases) {
+    const TerminalStrings strings(c.type, STDOUT_FILENO, true, "UTF-8");
+    EXPECT_EQ(strings.shapes[4], c.underline) << c.type;
+  }
+}
+
+// NO_COLOR: no colour at all, the shell's line too, whatever the type has.
+TEST(TerminalStrings, WithoutColours) {
+  const TerminalStrings strings("xterm-256color", STDOUT_FILENO, true, "UTF-8", false);
+  EXPECT_EQ(strings.Colors(), 0);
+  EXPECT_EQ(strings.typeColors, 256);
+  EXPECT_EQ(strings.ForShell("Grazie", 31, 1), "Grazie");
+  for (const std::string& code : strings.setaf) EXPECT_EQ(code, "");
+}
+
 }  // namespace

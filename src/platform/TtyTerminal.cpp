@@ -144,7 +144,7 @@ void DumpScreen(const TextScreen&, const ScreenPainter&) {}
 TtyTerminal::TtyTerminal() {
   std::setlocale(LC_ALL, "");
   if (!isatty(STDIN_FILENO) || !isatty(STDOUT_FILENO)) {
-    throw std::runtime_error("PERMUTAPAROLE va avviato in un terminale.");
+    throw std::runtime_error("va avviato in un terminale.");
   }
   const char* codeset = nl_langinfo(CODESET);
   utf8_ = std::strcmp(codeset, "UTF-8") == 0;
@@ -153,13 +153,15 @@ TtyTerminal::TtyTerminal() {
   gResized = 0;
   gSuspend = 0;
   gContinued = 0;
-  painter_ = std::make_unique<ScreenPainter>(nullptr, STDOUT_FILENO, utf8_, codeset);
+  const auto getenv = [](const char* name) { return std::getenv(name); };
+  painter_ =
+      std::make_unique<ScreenPainter>(nullptr, STDOUT_FILENO, utf8_, codeset, ColorsWanted(getenv));
   InstallSignals();
-  options_ =
-      ChooseTerminalOptions([](const char* name) { return std::getenv(name); }, painter_->Colors());
+  options_ = ChooseTerminalOptions(getenv, painter_->TypeColors());
   KeyDecoder::Settings settings;
   settings.escapeTimeoutMs = options_.escapeTimeoutMs;
   settings.singleByte = ByteCharset::ForCodeset(codeset);
+  settings.typeKeys = painter_->TypeKeys();
   decoder_ = KeyDecoder(std::move(settings));
   // The keypad stays in its normal mode: in application mode the number
   // pad's digits would arrive as escape sequences. Shells may leave it in
@@ -171,9 +173,12 @@ TtyTerminal::TtyTerminal() {
   if (TerminalSize(rowsAtStart_, colsAtStart_)) painter_->Resize(rowsAtStart_, colsAtStart_);
   AskToGrow();
   SendModes();
-  // Only a terminal that answers is asked to report its keys.
-  painter_->SendRaw(kProgressiveKeysQuery);
-  if (cursorColor_.set.empty() && options_.queryCursorColor) painter_->SendRaw(kCursorColorQuery);
+  // Only a terminal that answers is asked to report its keys; the device
+  // attributes' answer, after the others, says what went unanswered.
+  std::string questions(kProgressiveKeysQuery);
+  if (cursorColor_.set.empty() && options_.queryCursorColor) questions += kCursorColorQuery;
+  questions += kDeviceAttributesQuery;
+  painter_->SendRaw(questions);
 }
 
 // Keys one by one without echo; Ctrl+C and Ctrl+Z keep their signals (not
@@ -204,7 +209,7 @@ void TtyTerminal::FollowSize(const TextScreen& screen) {
 void TtyTerminal::SendModes() {
   std::string modes = keypadNormal_;
   modes += kPasteOn;
-  if (options_.otherKeys) modes += kOtherKeysOn;
+  if (otherKeysSent_) modes += kOtherKeysOn;
   modes += cursorColor_.set;
   if (progressiveKeys_) modes += kProgressiveKeysPush;
   painter_->SendRaw(modes);
@@ -212,16 +217,37 @@ void TtyTerminal::SendModes() {
 
 void TtyTerminal::TakeBackModes() {
   std::string modes(kPasteOff);
-  if (options_.otherKeys) modes += kOtherKeysOff;
+  if (otherKeysSent_) modes += kOtherKeysOff;
   modes += cursorColor_.reset;
   if (progressiveKeys_) modes += kProgressiveKeysPop;
   painter_->SendRaw(modes);
 }
 
 void TtyTerminal::UseCursorColor(std::string_view answer) {
-  if (!cursorColor_.set.empty()) return;
-  cursorColor_ = CursorColorFromAnswer(answer);
-  painter_->SendRaw(cursorColor_.set);
+  if (!cursorColor_.set.empty() && !cursorColorGuessed_) return;
+  const CursorColorSequences told = CursorColorFromAnswer(answer);
+  if (told.set.empty()) return;
+  // An answer after the device attributes' (a terminal out of order): the
+  // grey is on already, the told colour is what goes back at the end.
+  if (!cursorColorGuessed_) painter_->SendRaw(told.set);
+  cursorColorGuessed_ = false;
+  cursorColor_ = told;
+}
+
+void TtyTerminal::AfterTheAnswers() {
+  if (answersSettled_) return;
+  answersSettled_ = true;
+  std::string modes;
+  if (options_.otherKeys && !progressiveKeys_) {
+    otherKeysSent_ = true;
+    modes += kOtherKeysOn;
+  }
+  if (cursorColor_.set.empty()) {
+    cursorColor_ = CursorColorAfterAnswers(cursorColor_, options_);
+    cursorColorGuessed_ = !cursorColor_.set.empty();
+    modes += cursorColor_.set;
+  }
+  painter_->SendRaw(modes);
 }
 
 void TtyTerminal::StartProgressiveKeys() {
@@ -335,6 +361,7 @@ std::optional<Key> TtyTerminal::WaitForKey(const TextScreen& screen,
     }
     if (decoder_.TakeProgressiveKeysAnswer()) StartProgressiveKeys();
     if (const auto answer = decoder_.TakeCursorColorAnswer()) UseCursorColor(*answer);
+    if (decoder_.TakeDeviceAttributesAnswer()) AfterTheAnswers();
     if (decoder_.HasKey()) {
       Key key = decoder_.TakeKey();
       if (SignalFromKey(key)) continue;

@@ -40,7 +40,7 @@ class TtyTerminal : public Terminal {
   std::optional<Key> ReadKeyWithin(const TextScreen& screen, int idleMs) override;
   // modifyOtherKeys was sent (xterm, tmux, screen), or the terminal answered
   // the progressive keyboard protocol's query.
-  bool CtrlEnterApart() const override { return options_.otherKeys || progressiveKeys_; }
+  bool CtrlEnterApart() const override { return otherKeysSent_ || progressiveKeys_; }
   // Sounds any beep still pending on the screen and gives the terminal
   // back as it was (echo, line mode, cursor shape). Safe to call twice.
   void Close(const TextScreen& finalScreen);
@@ -66,6 +66,10 @@ class TtyTerminal : public Terminal {
   // The terminal answered the progressive keyboard protocol's query: its
   // first level is pushed, now and after every Ctrl+Z.
   void StartProgressiveKeys();
+  // The terminal answered the device attributes, after the questions before
+  // them: modifyOtherKeys where the progressive protocol went unanswered,
+  // the light grey cursor by OSC 12 where its colour did.
+  void AfterTheAnswers();
   // The terminal told its cursor's colour: light grey from now on, and the
   // told colour given back at the end.
   void UseCursorColor(std::string_view answer);
@@ -86,7 +90,10 @@ class TtyTerminal : public Terminal {
   TerminalOptions options_;
   std::string keypadNormal_;  // terminfo rmkx
   CursorColorSequences cursorColor_;
-  bool progressiveKeys_ = false;  // the progressive keyboard protocol is pushed
+  bool progressiveKeys_ = false;     // the progressive keyboard protocol is pushed
+  bool otherKeysSent_ = false;       // modifyOtherKeys is on
+  bool answersSettled_ = false;      // the device attributes were answered
+  bool cursorColorGuessed_ = false;  // OSC 12 sent with no answer to the question
   int rowsAtStart_ = 0, colsAtStart_ = 0;
   int rowsAsked_ = 0, colsAsked_ = 0;  // 0: no size was asked for
   termios saved_{};

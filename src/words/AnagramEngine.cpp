@@ -116,7 +116,9 @@ void AnagramEngine::WalkCounts(AnagramRunShare& share, const LetterCounts& resid
   });
   for (int words = fewest; words <= most && !share.Ended(); ++words) {
     // The sink keeps nothing of this many words any more.
-    if (share.onlyKept && RankKey(static_cast<std::size_t>(words), 0) > share.bound.load()) break;
+    if (share.onlyKept && share.exact &&
+        RankKey(static_cast<std::size_t>(words), 0) > share.bound.load())
+      break;
     share.wordsInAll = static_cast<std::size_t>(words);
     share.nextFirst = 0;
     team.Walk(words);
@@ -133,7 +135,7 @@ AnagramOutcome AnagramEngine::Run(const LetterCounts& residue, const AnagramFilt
   share.sink = &sink;
   share.stop = std::move(stop);
   share.limits = limits;
-  share.onlyKept = limits.onlyKept && !limits.deepFirst;
+  share.onlyKept = limits.onlyKept;
   share.exact = !limits.deepFirst;
   share.letters = residue.total;
   share.bound = sink.Bound();

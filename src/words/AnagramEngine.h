@@ -30,6 +30,7 @@
 #include "words/AnagramIndex.h"
 #include "words/AnagramPreparation.h"
 #include "words/LetterCounts.h"
+#include "words/RankWeights.h"
 #include "words/WordStore.h"
 
 struct AnagramFilters {
@@ -60,9 +61,11 @@ struct AnagramLimits {
 };
 
 // The ranking key of an anagram of `words` words whose words cost `cost` in
-// all (WordCosts): the fewest words first, then the cheapest. Lower ranks first.
+// all (WordCosts): one cost for the whole anagram, each word its share
+// (RankWeights.h). Lower ranks first; it grows with both, so a branch
+// whose words so far cost more than a bound can give no anagram within it.
 constexpr std::uint64_t RankKey(std::size_t words, std::uint64_t cost) {
-  return (static_cast<std::uint64_t>(words) << 32) | cost;
+  return static_cast<std::uint64_t>(words) * rank::whole::kPerWord + cost;
 }
 
 enum class AnagramEnd {

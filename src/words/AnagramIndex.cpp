@@ -25,13 +25,18 @@ std::uint64_t LetterHash(const LetterCounts& counts) {
   return hash;
 }
 
-AnagramIndex::AnagramIndex(std::shared_ptr<const WordStore> store, std::vector<std::uint8_t> costs)
-    : owned_(std::move(store)), store_(owned_.get()), costs_(std::move(costs)) {
+AnagramIndex::AnagramIndex(std::shared_ptr<const WordStore> store, std::vector<std::uint8_t> costs,
+                           std::vector<WordForm> forms)
+    : owned_(std::move(store)),
+      store_(owned_.get()),
+      costs_(std::move(costs)),
+      forms_(std::move(forms)) {
   GroupWords();
 }
 
-AnagramIndex::AnagramIndex(const WordStore& store, std::span<const std::uint8_t> costs)
-    : store_(&store), costs_(costs.begin(), costs.end()) {
+AnagramIndex::AnagramIndex(const WordStore& store, std::span<const std::uint8_t> costs,
+                           std::span<const WordForm> forms)
+    : store_(&store), costs_(costs.begin(), costs.end()), forms_(forms.begin(), forms.end()) {
   GroupWords();
 }
 

@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "words/LetterCounts.h"
+#include "words/Morphology.h"
 #include "words/WordStore.h"
 
 // The hash the search gives a multiset of letters: a sum over the letters,
@@ -39,16 +40,20 @@ class AnagramIndex {
 
   // Groups the words of store, which the index keeps alive; costs has one
   // entry per word of store (WordCosts), which only AnagramLimits::onlyKept
-  // needs: without them every word costs 0.
+  // needs: without them every word costs 0; forms, one per word too
+  // (WordForms) or none, is for the ranking of the whole anagrams.
   explicit AnagramIndex(std::shared_ptr<const WordStore> store,
-                        std::vector<std::uint8_t> costs = {});
+                        std::vector<std::uint8_t> costs = {}, std::vector<WordForm> forms = {});
   // The same on a store that outlives the index.
-  explicit AnagramIndex(const WordStore& store, std::span<const std::uint8_t> costs = {});
+  explicit AnagramIndex(const WordStore& store, std::span<const std::uint8_t> costs = {},
+                        std::span<const WordForm> forms = {});
 
   const WordStore& Store() const { return *store_; }
   // One per word of the store, or empty: every word costs 0.
   const std::vector<std::uint8_t>& Costs() const { return costs_; }
   std::uint32_t CostOf(std::uint32_t word) const { return costs_.empty() ? 0 : costs_[word]; }
+  // One per word of the store, or empty: nothing is known of the words.
+  const std::vector<WordForm>& Forms() const { return forms_; }
   const std::vector<Group>& Groups() const { return groups_; }
   // The words of each group, alphabetical, one group after the other.
   const std::vector<std::uint32_t>& Words() const { return words_; }
@@ -61,6 +66,7 @@ class AnagramIndex {
   std::shared_ptr<const WordStore> owned_;  // empty when the caller keeps the store
   const WordStore* store_ = nullptr;
   std::vector<std::uint8_t> costs_;
+  std::vector<WordForm> forms_;
   std::vector<Group> groups_;
   std::vector<std::uint32_t> words_;
 };

@@ -180,6 +180,14 @@ void IndexLengths(AnagramCandidates& out) {
     }
   }
   out.maxLength = out.longestFrom[0];
+  out.cheapestFrom[26] = 0;
+  std::uint32_t cheapest = UINT32_MAX;
+  for (int r = 25; r >= 0; --r) {
+    for (std::uint32_t pos = out.bucketStart[r]; pos < out.bucketStart[r + 1]; ++pos) {
+      cheapest = std::min(cheapest, out.candidates[pos].cost);
+    }
+    out.cheapestFrom[r] = cheapest == UINT32_MAX ? 0 : cheapest;
+  }
   const std::size_t stride = static_cast<std::size_t>(out.maxLength) + 1;
   out.notLonger.assign(static_cast<std::size_t>(out.letterCount) * stride, 0);
   for (int r = 0; r < out.letterCount; ++r) {

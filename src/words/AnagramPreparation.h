@@ -54,6 +54,9 @@ struct AnagramCandidates {
   // The longest candidate in the buckets from each place on: every word
   // still to come is in one of them.
   int longestFrom[27] = {};
+  // ... and the cost of the cheapest of them: every word still to come
+  // costs at least that.
+  std::uint32_t cheapestFrom[27] = {};
 
   // The candidate whose letters hash to hash, or -1 (a flat table: one probe).
   std::int32_t OfHash(std::uint64_t hash) const {

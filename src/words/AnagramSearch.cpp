@@ -3,6 +3,7 @@
 
 #include <algorithm>
 #include <chrono>
+#include <memory>
 
 namespace {
 
@@ -13,14 +14,16 @@ SearchState StateOf(AnagramEnd end) {
   return end == AnagramEnd::Finished ? SearchState::Finished : SearchState::Capped;
 }
 
-// The anagrams [first, first + count) of best as shown.
-AnagramSnapshot SnapshotOf(const WordStore& store, const std::vector<RankedAnagram>& best,
+// The anagrams [first, first + count) of best as shown, their words in the
+// order they read.
+AnagramSnapshot SnapshotOf(const AnagramIndex& index, const std::vector<RankedAnagram>& best,
                            int first, int count) {
+  const WordStore& store = index.Store();
   AnagramSnapshot s;
   s.kept = static_cast<int>(best.size());
   for (int k = std::max(first, 0); k < std::min(first + count, s.kept); ++k) {
     std::vector<std::string> words;
-    for (const std::uint32_t w : best[static_cast<std::size_t>(k)].words) {
+    for (const std::uint32_t w : ReadingOrder(best[static_cast<std::size_t>(k)].words, index.Forms())) {
       words.push_back(store.Shown(w));
     }
     s.anagrams.push_back(std::move(words));
@@ -28,12 +31,58 @@ AnagramSnapshot SnapshotOf(const WordStore& store, const std::vector<RankedAnagr
   return s;
 }
 
+// What the first page's search found.
+struct FirstPage {
+  std::vector<RankedAnagram> best;  // best first
+  long long count = 0;
+  AnagramEnd end = AnagramEnd::Finished;  // Cancelled: nothing to publish
+  bool final = false;                     // no better anagram is left to find
+};
+
+// The best keep anagrams of residue: deep first leaving out what cannot
+// beat the best found so far, then (unless that ended) by counts of words
+// seeded with them, each within its steps; makeSink(keep) gives each
+// phase its sink.
+template <typename MakeSink>
+FirstPage SearchFirstPage(AnagramEngine& engine, const LetterCounts& residue,
+                          const AnagramFilters& filters, const AnagramLimits& limits,
+                          const std::stop_token& stop, std::size_t keep, MakeSink makeSink) {
+  FirstPage page;
+  AnagramLimits quick = limits;
+  quick.onlyKept = true;
+  quick.deepFirst = true;
+  quick.steps = std::min(limits.steps, kQuickSteps);
+  const auto head = makeSink(keep);
+  page.end = engine.Run(residue, filters, quick, stop, *head).end;
+  page.best = head->Best();
+  page.count = head->Count();
+  if (page.end != AnagramEnd::Capped) {
+    page.final = page.end == AnagramEnd::Finished;
+    return page;
+  }
+  const auto proof = makeSink(keep);
+  proof->Seed(page.best);
+  AnagramLimits byCounts = limits;
+  byCounts.onlyKept = true;
+  byCounts.deepFirst = false;
+  byCounts.steps = std::min(limits.steps, kProofSteps);
+  page.end = engine.Run(residue, filters, byCounts, stop, *proof).end;
+  if (page.end == AnagramEnd::Cancelled) return page;
+  page.best = proof->Best();
+  page.count = std::max(page.count, proof->Count());
+  page.final = page.end == AnagramEnd::Finished;
+  return page;
+}
+
 }  // namespace
 
 class AnagramSearch::Sink : public RankedAnagrams {
  public:
-  Sink(AnagramSearch& search, std::size_t keep)
-      : RankedAnagrams(search.index_->Costs(), keep), search_(search) {}
+  // final: the first page it publishes can no longer change.
+  Sink(AnagramSearch& search, std::size_t keep, bool final)
+      : RankedAnagrams(search.index_->Costs(), keep, search.index_->Forms()),
+        search_(search),
+        final_(final) {}
 
   // What changed is copied under the lock of the takes, then sorted and
   // published outside it: the other walks wait for the copy only.
@@ -51,11 +100,12 @@ class AnagramSearch::Sink : public RankedAnagrams {
       kept = Kept();
     }
     std::sort(kept.begin(), kept.end(), RanksBefore);
-    search_.Publish(std::move(kept), count, SearchState::Running);
+    search_.Publish(std::move(kept), count, SearchState::Running, final_);
   }
 
  private:
   AnagramSearch& search_;
+  bool final_ = false;
   std::chrono::steady_clock::time_point last_{};
 };
 
@@ -104,36 +154,65 @@ void AnagramSearch::Start(const LetterCounts& residue, const AnagramFilters& fil
 void AnagramSearch::Work(std::stop_token stop, LetterCounts residue, AnagramFilters filters,
                          AnagramLimits limits) {
   // The best page first, alone; the best so far shown while it is sought.
-  Sink head(*this, kFirstAnagrams);
-  AnagramLimits headLimits = limits;
-  headLimits.onlyKept = true;
-  const AnagramOutcome first = engine_.Run(residue, filters, headLimits, stop, head);
+  const FirstPage page = SearchFirstPage(
+      engine_, residue, filters, limits, stop, kFirstPool,
+      [this](std::size_t keep) { return std::make_unique<Sink>(*this, keep, false); });
   // A cancelled search publishes nothing more: a new one follows.
-  if (first.end == AnagramEnd::Cancelled) return;
+  if (page.end == AnagramEnd::Cancelled) return;
   // Fewer than the page, all found: the search left nothing out.
-  if (first.end == AnagramEnd::Finished && head.Count() < static_cast<long long>(kFirstAnagrams)) {
-    Publish(head, SearchState::Finished);
+  if (page.end == AnagramEnd::Finished && page.best.size() < kFirstPool) {
+    Publish(page.best, page.count, SearchState::Finished, true);
     return;
   }
-  const std::vector<RankedAnagram> best = head.Best();
-  Publish(best, head.Count(), SearchState::Running);
-  // Then every anagram, counted, the first page kept as it was found: in
-  // any order, as the sink ranks them.
-  Sink sink(*this, kKeptAnagrams);
-  sink.Seed(best);
-  AnagramLimits everyLimits = limits;
-  everyLimits.deepFirst = true;
-  const AnagramOutcome outcome = engine_.Run(residue, filters, everyLimits, stop, sink);
+  Publish(page.best, page.count, SearchState::Running, page.final);
+  // Then the anagrams counted, the first page kept as it was found: in any
+  // order, as the sink ranks them, on few walks and only so far.
+  Sink sink(*this, kKeptAnagrams, page.final);
+  sink.Seed(page.best);
+  AnagramLimits count = limits;
+  count.deepFirst = true;
+  count.onlyKept = false;
+  count.threads = std::min(limits.threads, kCountThreads);
+  count.anagrams = std::min(limits.anagrams, kCountedAnagrams);
+  count.steps = std::min(limits.steps, kCountSteps);
+  const AnagramOutcome outcome = engine_.Run(residue, filters, count, stop, sink);
   if (outcome.end == AnagramEnd::Cancelled) return;
-  Publish(sink, StateOf(outcome.end));
+  SearchState state = StateOf(outcome.end);
+  if (state == SearchState::Capped && count.anagrams == kCountedAnagrams &&
+      outcome.anagrams >= kCountedAnagrams)
+    state = SearchState::Beyond;
+  Publish(sink, state, page.final || outcome.end == AnagramEnd::Finished);
 }
 
-void AnagramSearch::Publish(const RankedAnagrams& ranked, SearchState state) {
-  Publish(ranked.Best(), ranked.Count(), state);
+void AnagramSearch::Publish(const RankedAnagrams& ranked, SearchState state, bool final) {
+  Publish(ranked.Best(), ranked.Count(), state, final);
 }
 
-void AnagramSearch::Publish(std::vector<RankedAnagram> best, long long count, SearchState state) {
+void AnagramSearch::Publish(std::vector<RankedAnagram> best, long long count, SearchState state,
+                            bool final) {
+  // A first page once final stays as it was shown; the rest is arranged
+  // behind it. Only the publishing walk or the worker writes published_.
+  std::vector<RankedAnagram> firstPage;
+  {
+    const std::lock_guard lock(mutex_);
+    if (published_.firstPageFinal) {
+      const std::size_t n = std::min(published_.best.size(), kFirstAnagrams);
+      firstPage.assign(published_.best.begin(), published_.best.begin() + n);
+    }
+  }
+  if (firstPage.empty()) {
+    ArrangePages(best, index_->Store(), kFirstAnagrams);
+  } else {
+    std::erase_if(best, [&firstPage](const RankedAnagram& a) {
+      return std::any_of(firstPage.begin(), firstPage.end(),
+                         [&a](const RankedAnagram& b) { return a.words == b.words; });
+    });
+    ArrangePages(best, index_->Store(), kFirstAnagrams);
+    best.insert(best.begin(), firstPage.begin(), firstPage.end());
+    final = true;
+  }
   const std::lock_guard lock(mutex_);
+  published_.firstPageFinal = final;
   published_.best = std::move(best);
   // While it runs, the count never goes back: the whole count starts again
   // after the first page's search.
@@ -154,37 +233,48 @@ SearchState AnagramSearch::State() const {
 
 AnagramSnapshot AnagramSearch::Snapshot(int first, int count) const {
   const std::lock_guard lock(mutex_);
-  AnagramSnapshot s = SnapshotOf(index_->Store(), published_.best, first, count);
+  AnagramSnapshot s = SnapshotOf(*index_, published_.best, first, count);
   s.state = published_.state;
   s.count = published_.count;
+  s.firstPageFinal = published_.firstPageFinal;
   return s;
 }
 
 AnagramSnapshot BestAnagramsHere(AnagramEngine& engine, const LetterCounts& residue,
                                  const AnagramFilters& filters, const AnagramLimits& limits,
                                  int count) {
-  const std::vector<std::uint8_t>& costs = engine.Index().Costs();
+  // Deep first, what cannot beat the best found left out: good ones at
+  // once, the best when it ends within the steps.
   const std::size_t wanted = static_cast<std::size_t>(std::max(count, 0));
-  RankedAnagrams ranked(costs, wanted);
+  RankedAnagrams ranked(engine.Index().Costs(), wanted, engine.Index().Forms());
   AnagramLimits best = limits;
   best.onlyKept = true;
+  best.deepFirst = true;
   const AnagramOutcome outcome = engine.Run(residue, filters, best, {}, ranked);
-  const std::vector<RankedAnagram> found = ranked.Best();
-  if (outcome.end == AnagramEnd::Capped && found.size() < wanted) {
-    // Out of steps among the fewest words: any that use it up will do.
-    RankedAnagrams deep(costs, wanted);
-    deep.Seed(found);
-    AnagramLimits deepLimits = limits;
-    deepLimits.deepFirst = true;
-    deepLimits.anagrams = count + static_cast<long long>(found.size());
-    engine.Run(residue, filters, deepLimits, {}, deep);
-    AnagramSnapshot s = SnapshotOf(engine.Index().Store(), deep.Best(), 0, count);
-    s.state = SearchState::Capped;
-    s.count = static_cast<long long>(s.anagrams.size());
-    return s;
-  }
-  AnagramSnapshot s = SnapshotOf(engine.Index().Store(), found, 0, count);
+  AnagramSnapshot s = SnapshotOf(engine.Index(), ranked.Best(), 0, count);
   s.state = StateOf(outcome.end);
-  s.count = ranked.Count();
+  s.firstPageFinal = outcome.end == AnagramEnd::Finished;
+  s.count = outcome.end == AnagramEnd::Finished ? ranked.Count()
+                                                : static_cast<long long>(s.anagrams.size());
+  return s;
+}
+
+AnagramSnapshot ViewBestAnagrams(std::shared_ptr<const AnagramIndex> index,
+                                 const LetterCounts& residue, const AnagramFilters& filters,
+                                 int count) {
+  AnagramEngine engine(std::move(index));
+  AnagramLimits limits;
+  limits.threads = SearchThreads();
+  const std::size_t keep = std::max(static_cast<std::size_t>(std::max(count, 0)), kFirstPool);
+  const FirstPage page =
+      SearchFirstPage(engine, residue, filters, limits, {}, keep, [&engine](std::size_t k) {
+        return std::make_unique<RankedAnagrams>(engine.Index().Costs(), k, engine.Index().Forms());
+      });
+  std::vector<RankedAnagram> best = page.best;
+  ArrangePages(best, engine.Index().Store(), kFirstAnagrams);
+  AnagramSnapshot s = SnapshotOf(engine.Index(), best, 0, count);
+  s.state = StateOf(page.end);
+  s.firstPageFinal = page.final;
+  s.count = page.count;
   return s;
 }

@@ -31,18 +31,37 @@ int SearchThreads();
 // The best ones searched for first, alone (the view's first page): they
 // are final long before every anagram is counted.
 constexpr std::size_t kFirstAnagrams = 10;
+// The first page is chosen for variety (ArrangePages) among the best this
+// many, searched for first: it is final when they are.
+constexpr std::size_t kFirstPool = 3 * kFirstAnagrams;
+// The first page's search: deep first, leaving out what cannot beat the
+// best found so far (good anagrams at once, better ones as they come),
+// within this many steps of each walk; then, unless that proved the page,
+// the search by counts of words from the fewest, seeded with them, within
+// kProofSteps of each walk: when it ends, the page can no longer change.
+constexpr long long kQuickSteps = 3'000'000;
+constexpr long long kProofSteps = 60'000'000;
+// Then the count, for a number read once: on at most kCountThreads walks,
+// up to kCountedAnagrams ("oltre N" beyond) within kCountSteps of each.
+constexpr int kCountThreads = 2;
+constexpr long long kCountedAnagrams = 1'000'000;
+constexpr long long kCountSteps = 100'000'000;
 
 enum class SearchState : int {
   Idle,      // nothing asked yet
   Running,   // "ricerca in corso"
   Finished,  // "trovate tutte"
   Capped,    // "ricerca fermata a N"
+  Beyond,    // "oltre N anagrammi": the count stopped at kCountedAnagrams
 };
 
 struct AnagramSnapshot {
   SearchState state = SearchState::Idle;
   long long count = 0;  // anagrams found (all of them when Finished)
   int kept = 0;         // of them, the ones that can be shown (at most kKeptAnagrams)
+  // The first kFirstAnagrams of the kept ones can no longer change (no
+  // better anagram is left to find).
+  bool firstPageFinal = false;
   // The kept anagrams asked for, best first: each its words, alphabetical,
   // as shown (with their accents, WordStore::Shown).
   std::vector<std::vector<std::string>> anagrams;
@@ -54,6 +73,14 @@ struct AnagramSnapshot {
 // within as many steps again.
 AnagramSnapshot BestAnagramsHere(AnagramEngine& engine, const LetterCounts& residue,
                                  const AnagramFilters& filters, const AnagramLimits& limits,
+                                 int count);
+
+// The F3 view's best count anagrams of residue under filters, with its
+// defaults and on as many walks (its first page's search, for count
+// anagrams), on the calling thread: for the command line. state is
+// Finished when they are proven the best, Capped when the steps ran out.
+AnagramSnapshot ViewBestAnagrams(std::shared_ptr<const AnagramIndex> index,
+                                 const LetterCounts& residue, const AnagramFilters& filters,
                                  int count);
 
 class AnagramSearch {
@@ -90,12 +117,13 @@ class AnagramSearch {
     std::vector<RankedAnagram> best;  // best first
     long long count = 0;
     SearchState state = SearchState::Idle;
+    bool firstPageFinal = false;
   };
 
   void Work(std::stop_token stop, LetterCounts residue, AnagramFilters filters,
             AnagramLimits limits);
-  void Publish(const RankedAnagrams& ranked, SearchState state);
-  void Publish(std::vector<RankedAnagram> best, long long count, SearchState state);
+  void Publish(const RankedAnagrams& ranked, SearchState state, bool final);
+  void Publish(std::vector<RankedAnagram> best, long long count, SearchState state, bool final);
   long long PublishedCount() const;
 
   std::shared_ptr<const AnagramIndex> index_;

@@ -8,8 +8,8 @@
 #include <string>
 #include <vector>
 
-#include "support/WordFixture.h"
 #include "core/TextOps.h"
+#include "support/WordFixture.h"
 #include "words/AnagramRanking.h"
 
 namespace {
@@ -50,7 +50,9 @@ TEST(AnagramSearch, TheFirstPageThenEveryAnagramEachOnce) {
     const AnagramSnapshot got = search.Snapshot(0, static_cast<int>(kKeptAnagrams));
     EXPECT_EQ(got.state, SearchState::Finished) << residue;
     EXPECT_EQ(got.count, whole.anagrams) << residue;
-    EXPECT_EQ(got.anagrams, Texts(store, all.Best())) << residue;
+    std::vector<RankedAnagram> pages = all.Best();
+    ArrangePages(pages, store, kFirstAnagrams);
+    EXPECT_EQ(got.anagrams, Texts(store, pages)) << residue;
     const std::set<std::vector<std::string>> once(got.anagrams.begin(), got.anagrams.end());
     EXPECT_EQ(once.size(), got.anagrams.size()) << residue;
   }
@@ -97,8 +99,8 @@ TEST(AnagramSearch, AnagramsThatCannotBeKeptAreCountedAllTheSame) {
 }
 
 // The panel's short search: the best two when its steps suffice; when they
-// run out among the fewest words, two ways all the same, and it says it
-// stopped.
+// run out first, only whole ways, and it says it stopped; from some budget
+// on, always the best two.
 TEST(AnagramSearch, ThePanelsSearchFindsWaysWhenItsStepsRunOut) {
   const WordStore store = WordFixtureStore();
   const std::vector<std::uint8_t> costs = MixedCosts(store);
@@ -107,26 +109,36 @@ TEST(AnagramSearch, ThePanelsSearchFindsWaysWhenItsStepsRunOut) {
   AnagramLimits plenty;
   const AnagramSnapshot best = BestAnagramsHere(panel, residue, {}, plenty, 2);
   EXPECT_EQ(best.state, SearchState::Finished);
+  EXPECT_TRUE(best.firstPageFinal);
   AnagramEngine engine(store, costs);
   RankedAnagrams all(costs, 2);
   engine.Run(residue, {}, AnagramLimits{}, {}, all);
   EXPECT_EQ(best.anagrams, Texts(store, all.Best()));
 
-  // Budgets too small for the fewest words: some ways all the same.
-  int stoppedWithWays = 0;
+  int stopped = 0;
+  bool finishedBefore = false;
   for (long long steps = 1; steps <= 300; steps += 7) {
     AnagramLimits few;
     few.steps = steps;
     const AnagramSnapshot some = BestAnagramsHere(panel, residue, {}, few, 2);
-    if (some.state == SearchState::Finished) continue;
-    stoppedWithWays += !some.anagrams.empty();
+    if (some.state == SearchState::Finished) {
+      EXPECT_EQ(some.anagrams, best.anagrams) << steps;
+      finishedBefore = true;
+      continue;
+    }
+    // More steps never do worse than fewer.
+    EXPECT_FALSE(finishedBefore) << steps;
+    EXPECT_EQ(some.state, SearchState::Capped) << steps;
+    EXPECT_FALSE(some.firstPageFinal) << steps;
+    ++stopped;
     for (const std::vector<std::string>& way : some.anagrams) {
       std::string letters;
       for (const std::string& w : way) letters += w;
       EXPECT_EQ(LetterCounts::Of(letters).n, residue.n) << steps;
     }
   }
-  EXPECT_GT(stoppedWithWays, 0);
+  EXPECT_GT(stopped, 0);
+  EXPECT_TRUE(finishedBefore);
 }
 
 // A snapshot takes the state, the count and the anagrams published
@@ -182,7 +194,8 @@ TEST(AnagramSearch, SnapshotsReadWhileTheWalksPublishAreWhole) {
     EXPECT_LE(s.anagrams.size(), static_cast<std::size_t>(s.kept));
     for (const std::vector<std::string>& anagram : s.anagrams) {
       std::string used;
-      for (const std::string& w : anagram) used += ToUpperAscii(w);  // none of these words has an accent
+      for (const std::string& w : anagram)
+        used += ToUpperAscii(w);  // none of these words has an accent
       std::sort(used.begin(), used.end());
       EXPECT_EQ(used, letters);
     }
@@ -195,3 +208,50 @@ TEST(AnagramSearch, SnapshotsReadWhileTheWalksPublishAreWhole) {
   search.Wait();
   EXPECT_NE(search.Snapshot(0, 10).state, SearchState::Running);
 }
+
+namespace {
+
+// The view's first page: once the search says it is final it no longer
+// changes, and at the end it is the best of every anagram; the command
+// line's synchronous search gives the same page.
+TEST(AnagramSearch, AFinalFirstPageIsTheBestAndStays) {
+  const WordStore store = WordFixtureStore();
+  const std::vector<std::uint8_t> costs = MixedCosts(store);
+  const LetterCounts residue = LetterCounts::Of("ROMAROMAROMAROMAROMACANECANE");
+  AnagramEngine engine(store, costs);
+  // The page: the most varied ten among the best kFirstPool of them all.
+  RankedAnagrams all(costs, kFirstPool);
+  engine.Run(residue, {}, AnagramLimits{}, {}, all);
+  std::vector<RankedAnagram> pool = all.Best();
+  ArrangePages(pool, store, kFirstAnagrams);
+  pool.resize(kFirstAnagrams);
+  const std::vector<std::vector<std::string>> best = Texts(store, pool);
+
+  const auto index = std::make_shared<const AnagramIndex>(store, costs);
+  AnagramSearch search(index);
+  search.Start(residue, {});
+  std::vector<std::vector<std::string>> finalPage;
+  for (;;) {
+    const AnagramSnapshot s = search.Snapshot(0, static_cast<int>(kFirstAnagrams));
+    if (!finalPage.empty()) {
+      EXPECT_TRUE(s.firstPageFinal);
+      EXPECT_EQ(s.anagrams, finalPage);
+    } else if (s.firstPageFinal) {
+      finalPage = s.anagrams;
+    }
+    if (s.state != SearchState::Running) break;
+  }
+  const AnagramSnapshot last = search.Snapshot(0, static_cast<int>(kFirstAnagrams));
+  EXPECT_TRUE(last.firstPageFinal);
+  EXPECT_EQ(last.anagrams, best);
+
+  const AnagramSnapshot here =
+      ViewBestAnagrams(index, residue, {}, static_cast<int>(kFirstAnagrams));
+  EXPECT_EQ(here.state, SearchState::Finished);
+  EXPECT_TRUE(here.firstPageFinal);
+  EXPECT_EQ(here.anagrams, best);
+  EXPECT_EQ(ViewBestAnagrams(index, residue, {}, 3).anagrams,
+            std::vector<std::vector<std::string>>(best.begin(), best.begin() + 3));
+}
+
+}  // namespace

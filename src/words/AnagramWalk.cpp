@@ -116,7 +116,7 @@ void AnagramWalk::LastWord(const LetterCounts& residue, std::uint64_t hash, std:
   const std::int32_t pos = c_.OfHash(hash);
   if (pos < 0 || static_cast<std::size_t>(pos) < start) return;
   const AnagramCandidate& c = c_.candidates[static_cast<std::size_t>(pos)];
-  if (!Affordable(c.cost, 0)) {
+  if (!Affordable(c.cost, 0, 1, 0)) {
     ++pruned_;
     return;
   }
@@ -168,7 +168,10 @@ void AnagramWalk::Search(LetterCounts& residue, std::uint64_t hash, std::size_t 
     if (!exact && residue.total > fit.length && residue.total - fit.length < c_.minLength) continue;
     const std::uint32_t misses = ShapeMisses(fit.shape, shape);
     if (misses != 0 && misses != kManyBit) continue;
-    if (Try(pos, misses != 0, residue, hash, shape, wordsLeft) && ShouldStop()) return;
+    if (Try(pos, misses != 0, residue, hash, shape, wordsLeft, c_.longestFrom[place],
+            c_.cheapestFrom[place]) &&
+        ShouldStop())
+      return;
   }
   // Nothing found: nothing to find here from this position on, or (when
   // some were left out for their cost) nothing the sink would keep at this
@@ -179,12 +182,13 @@ void AnagramWalk::Search(LetterCounts& residue, std::uint64_t hash, std::size_t 
 }
 
 bool AnagramWalk::Try(std::size_t pos, bool countLetters, LetterCounts& residue, std::uint64_t hash,
-                      const LetterShape& shape, int wordsLeft) {
+                      const LetterShape& shape, int wordsLeft, int longestRest,
+                      std::uint32_t cheapestRest) {
   const AnagramCandidate& c = c_.candidates[pos];
   if (countLetters &&
       !index_.Store().Fits(index_.FirstWordOf(index_.Groups()[c.group]), residue, shape))
     return false;
-  if (!Affordable(c.cost, residue.total - c_.fits[pos].length)) {
+  if (!Affordable(c.cost, residue.total - c_.fits[pos].length, longestRest, cheapestRest)) {
     ++pruned_;
     return false;
   }

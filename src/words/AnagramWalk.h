@@ -7,6 +7,7 @@
 // one sink, one walk at a time.
 #pragma once
 
+#include <algorithm>
 #include <atomic>
 #include <cstdint>
 #include <mutex>
@@ -90,16 +91,24 @@ class AnagramWalk {
   // the letters are counted.
   [[gnu::always_inline]] inline bool Try(std::size_t pos, bool countLetters, LetterCounts& residue,
                                          std::uint64_t hash, const LetterShape& shape,
-                                         int wordsLeft);
+                                         int wordsLeft, int longestRest,
+                                         std::uint32_t cheapestRest);
   void LastWord(const LetterCounts& residue, std::uint64_t hash, std::size_t start);
   bool ShouldStop();
-  bool Affordable(std::uint32_t wordCost, int rest) const {
+  // Whether a word of wordCost, rest letters left after it, can still give
+  // an anagram the sink keeps. The rest takes the words still to count
+  // (without an exact count of words, at least one word of longestRest
+  // letters, the longest of the buckets still to come, for each
+  // longestRest letters), each costing at least cheapestRest.
+  bool Affordable(std::uint32_t wordCost, int rest, int longestRest,
+                  std::uint32_t cheapestRest) const {
     if (!run_->onlyKept) return true;
-    const int longest = c_.maxLength;
-    const std::size_t words =
-        run_->exact ? run_->wordsInAll
-                    : chosen_.size() + 1 + static_cast<std::size_t>((rest + longest - 1) / longest);
-    return RankKey(words, cost_ + wordCost) <= bound_;
+    const int longest = std::max(longestRest, 1);
+    const std::size_t after = rest == 0 ? 0
+                              : run_->exact
+                                  ? run_->wordsInAll - chosen_.size() - 1
+                                  : static_cast<std::size_t>((rest + longest - 1) / longest);
+    return RankKey(chosen_.size() + 1 + after, cost_ + wordCost + after * cheapestRest) <= bound_;
   }
   void Emit();
   // Counts the anagrams the chosen groups give when none could be kept;

@@ -10,6 +10,7 @@
 #include "core/NormalizePhrase.h"
 #include "core/TextOps.h"
 #include "platform/SystemFiles.h"
+#include "words/RankWeights.h"
 #include "words/WordList.h"
 
 #ifndef PP_DATA_DIR
@@ -89,16 +90,20 @@ std::vector<std::uint8_t> WordClasses(const WordStore& store, const FrequencyTab
   return classes;
 }
 
-std::vector<std::uint8_t> WordCosts(const WordStore& store, const FrequencyTable& table) {
-  return WordCosts(store, WordClasses(store, table));
+std::vector<std::uint8_t> WordCosts(const WordStore& store, const FrequencyTable& table,
+                                    std::span<const WordForm> forms) {
+  return WordCosts(store, WordClasses(store, table), forms);
 }
 
-std::vector<std::uint8_t> WordCosts(const WordStore& store, std::vector<std::uint8_t> classes) {
+std::vector<std::uint8_t> WordCosts(const WordStore& store, std::vector<std::uint8_t> classes,
+                                    std::span<const WordForm> forms) {
+  namespace whole = rank::whole;
   std::vector<std::uint8_t> costs = std::move(classes);
   for (std::uint32_t i = 0; i < store.size(); ++i) {
-    int cost = costs[i];
-    if (store.IsName(i)) cost += kNameCost;
-    if (store.Length(i) == 1) cost += kOneLetterCost;
+    int cost = whole::ClassCost(costs[i]);
+    if (store.IsName(i)) cost += whole::kName;
+    if (store.Length(i) == 1) cost += whole::kOneLetter;
+    if (i < forms.size() && (forms[i] & form::kRareVerb) != 0) cost += whole::kRareVerb;
     costs[i] = static_cast<std::uint8_t>(cost);
   }
   return costs;

@@ -10,18 +10,17 @@
 #include <functional>
 #include <memory>
 #include <optional>
+#include <span>
 #include <string>
 #include <string_view>
 #include <unordered_map>
 #include <vector>
 
+#include "words/Morphology.h"
 #include "words/WordStore.h"
 
 // Classes 0 to kRareClass - 1 come from the file; a word it lacks has kRareClass.
 constexpr int kRareClass = 16;
-// Added to a word's cost: a name, and a one-letter word (E, A, O ...), rank lower.
-constexpr int kNameCost = 6;
-constexpr int kOneLetterCost = 10;
 
 // The frequency file: $PERMUTAPAROLE_FREQ when set, else the installed one,
 // else (a program run from its build tree) the one of the sources.
@@ -55,8 +54,11 @@ class FrequencyTable {
 
 // One class per word of store (ClassOf), for the word panel's ranking.
 std::vector<std::uint8_t> WordClasses(const WordStore& store, const FrequencyTable& table);
-// One cost per word of store: its class, plus kNameCost for a name and
-// kOneLetterCost for a word of one letter. Lower is more common.
-std::vector<std::uint8_t> WordCosts(const WordStore& store, const FrequencyTable& table);
+// One cost per word of store, for the whole anagrams' ranking: the cost of
+// its class, more for a name, a one-letter word and a rare verb form (of
+// forms, one per word of store when given: WordForms). Lower is more common.
+std::vector<std::uint8_t> WordCosts(const WordStore& store, const FrequencyTable& table,
+                                    std::span<const WordForm> forms = {});
 // The same from the words' classes (WordClasses), without looking them up again.
-std::vector<std::uint8_t> WordCosts(const WordStore& store, std::vector<std::uint8_t> classes);
+std::vector<std::uint8_t> WordCosts(const WordStore& store, std::vector<std::uint8_t> classes,
+                                    std::span<const WordForm> forms = {});

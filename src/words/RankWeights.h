@@ -70,3 +70,40 @@ constexpr long long kLookAheadMaxSteps = 50'000;
 constexpr long long kLookAheadStepsPerKey = 2'000'000;
 
 }  // namespace rank
+
+// The cost of a whole anagram (the F3 view, the completion rows): the sum
+// of its words' costs, each word kPerWord and its own cost (WordCosts),
+// less what its articles that agree with their nouns save, plus what its
+// lone articles cost. Lower comes first.
+namespace rank::whole {
+
+// Each word: four common words (class 9) cost 4 * (16 + 9) = 100, five of
+// them 125, so fewer words still win when theirs are as common, but five
+// everyday words (class 6, 110) come before four rare ones (class 14: 4 *
+// (16 + 18) = 136). The larger the share, the sooner the best-only search
+// can stop adding words.
+constexpr int kPerWord = 16;
+// A word's class (Frequency.h: 0 the commonest, 16 one the file lacks),
+// and beyond kCommonClasses two more for each class: the rare words lose
+// fast.
+constexpr int kCommonClasses = 12;
+constexpr int ClassCost(int cls) {
+  return cls + (cls > kCommonClasses ? 2 * (cls - kCommonClasses) : 0);
+}
+// A name, a one-letter word (E, A, O ...), and a verb form no one writes
+// in a phrase (the morphology file's: CANTEREMMO, CANTASTE, CANTASSIMO):
+// each as much more as a few classes.
+constexpr int kName = 6;
+constexpr int kOneLetter = 10;
+constexpr int kRareVerb = 20;
+// An article or articled preposition that agrees with a noun or adjective
+// of the anagram (LA VITA, DEL LAGO): most of its kPerWord back, for at
+// most kMostAgreements of them. Never more than kPerWord, so an
+// anagram's cost never falls below 0.
+constexpr int kAgreement = 6;
+constexpr int kMostAgreements = 2;
+constexpr int kMostBonus = kAgreement * kMostAgreements;
+// An article that agrees with no word of the anagram (NELLA SCORDEREMO).
+constexpr int kLoneArticle = 4;
+
+}  // namespace rank::whole

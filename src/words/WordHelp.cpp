@@ -2,10 +2,12 @@
 #include "words/WordHelp.h"
 
 #include <algorithm>
+#include <optional>
 #include <utility>
 
 #include "core/ErrorReport.h"
 #include "core/FolderLookup.h"
+#include "core/LeftOutWords.h"
 #include "platform/ErrorNumbers.h"
 #include "platform/Folder.h"
 #include "platform/SystemFiles.h"
@@ -20,6 +22,10 @@ namespace {
 
 constexpr const char* kNoDictionary = "Installa: apt-get install witalian";
 constexpr const char* kInsideWord = "cursore dentro una parola";
+// The panel's bottom row.
+constexpr std::size_t kFrequencyNoticeWidth = 35;
+// Room for the long texts of the notices.
+constexpr std::size_t kWideNotice = 60;
 
 bool AllCapitals(std::string_view text) {
   return std::all_of(text.begin(), text.end(), IsCapitalLetter);
@@ -38,36 +44,117 @@ std::string WhyNoWords(int readError, bool empty) {
 
 }  // namespace
 
-WordHelp::WordHelp() : pathFromEnvironment_(true), frequencyPath_(DefaultFrequencyPath()) {}
+WordHelp::WordHelp()
+    : pathFromEnvironment_(true),
+      frequencyPath_(DefaultFrequencyPath()),
+      rudeWordsPath_(DefaultRudeWordsPath()) {}
 
-WordHelp::WordHelp(std::string dictionaryPath, std::string frequencyPath)
-    : dictionaryPath_(std::move(dictionaryPath)), frequencyPath_(std::move(frequencyPath)) {}
+WordHelp::WordHelp(std::string dictionaryPath, std::string frequencyPath, std::string rudeWordsPath)
+    : dictionaryPath_(std::move(dictionaryPath)),
+      frequencyPath_(std::move(frequencyPath)),
+      rudeWordsPath_(std::move(rudeWordsPath)) {}
 
 WordHelp::~WordHelp() = default;
 
-void WordHelp::LoadSystemList() {
-  std::string path = dictionaryPath_;
-  std::optional<std::string> named;
-  if (pathFromEnvironment_) named = EnvironmentValue("PERMUTAPAROLE_DICT");
-  if (named) path = *named;
-  if (pathFromEnvironment_ && !named) path = kSystemDictionary;
+namespace {
+
+// The system list at path (named: by the user), the frequency file at
+// frequencyPath and the rude words at rudeWordsPath, read and made ready
+// for the queries.
+WordHelp::PreparedList PrepareList(const std::string& path, bool named,
+                                   const std::string& frequencyPath,
+                                   const std::string& rudeWordsPath) {
+  WordHelp::PreparedList list;
   std::vector<StoreEntry> entries;
   std::string bytes;
   const int err = ReadSystemFile(path, bytes, kSystemListBytes);
   if (err == 0) entries = SystemListEntries(bytes, kSystemListBytes, kSystemListLines);
-  dictionaryPresent_ = !entries.empty();
+  list.present = !entries.empty();
   // Only the list the program looks for by itself is the package's to
   // install; a list the user named is named, with what became of it.
-  dictionaryNotice_.clear();
-  if (!dictionaryPresent_) {
-    dictionaryNotice_ = !named && err == errors::kFileNotFound
-                            ? std::string(kNoDictionary)
-                            : "Lista di parole " + cp850::FromUtf8Shown(path) + ": " +
-                                  WhyNoWords(err, bytes.empty());
+  if (!list.present) {
+    list.notice = !named && err == errors::kFileNotFound
+                      ? std::string(kNoDictionary)
+                      : "Lista di parole " + cp850::FromUtf8Shown(path) + ": " +
+                            WhyNoWords(err, bytes.empty());
   }
-  store_ = std::make_shared<const WordStore>(std::move(entries));
-  classes_.clear();
-  frequencies_ = FrequencyTable::FromFile(frequencyPath_);
+  bytes = {};
+  list.store = std::make_shared<const WordStore>(std::move(entries));
+  list.frequencies = FrequencyTable::FromFile(frequencyPath);
+  std::string probe;
+  list.frequencyError = ReadSystemFile(frequencyPath, probe, 1);
+  list.rudeWords = ReadRudeWords(rudeWordsPath);
+  list.morphology = Morphology::FromFile(DefaultMorphologyPath());
+  list.classes = WordClasses(*list.store, list.frequencies);
+  std::vector<WordForm> forms = WordForms(*list.store, list.morphology);
+  std::vector<std::uint8_t> costs = WordCosts(*list.store, list.classes, forms);
+  list.index = std::make_shared<const AnagramIndex>(list.store, std::move(costs), std::move(forms));
+  return list;
+}
+
+}  // namespace
+
+void WordHelp::PrepareInBackground() {
+  if (store_ || preparing_.valid()) return;
+  std::optional<std::string> named;
+  if (pathFromEnvironment_) named = EnvironmentValue("PERMUTAPAROLE_DICT");
+  const std::string path = named                  ? *named
+                           : pathFromEnvironment_ ? kSystemDictionary
+                                                  : dictionaryPath_;
+  preparing_ = std::async(std::launch::async, PrepareList, path, named.has_value(), frequencyPath_,
+                          rudeWordsPath_);
+}
+
+void WordHelp::LoadSystemList() {
+  PrepareInBackground();
+  PreparedList list = preparing_.get();
+  dictionaryPresent_ = list.present;
+  dictionaryNotice_ = std::move(list.notice);
+  store_ = std::move(list.store);
+  frequencies_ = std::move(list.frequencies);
+  frequencyError_ = list.frequencyError;
+  rudeWords_ = std::move(list.rudeWords);
+  morphology_ = std::move(list.morphology);
+  classes_ = std::move(list.classes);
+  index_ = std::move(list.index);
+}
+
+bool WordHelp::Holds(std::string_view word) const {
+  const auto [first, last] = store_->PrefixRange(word);
+  return first != last && store_->Word(first) == word;
+}
+
+std::vector<std::string> WordHelp::WordsLeftOut(const std::vector<std::string>& words,
+                                                bool rudeWords) const {
+  std::vector<std::string> out = words;
+  for (const std::string& word : words) {
+    if (!store_ || Holds(word)) continue;
+    // Only the longest elision that leaves a word: DELLANNO is DELL'ANNO.
+    for (std::string& rest : ElidedRests(word)) {
+      if (!Holds(rest)) continue;
+      out.push_back(std::move(rest));
+      break;
+    }
+  }
+  if (!rudeWords) out.insert(out.end(), rudeWords_.begin(), rudeWords_.end());
+  return out;
+}
+
+std::string WordHelp::FrequencyNotice(std::size_t width) const {
+  if (!store_ || frequencies_.size() > 0) return "";
+  // The short heads for the panel's row, the long ones for a full row.
+  const bool wide = width >= kWideNotice;
+  const std::string head = frequencyError_ == errors::kFileNotFound
+                               ? (wide ? "Manca il file delle frequenze " : "Manca ")
+                           : frequencyError_ != 0
+                               ? (wide ? "File delle frequenze illeggibile: " : "Illeggibile: ")
+                               : (wide ? "File delle frequenze senza parole: " : "Senza parole: ");
+  std::string name = cp850::FromUtf8Shown(frequencyPath_);
+  // A long name keeps its end, the file's own name.
+  if (head.size() + name.size() > width && width > head.size() + 1) {
+    name = '~' + name.substr(name.size() - (width - head.size() - 1));
+  }
+  return head + name;
 }
 
 bool WordHelp::RefreshUserWords(Folder& folder) {
@@ -115,6 +202,9 @@ bool WordHelp::RefreshUserWords(Folder& folder) {
 
 void WordHelp::LeaveOut(const std::vector<std::string>& leftOut) {
   if (markedStore_ == store_.get() && leftOut == leftOutWords_) return;
+  // Words hidden or shown since the view's search: its anagrams are not
+  // the panel's any more.
+  if (markedStore_ == store_.get()) soughtFor_ = LetterCounts{};
   markedStore_ = store_.get();
   leftOutWords_ = leftOut;
   leftOutMask_.clear();
@@ -147,7 +237,11 @@ const std::vector<std::uint8_t>& WordHelp::Classes() {
 }
 
 const std::shared_ptr<const AnagramIndex>& WordHelp::Index() {
-  if (!index_) index_ = std::make_shared<const AnagramIndex>(store_, WordCosts(*store_, Classes()));
+  if (!index_) {
+    std::vector<WordForm> forms = WordForms(*store_, morphology_);
+    std::vector<std::uint8_t> costs = WordCosts(*store_, Classes(), forms);
+    index_ = std::make_shared<const AnagramIndex>(store_, std::move(costs), std::move(forms));
+  }
   return index_;
 }
 
@@ -163,6 +257,12 @@ std::shared_ptr<AnagramSearch> WordHelp::Anagrams(Folder& folder) {
   return anagrams_;
 }
 
+std::shared_ptr<const AnagramIndex> WordHelp::SharedIndex(Folder& folder) {
+  EnsureLists(folder, true);
+  if (!dictionaryPresent_ && userWords_ == 0) return nullptr;
+  return Index();
+}
+
 WordPanelContent WordHelp::Compute(Folder& folder, const WordPanelQuery& query) {
   const bool readAnew = EnsureLists(folder, query.refreshUserWords);
   if (!ranker_) {
@@ -174,7 +274,7 @@ WordPanelContent WordHelp::Compute(Folder& folder, const WordPanelQuery& query) 
     ranker_->SetClasses(frequencies_.size() > 0 ? Classes() : std::vector<std::uint8_t>{});
     scanned_ = LetterCounts{};
   }
-  LeaveOut(query.leftOut);
+  LeaveOut(WordsLeftOut(query.leftOut, query.rudeWords));
 
   WordPanelContent content;
   content.dictionaryPresent = dictionaryPresent_;
@@ -183,6 +283,7 @@ WordPanelContent WordHelp::Compute(Folder& folder, const WordPanelQuery& query) 
   content.userFileCut = userFileCut_;
   content.userFileUnreadable = userFileUnreadable_;
   content.userFileReadAnew = readAnew;
+  content.frequencyNotice = FrequencyNotice(kFrequencyNoticeWidth);
   if (!dictionaryPresent_ && userWords_ == 0) {
     content.notice = dictionaryNotice_;
     return content;
@@ -229,7 +330,15 @@ void WordHelp::ListWords(const WordPanelQuery& query, WordPanelContent& content)
 }
 
 void WordHelp::Complete(const LetterCounts& residue, WordPanelContent& content) {
-  const AnagramSnapshot found = PanelCompletions(LookAhead(), residue, leftOutWords_);
+  AnagramSnapshot found;
+  // The view's search on the same residue, ended by itself, ranked them
+  // all: its best two.
+  if (anagrams_ && soughtFor_.total > 0 && soughtFor_.n == residue.n) {
+    found = anagrams_->Snapshot(0, 2);
+    if (found.state != SearchState::Finished && found.state != SearchState::Capped) found = {};
+  }
+  if (found.state == SearchState::Idle)
+    found = PanelCompletions(LookAhead(), residue, leftOutWords_);
   content.completionsFinished = found.state == SearchState::Finished;
   for (const auto& words : found.anagrams) {
     std::string text;

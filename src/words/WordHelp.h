@@ -7,6 +7,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <future>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -15,6 +16,7 @@
 #include "words/AnagramSearch.h"
 #include "words/Frequency.h"
 #include "words/PartsEngine.h"
+#include "words/RudeWords.h"
 #include "words/WordRanker.h"
 #include "words/WordStore.h"
 
@@ -53,6 +55,8 @@ struct WordPanelQuery {
   // the dictionary did not hold them: the phrase's own words, and the ones
   // the user hid.
   std::vector<std::string> leftOut;
+  // Let the vulgar and offensive words in (the F3 view's filter).
+  bool rudeWords = false;
   // Look at PAROLE.TXT first (one listing of the folder) and read it again
   // when its modification time changed. The panel sets it when it opens;
   // the keys pressed while it is open need not pay for a folder listing.
@@ -87,6 +91,9 @@ struct WordPanelContent {
   bool userFileReadAnew = false;    // ... by this query: it appeared or changed
   bool userFileUnreadable = false;  // PAROLE.TXT was found but could not be read
   bool dictionaryPresent = false;   // the system word list gave words
+  // The frequency file gave no word: what the bottom row says, naming it
+  // ("Manca ~ermutaparole/frequenze.txt"); empty when it did.
+  std::string frequencyNotice;
 };
 
 // The panel's completion search: the best two ways to use up residue,
@@ -113,7 +120,8 @@ class WordHelp {
   WordHelp();
   // The system list at dictionaryPath and the frequency file at
   // frequencyPath (tests).
-  explicit WordHelp(std::string dictionaryPath, std::string frequencyPath = DefaultFrequencyPath());
+  explicit WordHelp(std::string dictionaryPath, std::string frequencyPath = DefaultFrequencyPath(),
+                    std::string rudeWordsPath = DefaultRudeWordsPath());
   ~WordHelp();
   WordHelp(const WordHelp&) = delete;
   WordHelp& operator=(const WordHelp&) = delete;
@@ -129,9 +137,50 @@ class WordHelp {
   // is no word at all. The caller shares it: it stays whole with its words
   // even when a later call reads other lists.
   std::shared_ptr<AnagramSearch> Anagrams(Folder& folder);
+  // The index of the words as they are now (the lists read as for
+  // Anagrams), for a query of the caller's own on its own thread; nothing
+  // when there is no word at all.
+  std::shared_ptr<const AnagramIndex> SharedIndex(Folder& folder);
+
+  // The view (F3) started its search on residue: once that search has
+  // ended by itself, its best two are the panel's completion rows for the
+  // same residue.
+  void AnagramsSoughtFor(const LetterCounts& residue) { soughtFor_ = residue; }
+
+  // The words to leave out for words (the phrase's own, the hidden ones),
+  // on the lists as last read: each of them; for one that is no word of
+  // the lists, the words it stands for after an elision (ITALIA for
+  // DITALIA); and, unless rudeWords, the vulgar and offensive words.
+  std::vector<std::string> WordsLeftOut(const std::vector<std::string>& words,
+                                        bool rudeWords) const;
+  // Why the words are not ranked by how common they are, in width
+  // characters at most ("Manca " and the frequency file's name, its start
+  // cut when too long); empty when the frequency file gave words.
+  std::string FrequencyNotice(std::size_t width) const;
+
+  // Reads the system list and builds its store, its classes and the index
+  // of the whole-anagram search on a thread of its own, so that they are
+  // ready when the first call needs them (that call waits for the rest);
+  // nothing when they are read or being read already.
+  void PrepareInBackground();
+
+  // The system list as read, and what is made of it before any query.
+  struct PreparedList {
+    std::shared_ptr<const WordStore> store;
+    bool present = false;
+    std::string notice;  // why the list gave no words
+    FrequencyTable frequencies;
+    int frequencyError = 0;  // reading the frequency file
+    std::vector<std::string> rudeWords;
+    Morphology morphology;
+    std::vector<std::uint8_t> classes;
+    std::shared_ptr<const AnagramIndex> index;
+  };
 
  private:
   void LoadSystemList();
+  // The lists as last read hold word (capitals).
+  bool Holds(std::string_view word) const;
   bool EnsureLists(Folder& folder, bool refreshUserWords);
   // The index of the store for the whole-anagram queries, built once per
   // store.
@@ -154,6 +203,7 @@ class WordHelp {
   // store changed since the last marking; a change means a new scan.
   void LeaveOut(const std::vector<std::string>& leftOut);
 
+  std::future<PreparedList> preparing_;  // PrepareInBackground's, until taken
   std::string dictionaryPath_;
   bool pathFromEnvironment_ = false;
   bool dictionaryPresent_ = false;
@@ -177,6 +227,12 @@ class WordHelp {
   const WordStore* markedStore_ = nullptr;
   std::string frequencyPath_;
   FrequencyTable frequencies_;
+  Morphology morphology_;  // DefaultMorphologyPath's, for the whole anagrams' ranking
+  int frequencyError_ = 0;  // reading the frequency file
+  std::string rudeWordsPath_;
+  std::vector<std::string> rudeWords_;
+  // The residue of the view's last search (AnagramsSoughtFor).
+  LetterCounts soughtFor_;
   std::vector<std::uint8_t> classes_;  // Classes(); empty until asked for
   // Made on first use on the store, and dropped with it: the index of the
   // store, the F3 view's search on it, and the panel's own query on it with

@@ -30,6 +30,12 @@ long long StepsPerQuestion(int letters) {
 int LookAheadQuestions(int letters) {
   return static_cast<int>(rank::kLookAheadStepsPerKey / StepsPerQuestion(letters));
 }
+// When those run out, as many steps again in short questions: most dead
+// ends are proved in a few thousand steps, and a page of unasked words
+// after many dead ends would hold dead ends too.
+constexpr int kUnprovedPenalty = rank::kDeadEndPenalty / 2;
+constexpr int kShortQuestions =
+    static_cast<int>(rank::kLookAheadStepsPerKey / rank::kLookAheadMinSteps);
 
 // Per mille of vowels among letters (0 for none).
 int VowelPerMille(int vowels, int letters) {
@@ -234,17 +240,31 @@ void WordRanker::Offer(std::uint64_t key, std::size_t room) {
 }
 
 int WordRanker::Rank(std::string_view prefix, int wanted, PartsEngine* lookAhead) {
-  const int prefixLength = static_cast<int>(prefix.size());
-  const int prefixVowels = LetterCounts::Of(prefix).vowels;
-  keys_.clear();
-  if (residue_.total == 0) return 0;
-  BuildBaseTable(prefixLength);
   // The best `room` candidates by score are kept in a heap of keys, the
   // worst on top. Then the look-ahead (LookAhead) lowers some of them; it
   // lowers at most one per question, so room holds wanted candidates it did
   // not lower, better than any candidate left out.
   const std::size_t room = static_cast<std::size_t>(
       std::max(wanted, 0) + (lookAhead ? LookAheadQuestions(residue_.total) : 0));
+  const int count = Gather(prefix, room);
+  if (!lookAhead) return count;
+  bool lowered = LookAhead(prefix, wanted, *lookAhead);
+  // Too few of them keep the residue usable: the short questions go on
+  // down the next candidates (the verdicts given are kept).
+  if (keptByLookAhead_ < wanted && keys_.size() == room) {
+    Gather(prefix, room + kShortQuestions);
+    lowered = LookAhead(prefix, wanted, *lookAhead);
+  }
+  if (lowered) std::sort(keys_.begin(), keys_.end());
+  return count;
+}
+
+int WordRanker::Gather(std::string_view prefix, std::size_t room) {
+  const int prefixLength = static_cast<int>(prefix.size());
+  const int prefixVowels = LetterCounts::Of(prefix).vowels;
+  keys_.clear();
+  if (residue_.total == 0) return 0;
+  BuildBaseTable(prefixLength);
   int count = 0;
   if (prefix.empty()) {
     count = static_cast<int>(fitting_.size());
@@ -289,11 +309,11 @@ int WordRanker::Rank(std::string_view prefix, int wanted, PartsEngine* lookAhead
     }
   }
   std::sort(keys_.begin(), keys_.end());
-  if (lookAhead && LookAhead(prefix, wanted, *lookAhead)) std::sort(keys_.begin(), keys_.end());
   return count;
 }
 
 bool WordRanker::LookAhead(std::string_view prefix, int wanted, PartsEngine& lookAhead) {
+  keptByLookAhead_ = wanted;  // nothing to ask: nothing to look further for
   if (keys_.empty()) return false;
   if (prefix != askedPrefix_) {
     asked_.clear();
@@ -315,18 +335,23 @@ bool WordRanker::LookAhead(std::string_view prefix, int wanted, PartsEngine& loo
   // not asked about score no more than the last one that was not lowered,
   // so the first wanted after sorting again are final whatever wanted is.
   // The verdicts are kept for the next pages of the same residue.
+  const bool doubtUnknown = prefix.empty() && *wholeVerdict_ == UseUp::Yes;
   bool lowered = false;
   int kept = 0;
   for (int r = 0; r < static_cast<int>(keys_.size()) && kept < wanted; ++r) {
     const std::optional<UseUp> verdict = VerdictOf(r, prefixLength, lookAhead);
     if (!verdict) break;
-    if (*verdict == UseUp::No) {
-      keys_[r] = KeyOf(RankedScore(r) - rank::kDeadEndPenalty, Ranked(r));
+    // Unproved after a word while the whole residue is proved usable: below
+    // the words proved to keep it usable, above the proved dead ends.
+    if (*verdict == UseUp::No || (*verdict == UseUp::Unknown && doubtUnknown)) {
+      const int penalty = *verdict == UseUp::No ? rank::kDeadEndPenalty : kUnprovedPenalty;
+      keys_[r] = KeyOf(RankedScore(r) - penalty, Ranked(r));
       lowered = true;
     } else {
       ++kept;
     }
   }
+  keptByLookAhead_ = kept;
   return lowered;
 }
 
@@ -338,10 +363,12 @@ std::optional<UseUp> WordRanker::VerdictOf(int r, int prefixLength, PartsEngine&
     asked_.resize(at);  // another order (cannot happen on one scan): asked anew
   }
   // The residue's own question (no prefix) is one of them.
-  if (static_cast<int>(asked_.size()) + 1 >= LookAheadQuestions(residue_.total))
-    return std::nullopt;
-  const UseUp answer =
-      lookAhead.CanUseUp(residue_, PartLeft(word, prefixLength), StepsPerQuestion(residue_.total));
+  const int asked = static_cast<int>(asked_.size()) + 1;
+  const int longQuestions = LookAheadQuestions(residue_.total);
+  if (asked >= longQuestions + kShortQuestions) return std::nullopt;
+  const long long steps =
+      asked < longQuestions ? StepsPerQuestion(residue_.total) : rank::kLookAheadMinSteps;
+  const UseUp answer = lookAhead.CanUseUp(residue_, PartLeft(word, prefixLength), steps);
   asked_.push_back({word, answer});
   return answer;
 }

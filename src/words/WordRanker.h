@@ -66,6 +66,9 @@ class WordRanker {
   // first, until wanted of them are not lowered or the questions run out.
   // Returns whether it lowered any.
   bool LookAhead(std::string_view prefix, int wanted, PartsEngine& lookAhead);
+  // The best room candidates for prefix into keys_, sorted; returns how
+  // many words fit.
+  int Gather(std::string_view prefix, std::size_t room);
   // The look-ahead's verdict on the candidate at rank r: the one given
   // before for this residue and prefix, or the engine's answer; nothing
   // when the questions ran out.
@@ -132,4 +135,6 @@ class WordRanker {
   std::vector<Verdict> asked_;
   std::string askedPrefix_;
   std::optional<UseUp> wholeVerdict_;
+  // The candidates the last LookAhead did not lower.
+  int keptByLookAhead_ = 0;
 };

@@ -29,11 +29,14 @@ constexpr int kLineRow = 3;
 constexpr int kFirstAnagramRow = 5;  // to 14
 constexpr int kPageRow = 16;
 constexpr int kCountRow = 17;
+constexpr int kNoticeRow = 18;  // the missing frequency file
 constexpr int kFilterRow = 19;  // and 20
 constexpr int kKeysRow = 22;
 constexpr int kHideKeysRow = 23;
 constexpr int kLastRow = 24;
-constexpr int kAskRow = kLastRow;  // the question of "-"; row 25 is the status line
+// The question of "-" takes row 24, and row 23 too when it needs two
+// (row 25 is the status line).
+constexpr std::size_t kAskRows = 2;
 constexpr std::size_t kWidth = 80;
 constexpr std::string_view kKeys =
     "[1]...[0] [INVIO] prendi  [↑↓] scegli  [PAGE ↑↓] pagine  [F1] aiuto  [ESC] torna"_cp850;
@@ -82,13 +85,27 @@ std::string ResidueLine(const std::string& residue) {
   return head + word_rows::Fitted(residue, kWidth - head.size() - count.size()) + count;
 }
 
-// The question of "-", with the words it offers and their digits.
-std::string AskLine(const std::vector<std::string>& offered) {
-  std::string text(word_rows::kWhichToHide);
-  for (std::size_t i = 0; i < offered.size(); ++i) {
-    text += "  " + std::to_string((i + 1) % 10) + " " + offered[i];
+// The question of "-", with the words it offers and their digits, on two
+// rows, a word never cut between them; when the words do not fit so, with
+// less room between them.
+std::vector<std::string> AskRows(const std::vector<std::string>& offered) {
+  for (const std::string_view gap : {"  ", " "}) {
+    std::vector<std::string> rows{std::string(word_rows::kWhichToHide)};
+    for (std::size_t i = 0; i < offered.size(); ++i) {
+      const std::string item = std::to_string((i + 1) % 10) + " " + offered[i];
+      if (rows.back().size() + gap.size() + item.size() > kWidth) rows.emplace_back();
+      if (!rows.back().empty()) rows.back() += gap;
+      rows.back() += item;
+    }
+    if (rows.size() <= kAskRows) return rows;
   }
-  return word_rows::Fitted(text, kWidth);
+  // Longer than any phrase's words: cut.
+  std::string all(word_rows::kWhichToHide);
+  for (std::size_t i = 0; i < offered.size(); ++i) {
+    all += " " + std::to_string((i + 1) % 10) + " " + offered[i];
+  }
+  return {all.substr(0, kWidth),
+          word_rows::Fitted(all.substr(std::min(all.size(), kWidth)), kWidth)};
 }
 
 // A word as the keys type it and the word help holds it: accents folded.
@@ -96,20 +113,29 @@ std::string Typed(const std::string& word) {
   return ToUpperAscii(FoldAccents(word));
 }
 
+// The count, and beside it whether the first page can still change.
 std::string CountLine(const AnagramSnapshot& found) {
   const std::string n = std::to_string(found.count);
+  const std::string page = found.firstPageFinal ? " - prima pagina definitiva" : "";
   switch (found.state) {
     case SearchState::Running:
-      return n + " anagrammi - ricerca in corso";
+      return n + " anagrammi - ricerca in corso" +
+             (found.firstPageFinal ? page : std::string(" - migliori in arrivo"));
     case SearchState::Finished:
       return n + " anagrammi - trovate tutte";
     case SearchState::Capped:
-      return "ricerca fermata a " + n;
+      return "ricerca fermata a " + n + page;
+    case SearchState::Beyond:
+      return "oltre " + n + " anagrammi" + page;
     case SearchState::Idle:
       break;
   }
   return "";
 }
+
+// The filters' second row: names, rude words, the phrase's words.
+constexpr std::size_t kNamesColumn = 24;
+constexpr std::size_t kRudeColumn = 17;
 
 std::string FilterLine(const AnagramViewState& f, bool first) {
   if (first) {
@@ -117,8 +143,9 @@ std::string FilterLine(const AnagramViewState& f, bool first) {
     return PadTo(std::string("[P] parole al più: "_cp850) + most, 40) +
            "[L] lettere per parola: almeno " + std::to_string(f.minLength);
   }
-  const std::string names = f.names ? std::string("sì"_cp850) : std::string("no");
-  return PadTo("[N] nomi propri: " + names, 40) +
+  const std::string yes = std::string("sì"_cp850);
+  return PadTo("[N] nomi propri: " + (f.names ? yes : "no"), kNamesColumn) +
+         PadTo("[V] volgari: " + (f.rudeWords ? yes : "no"), kRudeColumn) +
          "[F] parole della frase: " + (f.phraseWords ? "ammesse" : "escluse");
 }
 
@@ -136,6 +163,7 @@ AnagramFilters FiltersFor(const Program& p) {
       f.leftOut.push_back(std::move(word));
     }
   }
+  if (p.words) f.leftOut = p.words->WordsLeftOut(f.leftOut, v.rudeWords);
   return f;
 }
 
@@ -162,6 +190,9 @@ bool FilterKey(AnagramViewState& f, const Key& key) {
       return true;
     case 'F':
       f.phraseWords = !f.phraseWords;
+      return true;
+    case 'V':
+      f.rudeWords = !f.rudeWords;
       return true;
     default:
       return false;
@@ -208,7 +239,10 @@ int EntryOf(const WholeAnagramScreen& v, const AnagramSnapshot& found, const Key
 }
 
 void Restart(AnagramSearch* search, const Program& p) {
-  if (search) search->Start(LetterCounts::Of(p.bench.residue), FiltersFor(p));
+  if (!search) return;
+  const LetterCounts residue = LetterCounts::Of(p.bench.residue);
+  search->Start(residue, FiltersFor(p));
+  p.words->AnagramsSoughtFor(residue);
 }
 
 // Other anagrams are coming: the view goes back to the first row.
@@ -310,18 +344,29 @@ void DrawWholeAnagrams(TextScreen& s, const WholeAnagramScreen& v, const Anagram
   WriteRow(s, kPageRow, colors::kWhite, colors::kBlack,
            "pag. " + std::to_string(v.page + 1) + "/" + std::to_string(Pages(found)));
   WriteRow(s, kCountRow, colors::kLightGreen, colors::kBlack, CountLine(found));
-  WriteRow(s, kCountRow + 1, colors::kWhite, colors::kBlack, "");
+  WriteRow(s, kNoticeRow, colors::kYellow, colors::kBlack, v.frequencyNotice);
   WriteRow(s, kFilterRow, colors::kLightCyan, colors::kBlack, FilterLine(v.filters, true));
   WriteRow(s, kFilterRow + 1, colors::kLightCyan, colors::kBlack, FilterLine(v.filters, false));
   WriteRow(s, kFilterRow + 2, colors::kWhite, colors::kBlack, "");
+  // The question of "-" on row 24, or on rows 23-24 in place of the
+  // hiding keys when its words need two rows.
+  const std::vector<std::string> ask =
+      v.hiding.empty() ? std::vector<std::string>{""} : AskRows(v.hiding);
   WriteRow(s, kKeysRow, colors::kLightCyan, colors::kBlack, kKeys);
-  WriteRow(s, kHideKeysRow, colors::kLightCyan, colors::kBlack, kHideKeys);
-  WriteRow(s, kAskRow, colors::kYellow, colors::kBlack,
-           v.hiding.empty() ? std::string() : AskLine(v.hiding));
+  if (ask.size() == 1) {
+    WriteRow(s, kHideKeysRow, colors::kLightCyan, colors::kBlack, kHideKeys);
+    WriteRow(s, kLastRow, colors::kYellow, colors::kBlack, ask[0]);
+  } else {
+    WriteRow(s, kHideKeysRow, colors::kYellow, colors::kBlack, ask[0]);
+    WriteRow(s, kLastRow, colors::kYellow, colors::kBlack, ask[1]);
+  }
   s.SetColor(colors::kWhite, colors::kBlack);
 }
 
-void ShowWholeAnagrams(Program& p) {
+namespace {
+
+// The view's loop, until Esc, F2, F3 or a take.
+void RunView(Program& p) {
   if (!p.words) p.words = std::make_shared<WordHelp>();
   const std::shared_ptr<AnagramSearch> shared = p.words->Anagrams(p.folder);
   AnagramSearch* search = shared.get();
@@ -330,6 +375,7 @@ void ShowWholeAnagrams(Program& p) {
   std::erase(v.residue, ' ');
   v.lineWords = LineWords(p.bench.workLine);
   if (!search) v.notice = word_rows::kNoDictionary;
+  v.frequencyNotice = p.words->FrequencyNotice(kWidth);
   Restart(search, p);
   NewScreen(p.con);
   for (;;) {
@@ -341,7 +387,17 @@ void ShowWholeAnagrams(Program& p) {
     const std::optional<Key> key = NextKey(p, search, found.state);
     if (!key) continue;  // the search went on: show what it found
     if (HidingKey(p, v, found, *key, search)) continue;
-    if (*key == keys::kEsc) break;
+    // F3 closes the view as Esc does; F2 goes back with the word panel open.
+    if (*key == keys::kEsc || *key == keys::kF3) break;
+    if (*key == keys::kF2) {
+      if (!p.bench.wordPanel.open) {
+        // Opened on its first page: the workbench drawn next works it out.
+        p.bench.wordPanel = WordPanelState{};
+        p.bench.wordPanel.open = true;
+        p.bench.drawn.panel = WordPanelView{};
+      }
+      break;
+    }
     if (*key == keys::kF1) {
       ShowHelpPage(p.con, HelpPageId::WholeAnagrams);
       NewScreen(p.con);
@@ -366,4 +422,15 @@ void ShowWholeAnagrams(Program& p) {
     return;
   }
   if (search) search->Stop();
+}
+
+}  // namespace
+
+void ShowWholeAnagrams(Program& p) {
+  // A screen of its own: the invalid-key notice covers the whole status
+  // line, never half of its "(F1=HELP)".
+  const BlankWidth workbenchWidth = p.con.clearWidth;
+  p.con.clearWidth = BlankWidth::Cols80;
+  RunView(p);
+  p.con.clearWidth = workbenchWidth;
 }

@@ -4,7 +4,8 @@
 // help's search while the view is open; the filters on its keys; a digit
 // or Enter takes one into the anagram line; "-" and a digit hide a word of
 // the highlighted one for the rest of the phrase, "+" shows the hidden words
-// again. Esc goes back to the workbench as it was.
+// again. Esc and F3 go back to the workbench as it was, F2 with the word
+// panel open.
 #pragma once
 
 #include <string>
@@ -24,6 +25,8 @@ struct WholeAnagramScreen {
   int page = 0;        // 0 first
   int selected = 0;    // the highlighted row of the page, 0 first
   std::string notice;  // in place of the results (no dictionary)
+  // The frequency file is missing, named (row 18); empty otherwise.
+  std::string frequencyNotice;
   // While "-" asks which word to hide: the words of the highlighted
   // anagram it offers, the one of digit 1 first; empty otherwise.
   std::vector<std::string> hiding;

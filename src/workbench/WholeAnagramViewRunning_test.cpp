@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <vector>
 
 #include "platform/Key.h"
 #include "screen/Cp850.h"
@@ -18,8 +19,7 @@ namespace {
 
 // None of these is a word of the fixture list, so none is left out; their
 // letters make very many anagrams of ROMA, RAMO, MARE, RIMA, MA, A ...
-constexpr const char* kLongPhrase =
-    "OMAR AMOR REMA MIRA AMOR OMAR REMA MIRA AMOR OMAR REMA MIRA";
+constexpr const char* kLongPhrase = "OMAR AMOR REMA MIRA AMOR OMAR REMA MIRA AMOR OMAR REMA MIRA";
 constexpr int kCountRow = 17;
 
 struct Running : WorkbenchHarness {
@@ -29,7 +29,7 @@ struct Running : WorkbenchHarness {
   std::string Row(const TextScreen& s, int row) { return cp850::ToUtf8(s.RowTrimmed(row)); }
   bool EverShowedRunning() {
     for (const TextScreen& s : terminal.shown) {
-      if (Row(s, kCountRow).ends_with(" anagrammi - ricerca in corso")) return true;
+      if (Row(s, kCountRow).find(" anagrammi - ricerca in corso") != std::string::npos) return true;
     }
     return false;
   }
@@ -70,6 +70,35 @@ TEST(WholeAnagramViewRunning, AFilterKeyDuringTheSearchSearchesAgainAtOnce) {
   EXPECT_EQ(found.state, SearchState::Finished);
   EXPECT_EQ(found.count, 0);
   EXPECT_TRUE(found.anagrams.empty());
+}
+
+// While the search runs the count row says whether the first page can
+// still change; once it says "prima pagina definitiva", the page stays as
+// it is and the row never goes back.
+TEST(WholeAnagramViewRunning, AFinalFirstPageStaysAsItIs) {
+  Running h;
+  h.Keys({keys::kF3});
+  for (int k = 0; k < 12; ++k) h.terminal.Pause();
+  h.Keys({keys::kEsc});
+  RunWorkbench(h);
+  std::vector<std::string> finalPage;
+  int running = 0;
+  for (const TextScreen& s : h.terminal.shown) {
+    const std::string row = h.Row(s, kCountRow);
+    if (row.find(" - ricerca in corso") == std::string::npos) continue;
+    ++running;
+    std::vector<std::string> page;
+    for (int r = 5; r <= 14; ++r) page.push_back(h.Row(s, r));
+    const bool final = row.ends_with(" - prima pagina definitiva");
+    EXPECT_TRUE(final || row.ends_with(" - migliori in arrivo")) << row;
+    if (!finalPage.empty()) {
+      EXPECT_TRUE(final) << row;
+      EXPECT_EQ(page, finalPage);
+    } else if (final) {
+      finalPage = page;
+    }
+  }
+  EXPECT_GT(running, 0);
 }
 
 TEST(WholeAnagramViewRunning, EscAtOnceStopsTheSearchInItsFirstSteps) {

@@ -3,6 +3,8 @@
 // and in which order, its filter keys, a take that types the words, words
 // hidden with "-" and a digit and shown again with "+", and Esc back to the
 // workbench as it was.
+#include "workbench/WholeAnagramView.h"
+
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -373,6 +375,40 @@ TEST(WholeAnagramView, F1ShowsItsHelpPage) {
   h.Keys({keys::kF3, keys::kF1});
   RunWorkbench(h);
   EXPECT_EQ(h.Row(1).substr(0, 2), "16");
+}
+
+}  // namespace
+
+namespace {
+
+// The count row says, beside the count, whether the first page can still
+// change; the longest of them fits the 80 columns whole.
+TEST(WholeAnagramView, TheCountRowSaysWhetherTheFirstPageIsFinal) {
+  struct Case {
+    SearchState state;
+    long long count;
+    bool final;
+    const char* row;
+  };
+  const Case cases[] = {
+      {SearchState::Running, 12, false, "12 anagrammi - ricerca in corso - migliori in arrivo"},
+      {SearchState::Running, 20'000'000, true,
+       "20000000 anagrammi - ricerca in corso - prima pagina definitiva"},
+      {SearchState::Finished, 7, true, "7 anagrammi - trovate tutte"},
+      {SearchState::Capped, 345, false, "ricerca fermata a 345"},
+      {SearchState::Capped, 345, true, "ricerca fermata a 345 - prima pagina definitiva"},
+      {SearchState::Beyond, 1'000'000, true, "oltre 1000000 anagrammi - prima pagina definitiva"},
+      {SearchState::Beyond, 1'000'000, false, "oltre 1000000 anagrammi"},
+  };
+  for (const Case& c : cases) {
+    AnagramSnapshot found;
+    found.state = c.state;
+    found.count = c.count;
+    found.firstPageFinal = c.final;
+    TextScreen s;
+    DrawWholeAnagrams(s, WholeAnagramScreen{}, found);
+    EXPECT_EQ(s.RowTrimmed(17), c.row);
+  }
 }
 
 }  // namespace

@@ -109,8 +109,12 @@ std::string FileNotice(const WordPanelContent& c) {
   return "";
 }
 
+// Row 24: PAROLE.TXT's notice when it was just read, else the missing
+// frequency file (the order of the list is then another), else the
+// residue's signal, else PAROLE.TXT's notice.
 std::string BottomLine(const WordPanelContent& c, bool fileNoticeFirst) {
   const std::string file = FileNotice(c);
+  if (!c.frequencyNotice.empty() && !(fileNoticeFirst && !file.empty())) return c.frequencyNotice;
   if (c.signal.empty() || (fileNoticeFirst && !file.empty())) return file;
   return c.signal;
 }
@@ -282,6 +286,7 @@ void UpdateWordPanel(Program& p) {
   }
   p.leftOut.For(p.state.sourcePhrase);
   q.leftOut = p.leftOut.Words();
+  q.rudeWords = b.anagramView.rudeWords;
   if (!p.words) p.words = std::make_shared<WordHelp>();
   const WordPanelContent c = p.words->Compute(p.folder, q);
   w.page = c.page;

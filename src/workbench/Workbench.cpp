@@ -182,6 +182,13 @@ ScreenId EnterWorkbench(Program& p, const std::optional<PartialParts>& partial) 
   return RunLoop(p);
 }
 
+ScreenId UndoOnWorkbench(Program& p) {
+  if (const std::optional<WorkbenchWork> before = p.undo.Undo(SnapshotOf(p.bench))) {
+    Restore(p.bench, *before);
+  }
+  return RedrawWorkbench(p);
+}
+
 ScreenId RedrawWorkbench(Program& p) {
   // Coming back from the editor, which blanks 80 columns.
   SetClearWidth(p);

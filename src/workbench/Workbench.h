@@ -15,6 +15,10 @@ struct Program;
 ScreenId EnterWorkbench(Program& p, const std::optional<PartialParts>& partial = std::nullopt);
 // Draws the whole workbench again from its state and resumes the loop.
 ScreenId RedrawWorkbench(Program& p);
+// The anagram just completed taken back (Ctrl+U on its result screen): the
+// workbench as it stood before the action that completed it (a take from
+// the view, a pick, the last letter), drawn whole; Ctrl+R there redoes it.
+ScreenId UndoOnWorkbench(Program& p);
 
 // The entry's set-up alone, without drawing: the state from the phrase or
 // the partial, the list and file states, the blanking width.

@@ -6,10 +6,11 @@
 source "$(dirname "$0")/lib.sh" "$1"
 
 echo "TERM=dumb is refused with one line and status 1"
-PP_TERM=dumb pp_start
+PP_TERM=dumb pp_launch 80 25
+pp_wait_for "permutaparole:" 20
 status=$(pp_exit_status)
 [[ $status == 1 ]] || pp_fail "TERM=dumb: exit status $status, want 1"
-pp_expect_row 1 "PERMUTAPAROLE: il terminale (TERM=dumb) non sa disegnare lo schermo."
+pp_expect_row 1 "permutaparole: il terminale (TERM=dumb) non sa disegnare lo schermo."
 pp_expect_row 2 "[exit 1]"
 pp_stop
 

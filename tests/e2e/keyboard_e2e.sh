@@ -89,4 +89,26 @@ pp_keys Up Enter
 pp_wait_for "[exit 0]"
 pp_wait_until 1 5 wire_count '\033]12;rgb:0000/0000/0000\007'
 pp_stop
+
+# tmux answers the device attributes itself, as every terminal does, after
+# the questions before them.
+echo "rxvt-unicode that leaves the question unanswered: light grey all the same, OSC 112 at the end"
+rm -f "$PP_HOME/wire"
+start_shell
+run_program rxvt-unicode-256color
+pp_wait_until 1 5 wire_count '\033]12;rgb:aa/aa/aa\007'
+pp_keys Up Enter
+pp_wait_for "[exit 0]"
+pp_wait_until 1 5 wire_count '\033]112\007'
+pp_stop
+
+echo "xterm without the progressive protocol: modifyOtherKeys once the answers are in, off at the end"
+rm -f "$PP_HOME/wire"
+start_shell
+run_program xterm-256color
+pp_wait_until 1 5 wire_count '\033[>4;1m'
+pp_keys Up Enter
+pp_wait_for "[exit 0]"
+pp_wait_until 1 5 wire_count '\033[>4;0m'
+pp_stop
 echo "ok"

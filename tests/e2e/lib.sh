@@ -39,7 +39,7 @@ command -v tmux >/dev/null 2>&1 || pp_skip "tmux is not installed (apt-get insta
 PP_BIN=$(realpath "$1")
 # Row 25 of every screen but the help pages ("(F1=HELP)" from column 40),
 # and row 1 of the main menu, with the version the binary gives.
-PP_VERSION=$("$PP_BIN" --version </dev/null)
+PP_VERSION=$("$PP_BIN" --version </dev/null | head -n 1)
 PP_VERSION=${PP_VERSION#permutaparole }
 printf -v PP_STATUS_LINE '%-39s(F1=HELP)' "PERMUTAPAROLE V $PP_VERSION"
 PP_BANNER="        P E R M U T A P A R O L E  V $PP_VERSION"

@@ -15,10 +15,13 @@ failures=0
 cases=(
   "--version|0|permutaparole $version|"
   "-V|0|permutaparole $version|"
-  "--help|0|Uso: permutaparole [OPZIONE]|"
-  "-h|0|Uso: permutaparole [OPZIONE]|"
-  "--verbose|2||permutaparole: argomento non riconosciuto: '--verbose'"
-  "prova.ana|2||permutaparole: argomento non riconosciuto: 'prova.ana'"
+  "--vers|0|permutaparole $version|"
+  "--help|0|Uso: permutaparole [OPZIONE]... [FILE.ANA]|"
+  "-h|0|Uso: permutaparole [OPZIONE]... [FILE.ANA]|"
+  "--verbose|2||permutaparole: opzione non riconosciuta o ambigua: '--verbose'"
+  "--frase|2||permutaparole: manca l'argomento dell'opzione '--frase'"
+  "--anagrammi=123|2||permutaparole: la frase non contiene lettere: '123'"
+  "a.ana b.ana|2||permutaparole: troppi argomenti: 'b.ana'"
 )
 for entry in "${cases[@]}"; do
   IFS='|' read -r args status out err <<<"$entry"
@@ -36,6 +39,28 @@ for entry in "${cases[@]}"; do
   if [[ $status == 2 ]]; then
     check "hint" "Prova 'permutaparole --help' per maggiori informazioni." "$(sed -n 2p "$work/err")"
     check "lines on standard error" 2 "$(wc -l <"$work/err")"
+  fi
+done
+
+# A file is read before the terminal is taken: one that is not there, or
+# whose name cannot be, is refused on the shell with status 2; one that is
+# there needs the terminal (none here: the terminal's error, status 1).
+printf '"ROMA"\r\n' >"$work/LISTA.ANA"
+# args | exit status | standard error
+files=(
+  "nessuno.ana|2|permutaparole: nessuno.ana: file non trovato"
+  "troppolungo.ana|2|permutaparole: troppolungo.ana: Il nome è troppo lungo (> 8) !!"
+  "LISTA.ANA|1|permutaparole: va avviato in un terminale."
+  "lista|1|permutaparole: va avviato in un terminale."
+  "--frase=roma|1|permutaparole: va avviato in un terminale."
+)
+for entry in "${files[@]}"; do
+  IFS='|' read -r args status err <<<"$entry"
+  (cd "$work" && LANG=C.UTF-8 LC_ALL=C.UTF-8 "$bin" $args </dev/null >"$work/out" 2>"$work/err")
+  got=$?
+  if [[ $got != "$status" || $(cat "$work/err") != "$err" || -s $work/out ]]; then
+    echo "FAIL $args: want status $status and '$err', got $got and '$(cat "$work/err")'"
+    failures=$((failures + 1))
   fi
 done
 
@@ -74,4 +99,4 @@ fi
 grep -q "corrente: e li che" "$work/ascii" || { echo "FAIL --help in a C locale: no 'e li'"; failures=$((failures + 1)); }
 
 if ((failures)); then exit 1; fi
-echo "command line: ${#cases[@]} cases, ${#unwritten[@]} failed writes and the usage in two locales"
+echo "command line: ${#cases[@]} cases, ${#files[@]} files, ${#unwritten[@]} failed writes and the usage in two locales"

@@ -26,7 +26,11 @@ ${datadir#/}/applications/permutaparole.desktop
 ${datadir#/}/icons/hicolor/scalable/apps/permutaparole.svg
 ${datadir#/}/metainfo/io.github.permutaparole.permutaparole.metainfo.xml
 ${datadir#/}/permutaparole/LICENSE.frequencies
+${datadir#/}/permutaparole/LICENSE.morphology
+${datadir#/}/permutaparole/LICENSE.parolacce
 ${datadir#/}/permutaparole/frequenze.txt
+${datadir#/}/permutaparole/morfologia.txt
+${datadir#/}/permutaparole/parolacce.txt
 ${docdir#/}/CHANGELOG.md
 ${docdir#/}/README.md
 ${mandir#/}/man6/permutaparole.6
@@ -41,7 +45,7 @@ fi
 
 program=$destdir$bindir/permutaparole
 [[ -x $program ]] || { echo "FAIL: $bindir/permutaparole is not executable"; exit 1; }
-answer=$("$program" --version </dev/null)
+answer=$("$program" --version </dev/null | head -n 1)
 [[ $answer == "permutaparole $version" ]] || { echo "FAIL: installed --version says '$answer'"; exit 1; }
 
 page=$destdir$mandir/man6/permutaparole.6

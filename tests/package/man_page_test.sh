@@ -30,4 +30,19 @@ for part in "permutaparole - componi a mano" "SINTASSI" "TASTI" "FILE" "STATO DI
   "PAROLE.TXT" "ESCDELAY" "escape-time" "extended-keys" "Ctrl+J" "($docdir)"; do
   grep -qF -- "$part" <<<"$text" || { echo "FAIL: the page does not mention '$part'"; exit 1; }
 done
+for part in "--frase" "--anagrammi" "--numero" "--parole-max" "--lunghezza-min" "--senza-nomi" \
+  "--con-parole-della-frase" "--parole" "FILE.ANA" "NO_COLOR" "permutaparole:" "kdch1" "OSC 12"; do
+  grep -qF -- "$part" <<<"$text" || { echo "FAIL: the page does not mention '$part'"; exit 1; }
+done
+
+# As man shows it: each file of FILE is a paragraph of its own, its name
+# alone on its tag line.
+if command -v man >/dev/null; then
+  shown=$(MANWIDTH=80 MAN_KEEP_FORMATTING=0 man -l "$page" 2>/dev/null | sed 's/.\x08//g')
+  files=$(sed -n '/^FILE$/,/^STATO DI USCITA$/p' <<<"$shown")
+  for name in "~recupero-danneggiato.PID" "/usr/share/permutaparole/frequenze.txt"; do
+    grep -qxF -- "       $name" <<<"$files" ||
+      { echo "FAIL: man -l: '$name' is not a tag of its own in FILE"; exit 1; }
+  done
+fi
 echo "man page: renders without warnings, version $version"

@@ -34,10 +34,11 @@ std::string CaptureFile::Contents() const {
 }
 
 PaintingScriptedTerminal::PaintingScriptedTerminal(const char* termType, bool utf8,
-                                                   const char* codeset) {
+                                                   const char* codeset, bool withColors) {
   // The painter converts glyphs with the locale, as on a real terminal.
   if (utf8 && std::setlocale(LC_CTYPE, "C.UTF-8") == nullptr) utf8 = false;
-  painter_ = std::make_unique<ScreenPainter>(termType, fileno(output_.Stream()), utf8, codeset);
+  painter_ = std::make_unique<ScreenPainter>(termType, fileno(output_.Stream()), utf8, codeset,
+                                             withColors);
   painter_->Resize(TextScreen::kRows, TextScreen::kCols);
 }
 

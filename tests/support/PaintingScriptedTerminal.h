@@ -33,8 +33,9 @@ class PaintingScriptedTerminal : public ScriptedTerminal {
   // termType: the terminal the bytes are meant for; utf8: paint UTF-8
   // (the locale's character type is then set to C.UTF-8); otherwise in the
   // single-byte charset codeset (or ASCII, for "ANSI_X3.4-1968").
+  // withColors false: painted as with NO_COLOR set.
   explicit PaintingScriptedTerminal(const char* termType = "xterm-256color", bool utf8 = true,
-                                    const char* codeset = "ANSI_X3.4-1968");
+                                    const char* codeset = "ANSI_X3.4-1968", bool withColors = true);
 
   // Bytes painted since the start.
   long long BytesWritten() const { return output_.Size(); }

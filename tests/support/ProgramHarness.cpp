@@ -54,7 +54,8 @@ ProgramHarness::ProgramHarness(const std::string& subfolder)
   terminal.record = true;
   // The word panel reads the small fixture list, never the system's.
   program.words = std::make_shared<WordHelp>(std::string(kFixtureDictionary),
-                                             std::string(PP_DATA_FILES_DIR "/frequenze.txt"));
+                                             std::string(PP_DATA_FILES_DIR "/frequenze.txt"),
+                                             std::string(PP_DATA_FILES_DIR "/parolacce.txt"));
 }
 
 std::string ProgramHarness::Sub(const std::string& name) const {
