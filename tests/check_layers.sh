@@ -9,7 +9,7 @@ src=${1:?usage: check_layers.sh SRC_DIR}
 
 # Bottom first, one rung a word; the folders of a rung stand side by side.
 # A folder may include its own and the folders of the rungs below it.
-ladder=(screen platform kit core help "files list phrase words" workbench app)
+ladder=(screen platform kit core help "files list phrase words compare" workbench app)
 declare -A rank
 for i in "${!ladder[@]}"; do
   for folder in ${ladder[$i]}; do rank[$folder]=$i; done

@@ -5,8 +5,10 @@
 
 #include <charconv>
 #include <optional>
+#include <sstream>
 #include <string_view>
 
+#include "app/CompareCommand.h"
 #include "core/Constants.h"
 #include "core/NormalizePhrase.h"
 #include "kit/Version.h"
@@ -30,6 +32,7 @@ enum Code : int {
   kNoNames,
   kPhraseWords,
   kRudeWords,
+  kCompare,
 };
 
 // Every option, in the order --help lists them. A new option is one more
@@ -56,6 +59,8 @@ constexpr Option kOptions[] = {
     {"con-parolacce", no_argument, kRudeWords, nullptr,
      "con --anagrammi: anche le parole volgari"},
     {"parole", required_argument, kWords, "FRASE", "scrive le parole che si compongono con FRASE"},
+    {"confronta", required_argument, kCompare, "PRIMA SECONDA",
+     "i giochi di parole tra le due"},
     {"help", no_argument, kHelp, nullptr, "mostra questo aiuto ed esce"},
     {"version", no_argument, kVersion, nullptr, "mostra la versione ed esce"},
 };
@@ -143,7 +148,21 @@ struct Asked {
   std::string phrase;
   AnagramRequest anagrams;
   bool anagramOptions = false;  // some option only --anagrammi takes
+  bool compare = false;         // --confronta: phrase and the one operand
 };
+
+// --confronta PRIMA SECONDA: the games between the two, said at once.
+CommandLineAnswer Compared(const Asked& asked, const std::vector<std::string>& operands) {
+  if (operands.empty()) return Refused("manca la seconda parola o frase di --confronta");
+  if (operands.size() > 1) return Refused("troppi argomenti: '" + operands[1] + "'");
+  if (!asked.actions.empty() || asked.anagramOptions)
+    return Refused("--confronta va da sola");
+  std::ostringstream out;
+  CommandLineAnswer answer = Answered("");
+  answer.exitStatus = RunCompare(asked.phrase, operands.front(), out);
+  answer.out = out.str();
+  return answer;
+}
 
 const Option& OptionOf(int code) {
   for (const Option& o : kOptions)
@@ -169,6 +188,10 @@ std::optional<std::string> Apply(int code, std::string_view arg, Asked& asked) {
       asked.actions.push_back(code == kPhrase     ? CommandLineAction::OpenPhrase
                               : code == kAnagrams ? CommandLineAction::PrintAnagrams
                                                   : CommandLineAction::PrintWords);
+      asked.phrase = std::string(arg);
+      return std::nullopt;
+    case kCompare:
+      asked.compare = true;
       asked.phrase = std::string(arg);
       return std::nullopt;
     case kCount:
@@ -206,6 +229,7 @@ std::string Refusal(int code, char* const* argv) {
 
 // The whole request, once every option is read.
 CommandLineAnswer Decide(Asked asked, const std::vector<std::string>& operands) {
+  if (asked.compare) return Compared(asked, operands);
   if (operands.size() > 1) return Refused("troppi argomenti: '" + operands[1] + "'");
   if (operands.size() == 1) asked.actions.push_back(CommandLineAction::OpenFile);
   if (asked.actions.size() > 1)

@@ -2,6 +2,7 @@
 #include <functional>
 
 #include "app/Screens.h"
+#include "compare/CompareScreen.h"
 #include "core/ErrorReport.h"
 #include "core/Program.h"
 #include "files/AnaFlows.h"
@@ -98,6 +99,8 @@ Route Run(Program& p, Route route, ScreenId from) {
       return RestartProgram(p);
     case ScreenId::Recovery:
       return RecoveryScreen(p);
+    case ScreenId::Compare:
+      return CompareScreen(p);
     case ScreenId::End:
       break;
   }

@@ -30,7 +30,9 @@ ScreenId MainMenu(Program& p) {
     if (st.folderFull) FolderFullWarning(p);
     if (st.noFiles) NoFilesWarning(p);
     const MenuAnswer answer = ChooseMenuItem(
-        con, {MenuItem::NewPhrase, MenuItem::LoadFile, MenuItem::EndProgram}, kMenuRow);
+        con,
+        {MenuItem::NewPhrase, MenuItem::LoadFile, MenuItem::CompareWords, MenuItem::EndProgram},
+        kMenuRow);
     if (answer.HelpAsked()) {
       ShowHelpPage(con, HelpPageId::MainMenu);
       continue;
@@ -41,6 +43,8 @@ ScreenId MainMenu(Program& p) {
       case MenuItem::LoadFile:
         if (st.noFiles) continue;
         return ScreenId::LoadAnaFile;
+      case MenuItem::CompareWords:
+        return ScreenId::Compare;
       case MenuItem::EndProgram:
         return ScreenId::Goodbye;
       default:  // not on this menu

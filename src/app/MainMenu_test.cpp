@@ -18,7 +18,8 @@ TEST(MainMenu, StartUpScreen) {
   EXPECT_EQ(h.Row(5), "Sposta con i cursori ↓ ↑ e scegli con INVIO");
   EXPECT_EQ(h.Row(7), "   Nuova frase da anagrammare");
   EXPECT_EQ(h.Row(8), "   Carica un file (*.ANA) dal disco");
-  EXPECT_EQ(h.Row(9), "   Fine programma !!");
+  EXPECT_EQ(h.Row(9), "   Confronta due parole o frasi");
+  EXPECT_EQ(h.Row(10), "   Fine programma !!");
   EXPECT_EQ(h.Fg(7, 39), colors::kRed);
   EXPECT_EQ(h.Bg(7, 39), colors::kGrey);
   EXPECT_EQ(h.Bg(7, 40), colors::kBlack);

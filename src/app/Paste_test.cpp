@@ -167,7 +167,7 @@ TEST(Paste, TheMenuAnswersTheNextKeyAsUsual) {
   ProgramHarness h;
   h.Keys({Key::Paste(Page()), keys::kDown, Key::Paste("\n\n"), keys::kDown});
   ASSERT_TRUE(h.Run());
-  EXPECT_EQ(h.Row(9), "   Fine programma !!");
+  EXPECT_EQ(h.Row(9), "   Confronta due parole o frasi");
   EXPECT_EQ(h.Bg(9, 4), colors::kGrey);
 }
 

@@ -25,10 +25,11 @@ enum class MenuItem {
   RestartSamePhrase,  // "Riparti con la stessa frase"
   RestartFromStart,   // "Riparti dall'inizio"
   EditPhrase,         // "Modifica la frase iniziale"
+  CompareWords,       // "Confronta due parole o frasi"
 };
 
 // The labels in the order of MenuItem.
-inline constexpr std::array<std::string_view, 14> kMenuLabels = {
+inline constexpr std::array<std::string_view, 15> kMenuLabels = {
     "Nuova frase da anagrammare",
     "Carica un file (*.ANA) dal disco",
     "Fine programma !!",
@@ -43,8 +44,9 @@ inline constexpr std::array<std::string_view, 14> kMenuLabels = {
     "Riparti con la stessa frase",
     "Riparti dall'inizio",
     "Modifica la frase iniziale",
+    "Confronta due parole o frasi",
 };
-static_assert(kMenuLabels.size() == static_cast<std::size_t>(MenuItem::EditPhrase) + 1);
+static_assert(kMenuLabels.size() == static_cast<std::size_t>(MenuItem::CompareWords) + 1);
 
 constexpr std::string_view MenuLabel(MenuItem item) {
   return kMenuLabels[static_cast<std::size_t>(item)];

@@ -25,6 +25,7 @@ enum class ScreenId {
   Restart,
   End,
   Recovery,  // at start: the work a program that ended left in the folder
+  Compare,   // two words or phrases and the word games between them
 };
 
 // Where a screen sends the user, and the partial anagram taken back from

@@ -59,6 +59,12 @@ constexpr HelpRun kMainMenu[] = {
     K("trovati fin qui, "),
     K("compresi quelli parziali.\n"),
     K("\n"),
+    R("   Confronta due parole o frasi "),
+    K("dice quali giochi di parole "),
+    K("(anagramma, scarto, zeppa, bifronte...) "),
+    K("le legano "),
+    K("e quali lettere le separano.\n"),
+    K("\n"),
     R("   Fine programma !! "),
     K("è l'unico modo "_cp850),
     K("per uscire dal programma.\n"),
@@ -780,6 +786,82 @@ constexpr HelpRun kWholeAnagrams[] = {
     K("la riga 18 lo dice."),
 };
 
+// --- Page 17: two words or phrases and the games between them ---------------
+
+constexpr HelpRun kTitle17[] = {B("17                   CONFRONTO DI DUE PAROLE O FRASI")};
+
+constexpr HelpRun kCompare[] = {
+    K("\n"),
+    K("Scrivi due parole o frasi: "),
+    K("il programma dice "),
+    K("quali giochi dell'enigmistica "),
+    K("le legano "),
+    K("(le lettere e i posti "),
+    K("senza gli spazi; "),
+    K("l'apostrofo separa le parole):\n"),
+    R("  anagramma "),
+    K("le stesse lettere in un altro ordine: "),
+    K("GERMANO, MARENGO;\n"),
+    K("    ("),
+    R("anagramma a frase"),
+    K(": un lato di più parole; "_cp850),
+    R("frase anagrammata"),
+    K(": tutti e due)\n"),
+    R("  scarto "),
+    K("una lettera in meno, "),
+    K("il resto in ordine: "),
+    K("PORZIONE, POZIONE;\n"),
+    R("  zeppa "),
+    K("una lettera in più, "_cp850),
+    K("il resto in ordine: "),
+    K("SONO, SUONO;\n"),
+    R("  scarto anagrammato "),
+    K("e il resto in un altro ordine: "),
+    K("BERSAGLIO, GIRASOLE;\n"),
+    R("  zeppa anagrammata "),
+    K("e il resto in un altro ordine: "),
+    K("GIRASOLE, BERSAGLIO;\n"),
+    R("  cambio "),
+    K("una lettera cambiata al suo posto: "),
+    K("CASTORO, COSTORO;\n"),
+    R("  scambio "),
+    K("due lettere si scambiano il posto: "),
+    K("SORTE, SERTO;\n"),
+    R("  spostamento "),
+    K("una lettera passa altrove: "),
+    K("ISTMO, MISTO "),
+    K("(due vicine: scambio);\n"),
+    R("  bifronte "),
+    K("letta da destra a sinistra: "),
+    K("ORGANO, ONAGRO;\n"),
+    R("  antipodo "),
+    K("la prima lettera resta, "),
+    K("il resto da destra a sinistra: "),
+    K("BALLO, BOLLA.\n"),
+    K("\n"),
+    K("Se le lettere non sono le stesse: "),
+    R("mancano"),
+    K(" le lettere della prima "),
+    K("che la seconda non ha, "),
+    R("in più"_cp850),
+    K(" quelle che ha di troppo, "),
+    K("ognuna con il suo numero, "),
+    K("e "),
+    R("quasi un anagramma"),
+    K(" se basta cambiarne una. "),
+    K("Le stesse lettere nello stesso ordine "),
+    K("non sono un gioco.\n"),
+    K("\n"),
+    R("  [ESC]  "),
+    K("menu iniziale;"),
+    R("  un altro tasto  "),
+    K("altre due;"),
+    R("  [F1]  "),
+    K("questa pagina.\n"),
+    K("Dalla riga di comando: "),
+    R("permutaparole --confronta PRIMA SECONDA"),
+};
+
 // --- The table --------------------------------------------------------------
 
 constexpr HelpBlock kBody1[] = {kMainMenu};
@@ -798,12 +880,14 @@ constexpr HelpBlock kBody13[] = {kPhraseEditor};
 constexpr HelpBlock kBody14[] = {kWordPanel};
 constexpr HelpBlock kBody15[] = {kRecovery};
 constexpr HelpBlock kBody16[] = {kWholeAnagrams};
+constexpr HelpBlock kBody17[] = {kCompare};
 
 constexpr HelpPage kPages[kHelpPageCount] = {
     {kTitle1, kBody1},   {kTitle2, kBody2},   {kTitle3, kBody3},   {kTitle4, kBody4},
     {kTitle5, kBody5},   {kTitle6, kBody6},   {kTitle7, kBody7},   {kTitle8, kBody8},
     {kTitle9, kBody9},   {kTitle10, kBody10}, {kTitle11, kBody11}, {kTitle12, kBody12},
     {kTitle13, kBody13}, {kTitle14, kBody14}, {kTitle15, kBody15}, {kTitle16, kBody16},
+    {kTitle17, kBody17},
 };
 
 constexpr HelpPage kNoPage{};

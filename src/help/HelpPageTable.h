@@ -25,7 +25,7 @@ struct HelpPage {
   std::span<const HelpBlock> body;  // rows 2 to 24, block after block
 };
 
-constexpr int kHelpPageCount = 16;
+constexpr int kHelpPageCount = 17;
 
 // The workbench pages' run for Ctrl+Enter, and what it says where the
 // terminal may send Ctrl+Enter as Enter (Terminal::CtrlEnterApart).

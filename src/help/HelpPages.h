@@ -1,7 +1,8 @@
 // SPDX-License-Identifier: MIT
 // The help pages: the thirteen of the screens, page 14 for the word panel
-// of the workbench, 15 for the recovery of unsaved work and 16 for the
-// whole anagrams of the residue.
+// of the workbench, 15 for the recovery of unsaved work, 16 for the whole
+// anagrams of the residue and 17 for the comparison of two words or
+// phrases.
 #pragma once
 
 class Console;
@@ -24,6 +25,7 @@ enum class HelpPageId {
   WordPanel = 14,      // the workbench with its word panel open
   Recovery = 15,       // the work an ended program left, found at start
   WholeAnagrams = 16,  // the view of whole anagrams of the residue (F3)
+  Compare = 17,        // two words or phrases and the word games between them
 };
 
 // Draws the page over the whole screen, waits for any key, and leaves white

@@ -59,7 +59,7 @@ const std::vector<PageCase>& Cases() {
        "1                              MENU' INIZIALE",
        "",
        {"   Nuova frase da anagrammare ", "   Carica un file (*.ANA) dal disco ",
-        "   Fine programma !! ", " [CTRL]", "[PAUSA]"}},
+        "   Confronta due parole o frasi ", "   Fine programma !! ", " [CTRL]", "[PAUSA]"}},
       {2, "2                           FRASE DA ANAGRAMMARE", "",
        With(kPhraseOptions, {"  4) Salva la frase in un file ", " ATTENZIONE"})},
       {3, "3                           FRASE DA ANAGRAMMARE", "",
@@ -118,6 +118,14 @@ const std::vector<PageCase>& Cases() {
        {"[F3]", "  [1]...[9] [0]  ", "[INVIO]", "  [CURSOR \x18 \x19]  ", "  [PAGE \x18 \x19]  ",
         "  [P]  ", "  [L]  ", "  [N]  ", "  [V]  ", "  [F]  ", "  [-]  ", "  [+]  ", "  [ESC]",
         "[F3]  ", "  [F2]  ", "  [F1]  ", "@zxcvbn-ts/language-it", "italian-badwords-list"}},
+      {17,
+       "17                   CONFRONTO DI DUE PAROLE O FRASI",
+       "",
+       {"  anagramma ", "anagramma a frase", "frase anagrammata", "  scarto ", "  zeppa ",
+        "  scarto anagrammato ", "  zeppa anagrammata ", "  cambio ", "  scambio ",
+        "  spostamento ", "  bifronte ", "  antipodo ", "mancano", "in pi\x97",
+        "quasi un anagramma", "  [ESC]  ", "  un altro tasto  ", "  [F1]  ",
+        "permutaparole --confronta PRIMA SECONDA"}},
   };
   return cases;
 }

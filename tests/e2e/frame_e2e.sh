@@ -12,16 +12,17 @@ expect_main_menu() {
   pp_expect_row 5 "Sposta con i cursori ↓ ↑ e scegli con INVIO"
   pp_expect_row 7 "   Nuova frase da anagrammare"
   pp_expect_row 8 "   Carica un file (*.ANA) dal disco"
-  pp_expect_row 9 "   Fine programma !!"
+  pp_expect_row 9 "   Confronta due parole o frasi"
+  pp_expect_row 10 "   Fine programma !!"
   pp_expect_row 15 "          ATTENZIONE !!"
   pp_expect_row 17 "La cartella NON contiene alcun file di anagrammi (*.ANA) !"
   pp_expect_row 25 "$PP_STATUS_LINE"
 }
 
-# Which of the three items carries the selection bar (4 on 7: red on grey).
+# Which of the four items carries the selection bar (4 on 7: red on grey).
 expect_selected() {
   local item=$1 row
-  for row in 7 8 9; do
+  for row in 7 8 9 10; do
     if ((row - 6 == item)); then
       pp_expect_style "$row" 4 "fg=31 bg=47"
       pp_expect_bg "$row" 1 47
@@ -53,10 +54,12 @@ expect_selected 2
 pp_keys Down
 expect_selected 3
 pp_keys Down
+expect_selected 4
+pp_keys Down
 expect_selected 1
 pp_keys Up
-expect_selected 3
-pp_keys Up Up
+expect_selected 4
+pp_keys Up Up Up
 expect_selected 1
 # Keys the menu does not know change nothing.
 pp_keys Left Escape PageDown x

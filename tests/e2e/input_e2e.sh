@@ -101,7 +101,7 @@ pp_tmux paste-buffer -p -b enter -t pp
 sleep 0.3
 pp_expect_style 8 4 "fg=31 bg=47"
 pp_expect_row 1 "$PP_BANNER"
-pp_keys Down Enter
+pp_keys Down Down Enter
 pp_wait_for "Grazie da Zelmo"
 sleep 0.2
 # Sent at start and after fg (bracketed paste, modifyOtherKeys, the keypad's

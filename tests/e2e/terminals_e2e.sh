@@ -9,7 +9,7 @@ check_menu_and_leave() {
   pp_expect_row 1 "$PP_BANNER"
   pp_expect_row 5 "$hint"
   pp_expect_row 7 "   Nuova frase da anagrammare"
-  pp_expect_row 9 "   Fine programma !!"
+  pp_expect_row 10 "   Fine programma !!"
   pp_expect_row 25 "$PP_STATUS_LINE"
   pp_expect_style 1 9 "$3"
   pp_expect_bg 1 1 44
