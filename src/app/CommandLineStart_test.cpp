@@ -9,6 +9,7 @@
 #include "app/Screens.h"
 #include "core/Program.h"
 #include "platform/Key.h"
+#include "support/KeepingHarness.h"
 #include "support/ProgramHarness.h"
 
 namespace {
@@ -70,6 +71,22 @@ TEST(CommandLineStart, APhraseOpensThePhraseScreen) {
   ASSERT_TRUE(RunWith(rig, [](Program& p) { return OpenStartPhrase(p, "ROMA E CITTA"); }));
   EXPECT_EQ(rig.Row(12), "ROMA E CITTA");
   EXPECT_EQ(rig.state().sourcePhrase, "ROMA E CITTA");
+}
+
+// With the work keeping the program runs with, and no ended work waiting,
+// the start asked for follows the look for work to take back.
+TEST(CommandLineStart, TheKeepingProgramStillOpensThePhraseAndTheFile) {
+  {
+    KeepingHarness rig;
+    ASSERT_TRUE(RunWith(rig, [](Program& p) { return OpenStartPhrase(p, "ROMA E CITTA"); }));
+    EXPECT_EQ(rig.Row(12), "ROMA E CITTA");
+  }
+  KeepingHarness rig;
+  rig.Write("LISTA.ANA", "\"ROMA\"\r\n\"AMOR\"\r\n");
+  StartFile file;
+  ASSERT_FALSE(ReadStartFile(rig.disk, "lista.ana", file));
+  ASSERT_TRUE(RunWith(rig, [&file](Program& p) { return OpenStartFile(p, std::move(file)); }));
+  EXPECT_EQ(rig.list().Phrase(), "ROMA");
 }
 
 }  // namespace

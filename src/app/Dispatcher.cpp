@@ -117,9 +117,11 @@ void RunProgramFrom(Program& p, const std::function<Route(Program&)>& start) {
   RunScreens(
       p,
       [&p, &start]() -> Route {
-        // Work another run left unsaved is seen to first: the recovery screen
-        // then leads on as always.
-        const ScreenId next = StartUp(p);
+        // Work another run left unsaved is seen to first: when some is
+        // taken back, the recovery screen leads on as always; when none
+        // waits, or the user lets it go, the asked start follows.
+        ScreenId next = StartUp(p);
+        if (next == ScreenId::Recovery) next = RecoveryScreen(p);
         return next == ScreenId::MainMenu ? start(p) : Route(next);
       },
       ScreenId::StartUp);
