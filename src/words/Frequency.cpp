@@ -10,12 +10,9 @@
 #include "core/NormalizePhrase.h"
 #include "core/TextOps.h"
 #include "platform/SystemFiles.h"
+#include "words/DataFiles.h"
 #include "words/RankWeights.h"
 #include "words/WordList.h"
-
-#ifndef PP_DATA_DIR
-#define PP_DATA_DIR "/usr/share/permutaparole"
-#endif
 
 namespace {
 
@@ -23,38 +20,22 @@ constexpr std::size_t kFrequencyFileBytes = 8u << 20;
 
 }  // namespace
 
-std::string DefaultFrequencyPath() {
-  if (auto path = EnvironmentValue("PERMUTAPAROLE_FREQ")) return *path;
-  const std::string installed = PP_DATA_DIR "/frequenze.txt";
-#ifdef PP_SOURCE_DATA_DIR
-  // A program run from its build tree finds the file of its sources.
-  std::string bytes;
-  if (ReadSystemFile(installed, bytes, 1) != 0) return PP_SOURCE_DATA_DIR "/frequenze.txt";
-#endif
-  return installed;
-}
+std::string DefaultFrequencyPath() { return DataFilePath("PERMUTAPAROLE_FREQ", "frequenze.txt"); }
 
 FrequencyTable FrequencyTable::FromText(std::string_view text) {
   auto classes = std::make_shared<ClassMap>();
-  while (!text.empty()) {
-    auto end = text.find('\n');
-    if (end == std::string_view::npos) end = text.size();
-    std::string_view line = text.substr(0, end);
-    text.remove_prefix(std::min(text.size(), end + 1));
+  ForEachLine(text, [&classes](std::string_view line) {
     const auto blank = line.rfind(' ');
-    if (blank == std::string_view::npos) continue;
+    if (blank == std::string_view::npos) return;
     int cls = 0;
     const std::string_view number = line.substr(blank + 1);
     const auto [at, error] = std::from_chars(number.data(), number.data() + number.size(), cls);
-    if (error != std::errc{} || cls < 0 || cls >= kRareClass) continue;
-    bool ok = true;
-    const std::string cp850 = LineToCp850(line.substr(0, blank), ok);
-    if (!ok) continue;
-    const std::string word = ToUpperAscii(FoldAccents(cp850));
-    if (word.empty() || !std::all_of(word.begin(), word.end(), IsCapitalLetter)) continue;
-    const auto [it, added] = classes->emplace(word, static_cast<std::uint8_t>(cls));
+    if (error != std::errc{} || cls < 0 || cls >= kRareClass) return;
+    const std::optional<std::string> word = FoldedWord(line.substr(0, blank));
+    if (!word) return;
+    const auto [it, added] = classes->emplace(*word, static_cast<std::uint8_t>(cls));
     if (!added) it->second = std::min<std::uint8_t>(it->second, static_cast<std::uint8_t>(cls));
-  }
+  });
   FrequencyTable table;
   table.classes_ = std::move(classes);
   return table;

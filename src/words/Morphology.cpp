@@ -7,16 +7,11 @@
 #include "platform/ErrorNumbers.h"
 #include "platform/SystemFiles.h"
 #include "screen/Cp850.h"
-
-#ifndef PP_DATA_DIR
-#define PP_DATA_DIR "/usr/share/permutaparole"
-#endif
+#include "words/DataFiles.h"
 
 namespace {
 
 constexpr std::size_t kMorphologyFileBytes = 8u << 20;
-// A row this wide or more tells the missing file in full words.
-constexpr std::size_t kWideNotice = 60;
 
 bool IsVowel(char c) {
   return c == 'A' || c == 'E' || c == 'I' || c == 'O' || c == 'U';
@@ -98,15 +93,7 @@ WordForm Article(int f, bool lo) {
 
 }  // namespace
 
-std::string DefaultMorphologyPath() {
-  if (auto path = EnvironmentValue("PERMUTAPAROLE_MORFO")) return *path;
-  const std::string installed = PP_DATA_DIR "/morfologia.txt";
-#ifdef PP_SOURCE_DATA_DIR
-  std::string bytes;
-  if (ReadSystemFile(installed, bytes, 1) != 0) return PP_SOURCE_DATA_DIR "/morfologia.txt";
-#endif
-  return installed;
-}
+std::string DefaultMorphologyPath() { return DataFilePath("PERMUTAPAROLE_MORFO", "morfologia.txt"); }
 
 WordForm ArticleForm(std::string_view word) {
   for (const ArticleWord& a : kArticles) {
@@ -210,18 +197,7 @@ Morphology Morphology::FromFile(const std::string& path) {
 
 std::string MorphologyNotice(const Morphology& morphology, std::size_t width) {
   if (morphology.size() > 0) return "";
-  // The short heads for a narrow row, the long ones for a full row.
-  const bool wide = width >= kWideNotice;
-  const int err = morphology.ReadError();
-  const std::string head =
-      err == errors::kFileNotFound ? (wide ? "Manca il file della morfologia " : "Manca ")
-      : err != 0 ? (wide ? "File della morfologia illeggibile: " : "Illeggibile: ")
-                 : (wide ? "File della morfologia senza parole: " : "Senza parole: ");
-  std::string name = cp850::FromUtf8Shown(morphology.Path());
-  if (head.size() + name.size() > width && width > head.size() + 1) {
-    name = '~' + name.substr(name.size() - (width - head.size() - 1));
-  }
-  return head + name;
+  return DataFileNotice("della morfologia", morphology.Path(), morphology.ReadError(), width);
 }
 
 WordForm Morphology::FormOf(std::string_view word) const {

@@ -15,6 +15,7 @@
 #include "platform/SystemFiles.h"
 #include "screen/Cp850.h"
 #include "screen/Cp850Text.h"
+#include "words/DataFiles.h"
 #include "words/ResidueSignal.h"
 #include "words/WordList.h"
 
@@ -27,7 +28,6 @@ constexpr const char* kInsideWord = "cursore dentro una parola";
 // The panel's bottom row.
 constexpr std::size_t kFrequencyNoticeWidth = 35;
 // Room for the long texts of the notices.
-constexpr std::size_t kWideNotice = 60;
 
 bool AllCapitals(std::string_view text) {
   return std::all_of(text.begin(), text.end(), IsCapitalLetter);
@@ -162,19 +162,7 @@ std::vector<std::string> WordHelp::WordsLeftOut(const std::vector<std::string>& 
 
 std::string WordHelp::FrequencyNotice(std::size_t width) const {
   if (!store_ || frequencies_.size() > 0) return "";
-  // The short heads for the panel's row, the long ones for a full row.
-  const bool wide = width >= kWideNotice;
-  const std::string head = frequencyError_ == errors::kFileNotFound
-                               ? (wide ? "Manca il file delle frequenze " : "Manca ")
-                           : frequencyError_ != 0
-                               ? (wide ? "File delle frequenze illeggibile: " : "Illeggibile: ")
-                               : (wide ? "File delle frequenze senza parole: " : "Senza parole: ");
-  std::string name = cp850::FromUtf8Shown(frequencyPath_);
-  // A long name keeps its end, the file's own name.
-  if (head.size() + name.size() > width && width > head.size() + 1) {
-    name = '~' + name.substr(name.size() - (width - head.size() - 1));
-  }
-  return head + name;
+  return DataFileNotice("delle frequenze", frequencyPath_, frequencyError_, width);
 }
 
 bool WordHelp::RefreshUserWords(Folder& folder) {

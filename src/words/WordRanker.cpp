@@ -90,7 +90,8 @@ void WordRanker::FindFitting() {
     const std::vector<std::uint8_t>& out = *leftOut_;
     for (std::uint32_t i = 0; i < store_.size(); ++i) {
       fitting_[n] = i;
-      n += store_.Fits(i, residue_, shape_) & (out[i] == 0);
+      n += static_cast<std::uint32_t>(store_.Fits(i, residue_, shape_)) &
+           static_cast<std::uint32_t>(out[i] == 0);
     }
   } else {
     for (std::uint32_t i = 0; i < store_.size(); ++i) {

@@ -136,6 +136,7 @@ std::string CountLine(const AnagramSnapshot& found) {
 // The filters' second row: names, rude words, the phrase's words.
 constexpr std::size_t kNamesColumn = 24;
 constexpr std::size_t kRudeColumn = 17;
+constexpr std::string_view kYes = "sì"_cp850;
 
 std::string FilterLine(const AnagramViewState& f, bool first) {
   if (first) {
@@ -143,9 +144,9 @@ std::string FilterLine(const AnagramViewState& f, bool first) {
     return PadTo(std::string("[P] parole al più: "_cp850) + most, 40) +
            "[L] lettere per parola: almeno " + std::to_string(f.minLength);
   }
-  const std::string yes = std::string("sì"_cp850);
-  return PadTo("[N] nomi propri: " + (f.names ? yes : "no"), kNamesColumn) +
-         PadTo("[V] volgari: " + (f.rudeWords ? yes : "no"), kRudeColumn) +
+  const auto yesNo = [](bool yes) { return yes ? std::string(kYes) : std::string("no"); };
+  return PadTo("[N] nomi propri: " + yesNo(f.names), kNamesColumn) +
+         PadTo("[V] volgari: " + yesNo(f.rudeWords), kRudeColumn) +
          "[F] parole della frase: " + (f.phraseWords ? "ammesse" : "escluse");
 }
 

@@ -21,9 +21,7 @@ constexpr int kFirstCol = 46;
 constexpr std::size_t kWidth = 35;
 constexpr int kEntryRow = 11;  // entries 1 to 9, then 0, on rows 11-20
 constexpr int kPageRow = 21;
-constexpr int kCompletionRow = 22;  // and 23
-constexpr std::size_t kCompletionRows = 2;
-constexpr int kSignalRow = 24;
+constexpr std::size_t kCompletionRows = 2;  // rows 22 and 23; the signal on row 24
 constexpr std::string_view kViewMark = " ~ [F3]";
 // An entry: its digit and a blank, the word and the user's mark, a blank,
 // the letter count in 3 columns ending at column 80.
