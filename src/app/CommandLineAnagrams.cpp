@@ -54,8 +54,10 @@ class StreamedAnagrams : public AnagramSink {
   void Take(std::span<const std::uint32_t> words) override {
     if (stop_.stop_requested()) return;
     std::string line;
-    for (const std::uint32_t w : ReadingOrder(words, index_.Forms()))
-      line += (line.empty() ? "" : " ") + index_.Store().Shown(w);
+    for (const std::uint32_t w : ReadingOrder(words, index_.Forms())) {
+      if (!line.empty()) line += ' ';
+      line += index_.Store().Shown(w);
+    }
     if (!out_(line)) stop_.request_stop();
   }
 

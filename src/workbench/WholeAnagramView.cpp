@@ -102,7 +102,10 @@ std::vector<std::string> AskRows(const std::vector<std::string>& offered) {
   // Longer than any phrase's words: cut.
   std::string all(word_rows::kWhichToHide);
   for (std::size_t i = 0; i < offered.size(); ++i) {
-    all += " " + std::to_string((i + 1) % 10) + " " + offered[i];
+    all += ' ';
+    all += std::to_string((i + 1) % 10);
+    all += ' ';
+    all += offered[i];
   }
   return {all.substr(0, kWidth),
           word_rows::Fitted(all.substr(std::min(all.size(), kWidth)), kWidth)};
