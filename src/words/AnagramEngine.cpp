@@ -6,6 +6,10 @@
 #include <climits>
 #include <functional>
 #include <thread>
+#ifdef PP_WALK_WAITS
+#include <chrono>
+#include <cstdio>
+#endif
 
 #include "platform/Signals.h"
 #include "words/AnagramWalk.h"
@@ -60,6 +64,71 @@ class WalkTeam {
   std::vector<std::jthread> helpers_;
 };
 
+#ifdef PP_WALK_WAITS
+// Where a run's walks spent their time, written to standard error at its
+// end (an instrumented build only, -DPP_WALK_WAITS: the benchmarks'
+// counting with PP_THREADS=1..6): starting the team, walking, idle at the barrier
+// after each count, waiting for and holding the sink's lock, ticking.
+class WalkWaits {
+ public:
+  using Clock = std::chrono::steady_clock;
+  explicit WalkWaits(int walks)
+      : begun_(static_cast<std::size_t>(walks)),
+        walkNs_(static_cast<std::size_t>(walks), 0),
+        endNs_(static_cast<std::size_t>(walks), 0) {}
+  void Started() { teamNs_ = Since(start_); }
+  void WalkBegins(int t) { begun_[static_cast<std::size_t>(t)] = Clock::now(); }
+  void WalkEnds(int t) {
+    walkNs_[static_cast<std::size_t>(t)] += Since(begun_[static_cast<std::size_t>(t)]);
+    endNs_[static_cast<std::size_t>(t)] = Since(start_);
+  }
+  void CountBegins() {
+    countNs_ = Since(start_);
+    std::fill(endNs_.begin(), endNs_.end(), 0);
+    ++counts_;
+  }
+  void CountEnds() {
+    const long long now = Since(start_);
+    for (const long long e : endNs_) idleNs_ += now - (e > 0 ? e : countNs_);
+  }
+  void Report(const AnagramRunShare& share) const {
+    const long long all = Since(start_);
+    long long busy = 0;
+    for (const long long b : walkNs_) busy += b;
+    const auto ms = [](long long n) { return static_cast<double>(n) / 1e6; };
+    const long long walks = static_cast<long long>(walkNs_.size());
+    std::fprintf(stderr,
+                 "walks %lld counts %d: team %.2f ms, run %.2f; walking %.2f of "
+                 "%.2f; idle at barriers %.2f; lock wait %.2f held %.2f (%lld flushes); ticks "
+                 "%.2f\n",
+                 walks, counts_, ms(teamNs_), ms(all), ms(busy), ms(walks * (all - teamNs_)),
+                 ms(idleNs_), ms(share.lockWaitNs), ms(share.lockHeldNs), share.flushes.load(),
+                 ms(share.tickNs));
+  }
+
+ private:
+  static long long Since(Clock::time_point t) {
+    return std::chrono::duration_cast<std::chrono::nanoseconds>(Clock::now() - t).count();
+  }
+  Clock::time_point start_ = Clock::now();
+  std::vector<Clock::time_point> begun_;
+  std::vector<long long> walkNs_, endNs_;
+  long long teamNs_ = 0, countNs_ = 0, idleNs_ = 0;
+  int counts_ = 0;
+};
+#else
+// The normal build measures nothing.
+struct WalkWaits {
+  explicit WalkWaits(int) {}
+  void Started() {}
+  void WalkBegins(int) {}
+  void WalkEnds(int) {}
+  void CountBegins() {}
+  void CountEnds() {}
+  void Report(const AnagramRunShare&) const {}
+};
+#endif
+
 // Takes nothing: the look-ahead only asks whether there is an anagram.
 class NoSink : public AnagramSink {
  public:
@@ -108,14 +177,19 @@ void AnagramEngine::WalkCounts(AnagramRunShare& share, const LetterCounts& resid
   for (const auto& w : walks_) w->begun = false;
   walks_[0]->Begin(share);
   const std::uint64_t hash = LetterHash(residue);
-  WalkTeam team(share.alone ? 1 : threads, [&](int t, int words) {
+  const int walking = share.alone ? 1 : threads;
+  WalkWaits waits(walking);
+  WalkTeam team(walking, [&](int t, int words) {
+    waits.WalkBegins(t);
     AnagramWalk& w = *walks_[static_cast<std::size_t>(t)];
     if (!w.begun) w.Begin(share);
     LetterCounts left = residue;
     w.Search(left, hash, 0, words, !share.alone);
     w.Flush();
     w.Report();
+    waits.WalkEnds(t);
   });
+  waits.Started();
   for (int words = fewest; words <= most && !share.Ended(); ++words) {
     // The sink keeps nothing of this many words any more.
     if (share.onlyKept && share.exact &&
@@ -123,9 +197,12 @@ void AnagramEngine::WalkCounts(AnagramRunShare& share, const LetterCounts& resid
       break;
     share.wordsInAll = static_cast<std::size_t>(words);
     share.nextFirst = 0;
+    waits.CountBegins();
     team.Walk(words);
+    waits.CountEnds();
   }
   team.Finish();
+  waits.Report(share);
 }
 
 AnagramOutcome AnagramEngine::Run(const LetterCounts& residue, const AnagramFilters& filters,

@@ -3,6 +3,9 @@
 
 #include <algorithm>
 #include <climits>
+#ifdef PP_WALK_WAITS
+#include <chrono>
+#endif
 
 namespace {
 
@@ -20,6 +23,8 @@ constexpr std::uint64_t kFromMask = (std::uint64_t{1} << 24) - 1;
 constexpr long long kStepsPerTick = 4096;
 // Anagrams a walk beside others hands over at once.
 constexpr std::size_t kPendingAnagrams = 256;
+// ... and at most, when the sink's lock was busy at each try.
+constexpr std::size_t kMostPendingAnagrams = 4 * kPendingAnagrams;
 
 }  // namespace
 
@@ -83,8 +88,16 @@ bool AnagramWalk::ShouldStop() {
     run_->End(AnagramEnd::Cancelled);
     return true;
   }
-  if (!run_->alone) Flush();
+  if (!run_->alone) FlushUnlessBusy();
+#ifdef PP_WALK_WAITS
+  const auto t0 = std::chrono::steady_clock::now();
   run_->TickSink();
+  run_->tickNs +=
+      std::chrono::duration_cast<std::chrono::nanoseconds>(std::chrono::steady_clock::now() - t0)
+          .count();
+#else
+  run_->TickSink();
+#endif
   if (run_->onlyKept) bound_ = std::min(bound_, run_->bound.load());
   return false;
 }
@@ -177,9 +190,7 @@ void AnagramWalk::Search(LetterCounts& residue, std::uint64_t hash, std::size_t 
     if (!exact && residue.total > fit.length && residue.total - fit.length < c_.minLength) continue;
     const std::uint32_t misses = ShapeMisses(fit.shape, shape);
     if (misses != 0 && misses != kManyBit) continue;
-    if (Try(pos, misses != 0, residue, hash, shape, wordsLeft) &&
-        ShouldStop())
-      return;
+    if (Try(pos, misses != 0, residue, hash, shape, wordsLeft) && ShouldStop()) return;
   }
   // Nothing found: nothing to find here from this position on, or (when
   // some were left out for their cost) nothing the sink would keep at this
@@ -212,27 +223,62 @@ bool AnagramWalk::Try(std::size_t pos, bool countLetters, LetterCounts& residue,
 
 void AnagramWalk::Flush() {
   if (pendingEnds_.empty() && pendingUnseen_ == 0) return;
+#ifdef PP_WALK_WAITS
+  const auto t0 = std::chrono::steady_clock::now();
+#endif
   std::unique_lock<std::mutex> lock;
   if (!run_->alone) lock = std::unique_lock(run_->sinkMutex);
+#ifdef PP_WALK_WAITS
+  run_->lockWaitNs +=
+      std::chrono::duration_cast<std::chrono::nanoseconds>(std::chrono::steady_clock::now() - t0)
+          .count();
+#endif
+  HandOver();
+}
+
+void AnagramWalk::FlushUnlessBusy() {
+  if (pendingEnds_.empty() && pendingUnseen_ == 0) return;
+  if (pendingEnds_.size() >= kMostPendingAnagrams) {
+    Flush();
+    return;
+  }
+  const std::unique_lock lock(run_->sinkMutex, std::try_to_lock);
+  if (lock.owns_lock()) HandOver();
+}
+
+void AnagramWalk::HandOver() {
+#ifdef PP_WALK_WAITS
+  const auto t1 = std::chrono::steady_clock::now();
+  ++run_->flushes;
+#endif
+  // Only the walk that holds the lock counts: never past the limit,
+  // whatever the other walks counted before.
+  long long room =
+      std::max(run_->limits.anagrams - run_->anagrams.load(std::memory_order_relaxed), 0LL);
+  long long counted = 0;
   if (pendingUnseen_ > 0) {
-    // Never past the limit, whatever the other walks counted meanwhile.
-    const long long room =
-        std::max(run_->limits.anagrams - run_->anagrams.load(std::memory_order_relaxed), 0LL);
-    const long long counted = std::min(pendingUnseen_, room);
-    run_->anagrams.fetch_add(counted, std::memory_order_relaxed);
+    counted = std::min(pendingUnseen_, room);
     run_->sink->TakeUnseen(counted);
+    room -= counted;
     pendingUnseen_ = 0;
   }
   std::uint32_t at = 0;
   for (const std::uint32_t end : pendingEnds_) {
-    if (run_->anagrams.load(std::memory_order_relaxed) >= run_->limits.anagrams) break;
-    run_->anagrams.fetch_add(1, std::memory_order_relaxed);
+    if (room == 0) break;
+    --room;
+    ++counted;
     run_->sink->Take(std::span<const std::uint32_t>(pending_.data() + at, end - at));
     at = end;
   }
+  run_->anagrams.fetch_add(counted, std::memory_order_relaxed);
   pending_.clear();
   pendingEnds_.clear();
   run_->LowerBound(run_->sink->Bound());
+#ifdef PP_WALK_WAITS
+  run_->lockHeldNs +=
+      std::chrono::duration_cast<std::chrono::nanoseconds>(std::chrono::steady_clock::now() - t1)
+          .count();
+#endif
 }
 
 // How many anagrams the chosen groups give: for a group chosen m times
@@ -276,7 +322,7 @@ void AnagramWalk::Emit() {
   if (pick_.size() < chosen_.size()) pick_.resize(chosen_.size());
   if (run_->buffered) {
     Expand(0);
-    if (pendingEnds_.size() >= kPendingAnagrams) Flush();
+    if (pendingEnds_.size() >= kPendingAnagrams) FlushUnlessBusy();
     return;
   }
   std::unique_lock<std::mutex> lock;

@@ -24,10 +24,10 @@ constexpr int kLettersAlone = 20;
 
 // What the walks of one run share: the sink (one walk at a time), the
 // counts against the limits, the first of them to end it, the bound.
+// What the walks write often (the counts, the lock) sits on cache lines
+// of its own, away from what every step reads (the limits, the end).
 struct AnagramRunShare {
   AnagramSink* sink = nullptr;
-  std::mutex sinkMutex;      // held while a walk beside others hands anagrams over
-  std::atomic_flag ticking;  // a walk is calling the sink's Tick
   bool alone = true;
   // The walks hand their anagrams over a few hundred at a time (side by
   // side, and the sink's bound not needed at once).
@@ -38,17 +38,26 @@ struct AnagramRunShare {
   bool onlyKept = false;
   int letters = 0;  // of the residue
   std::size_t wordsInAll = 0;
-  std::atomic<long long> steps{0};
-  std::atomic<long long> anagrams{0};
   std::atomic<int> end{static_cast<int>(AnagramEnd::Finished)};
   std::atomic<std::uint64_t> bound{UINT64_MAX};
-  std::atomic<std::size_t> nextFirst{0};  // the next first word's place in its range
+  alignas(64) std::atomic<long long> steps{0};
+  alignas(64) std::atomic<long long> anagrams{0};
+  alignas(64) std::atomic<std::size_t> nextFirst{0};  // the next first word's place in its range
+  alignas(64) std::mutex sinkMutex;  // held while a walk beside others hands anagrams over
+  std::atomic_flag ticking;          // a walk is calling the sink's Tick
+#ifdef PP_WALK_WAITS
+  // Where the walks wait, in nanoseconds of all walks (an instrumented
+  // build only: -DPP_WALK_WAITS).
+  std::atomic<long long> lockWaitNs{0}, lockHeldNs{0}, tickNs{0}, flushes{0};
+#endif
 
   void End(AnagramEnd why) {
     int finished = static_cast<int>(AnagramEnd::Finished);
     end.compare_exchange_strong(finished, static_cast<int>(why));
   }
-  bool Ended() const { return end.load(std::memory_order_relaxed) != 0; }
+  bool Ended() const {
+    return end.load(std::memory_order_relaxed) != 0;
+  }
   void LowerBound(std::uint64_t b) {
     std::uint64_t now = bound.load();
     while (b < now && !bound.compare_exchange_weak(now, b)) {
@@ -81,6 +90,9 @@ class AnagramWalk {
               bool first = false);
   // Hands the anagrams kept back (AnagramRunShare::buffered) to the sink.
   void Flush();
+  // Flush, unless another walk holds the sink's lock and few are kept
+  // back: the walk goes on rather than wait for it.
+  void FlushUnlessBusy();
   // Tells the share the steps taken since the last report.
   void Report();
   bool begun = false;  // Begin was called for this run
@@ -115,6 +127,9 @@ class AnagramWalk {
     return RankKey(chosen_.size() + 1 + after, cost_ + wordCost + restCost) <= bound_;
   }
   void Emit();
+  // Hands the anagrams kept back over, the sink's lock held (or no other
+  // walk beside).
+  void HandOver();
   // Counts the anagrams the chosen groups give when none could be kept;
   // false when they are written out instead.
   [[gnu::always_inline]] inline bool CountUnseen();
