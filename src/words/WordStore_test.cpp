@@ -133,9 +133,9 @@ TEST(WordStore, ShowsTheAccentedSpellingOnlyWhereEverySpellingHasIt) {
 TEST(WordStore, ShapesAndVowelsAreTheLetterCountsOfEachWord) {
   // Letters once to six times, the first and last letters of the alphabet,
   // and words left out of the store (not A-Z, empty) around them.
-  const char* const words[] = {"A",      "ZZZ",     "AZ",         "ABBA",       "BAOBAB",
-                               "AAAAA",  "ZZZZZZA", "MISSISSIPPI", "ARRAMPICARA", "OOOO",
-                               "QUEUEU", "ZUZZURELLONE"};
+  const char* const words[] = {"A",           "ZZZ",   "AZ",      "ABBA",
+                               "BAOBAB",      "AAAAA", "ZZZZZZA", "MISSISSIPPI",
+                               "ARRAMPICARA", "OOOO",  "QUEUEU",  "ZUZZURELLONE"};
   std::vector<StoreEntry> entries;
   for (const char* w : words) entries.push_back({w, kSystemWord});
   entries.push_back({"", kSystemWord});
