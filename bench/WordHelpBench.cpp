@@ -155,19 +155,26 @@ BENCHMARK(BM_FirstLoad)->Iterations(20)->Unit(benchmark::kMillisecond);
 // The parts of the first load one by one, each its median in the
 // counters (ms): the list read, its lines folded to entries, the store
 // built, the frequency, morphology and rude-word files read, the classes,
-// forms and costs of the words, and the index of the whole-anagram search.
+// forms and costs of the words, and the index of the whole-anagram search;
+// beside each, the memory it leaves held (MB; the store's part is the store
+// less the entries it took).
 void BM_FirstLoadParts(benchmark::State& state) {
   if (!HaveDictionary(state)) return;
   std::vector<std::vector<double>> parts(10);
+  std::vector<double> held(10);
   const char* names[] = {"read", "fold",    "store", "freq",  "morpho",
                          "rude", "classes", "forms", "costs", "index"};
   for (auto _ : state) {
     std::vector<double> at;
     auto t = std::chrono::steady_clock::now();
+    std::size_t bytes0 = mallinfo2().uordblks;
     const auto lap = [&](std::size_t k) {
       const auto now = std::chrono::steady_clock::now();
       parts[k].push_back(Ms(now - t));
-      t = now;
+      const std::size_t bytes1 = mallinfo2().uordblks;
+      held[k] = (static_cast<double>(bytes1) - static_cast<double>(bytes0)) / (1 << 20);
+      bytes0 = bytes1;
+      t = std::chrono::steady_clock::now();
     };
     std::string bytes;
     ReadSystemFile(DictionaryPath(), bytes, kSystemListBytes);
@@ -197,6 +204,7 @@ void BM_FirstLoadParts(benchmark::State& state) {
   for (std::size_t k = 0; k < parts.size(); ++k) {
     std::sort(parts[k].begin(), parts[k].end());
     state.counters[names[k]] = parts[k][parts[k].size() / 2];
+    state.counters[std::string(names[k]) + "_MB"] = held[k];
   }
 }
 BENCHMARK(BM_FirstLoadParts)->Iterations(20)->Unit(benchmark::kMillisecond);

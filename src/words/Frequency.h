@@ -7,13 +7,11 @@
 #pragma once
 
 #include <cstdint>
-#include <functional>
 #include <memory>
 #include <optional>
 #include <span>
 #include <string>
 #include <string_view>
-#include <unordered_map>
 #include <vector>
 
 #include "words/Morphology.h"
@@ -37,19 +35,27 @@ class FrequencyTable {
 
   // The word's class, kRareClass when the table lacks it.
   int ClassOf(std::string_view word) const;
-  std::size_t size() const { return classes_ ? classes_->size() : 0; }
+  std::size_t size() const { return classes_ ? classes_->entries.size() : 0; }
+
+  // ClassOf of every word of store, in one walk of the table beside the
+  // store's alphabetical words.
+  std::vector<std::uint8_t> ClassesOf(const WordStore& store) const;
 
  private:
-  // Looked up by a word's view, without making a string of it.
-  struct TextHash {
-    using is_transparent = void;
-    std::size_t operator()(std::string_view text) const {
-      return std::hash<std::string_view>{}(text);
-    }
+  // The words in alphabetical order, each once, one after the other in text.
+  struct Classes {
+    struct Entry {
+      std::uint32_t offset;
+      std::uint32_t length;
+      std::uint8_t cls;
+    };
+    std::string text;
+    std::vector<Entry> entries;
+    std::string_view Word(const Entry& e) const { return {text.data() + e.offset, e.length}; }
   };
-  using ClassMap = std::unordered_map<std::string, std::uint8_t, TextHash, std::equal_to<>>;
+  static void SortAndMerge(Classes& classes);
   // Shared between copies: a table never changes once made.
-  std::shared_ptr<const ClassMap> classes_;
+  std::shared_ptr<const Classes> classes_;
 };
 
 // One class per word of store (ClassOf), for the word panel's ranking.

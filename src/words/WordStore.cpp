@@ -19,6 +19,28 @@ std::uint64_t LeadingKey(std::string_view word) {
   return key;
 }
 
+// The word's shape, as LetterCounts::Of(word).Shape() gives it, and its
+// vowels, in one pass over its letters: each letter carries from a mask to
+// the next one when the mask has it already.
+LetterShape ShapeOf(std::string_view word, int& vowels) {
+  LetterShape s;
+  std::uint32_t many = 0;
+  vowels = 0;
+  for (const char c : word) {
+    const int letter = c - 'A';
+    vowels += IsVowelLetter(letter);
+    std::uint32_t carry = 1u << letter;
+    for (std::uint32_t* mask : {&s.once, &s.twice, &s.thrice, &s.four}) {
+      const std::uint32_t next = *mask & carry;
+      *mask |= carry;
+      carry = next;
+    }
+    many |= carry;
+  }
+  if (many != 0) s.four |= kManyBit;
+  return s;
+}
+
 struct Order {
   std::uint64_t key;  // LeadingKey
   std::uint32_t entry;
@@ -39,21 +61,59 @@ void SortByKey(std::vector<Order>& order) {
   }
 }
 
-// The entries of A-Z that a phrase can hold (the lists give no others),
-// their numbers in alphabetical order.
-std::vector<std::uint32_t> AlphabeticalOrder(std::vector<StoreEntry>& entries) {
-  std::erase_if(entries, [](const StoreEntry& e) {
-    return e.word.empty() || e.word.size() > static_cast<std::size_t>(kMaxPhraseLength) ||
-           !std::all_of(e.word.begin(), e.word.end(), IsCapitalLetter);
-  });
-  std::vector<Order> order(entries.size());
-  for (std::size_t i = 0; i < entries.size(); ++i) {
-    order[i] = {LeadingKey(entries[i].word), static_cast<std::uint32_t>(i)};
+}  // namespace
+
+// The entries gathered into one buffer in the order of the list (the sort
+// and the store then read a few bytes a word, not the entries' strings).
+struct WordStore::Gathered {
+  struct Word {
+    std::uint32_t offset;  // in text
+    std::uint8_t length;
+    std::uint8_t sources;
+    std::uint32_t shown;  // in shown, kNoShown without one
+  };
+  static constexpr std::uint32_t kNoShown = ~0u;
+  std::string text;
+  std::vector<Word> words;
+  std::vector<std::string> shown;
+
+  std::string_view WordOf(const Word& w) const { return {text.data() + w.offset, w.length}; }
+};
+
+namespace {
+
+// The entries of A-Z that a phrase can hold (the lists give no others).
+void Gather(std::vector<StoreEntry>& entries, WordStore::Gathered& out) {
+  std::size_t bytes = 0;
+  for (const StoreEntry& e : entries) bytes += e.word.size();
+  out.text.reserve(bytes);
+  out.words.reserve(entries.size());
+  for (StoreEntry& e : entries) {
+    if (e.word.empty() || e.word.size() > static_cast<std::size_t>(kMaxPhraseLength) ||
+        !std::all_of(e.word.begin(), e.word.end(), IsCapitalLetter)) {
+      continue;
+    }
+    std::uint32_t shown = WordStore::Gathered::kNoShown;
+    if (!e.shown.empty()) {
+      shown = static_cast<std::uint32_t>(out.shown.size());
+      out.shown.push_back(std::move(e.shown));
+    }
+    out.words.push_back({static_cast<std::uint32_t>(out.text.size()),
+                         static_cast<std::uint8_t>(e.word.size()), e.sources, shown});
+    out.text += e.word;
+  }
+}
+
+// The numbers of the gathered words in alphabetical order.
+std::vector<std::uint32_t> AlphabeticalOrder(const WordStore::Gathered& gathered) {
+  std::vector<Order> order(gathered.words.size());
+  for (std::size_t i = 0; i < order.size(); ++i) {
+    order[i] = {LeadingKey(gathered.WordOf(gathered.words[i])), static_cast<std::uint32_t>(i)};
   }
   SortByKey(order);
   // Words that share their first eight letters: the rest of them decides.
-  const auto rest = [&entries](const Order& o) {
-    return std::string_view(entries[o.entry].word).substr(8);
+  const auto rest = [&gathered](const Order& o) {
+    return gathered.WordOf(gathered.words[o.entry]).substr(8);
   };
   for (auto run = order.begin(); run != order.end();) {
     const auto next =
@@ -73,51 +133,56 @@ std::vector<std::uint32_t> AlphabeticalOrder(std::vector<StoreEntry>& entries) {
 }  // namespace
 
 WordStore::WordStore(std::vector<StoreEntry> entries) {
-  std::vector<std::uint32_t> order = AlphabeticalOrder(entries);
-  std::size_t bytes = 0;
-  for (const StoreEntry& e : entries) bytes += e.word.size();
-  text_.reserve(bytes);
-  meta_.reserve(entries.size());
-  shapes_.reserve(entries.size());
-  for (const std::uint32_t o : order) Add(entries[o]);
-  // The entries are no longer needed; the indices below need room.
-  entries = {};
-  order = {};
+  Gathered gathered;
+  Gather(entries, gathered);
+  entries = {};  // all the store needs is gathered
+  const std::vector<std::uint32_t> order = AlphabeticalOrder(gathered);
+  text_.reserve(gathered.text.size());
+  meta_.reserve(order.size());
+  shapes_.reserve(order.size());
+  for (const std::uint32_t o : order) Add(gathered, o);
+  // The gathered words are no longer needed; the indices below need room.
+  gathered = {};
   meta_.shrink_to_fit();
   shapes_.shrink_to_fit();
+  text_.shrink_to_fit();
   MarkNames();
   IndexWords();
 }
 
-void WordStore::Add(const StoreEntry& e) {
-  if (!meta_.empty() && Word(size() - 1) == e.word) {
+void WordStore::Add(Gathered& gathered, std::uint32_t k) {
+  const Gathered::Word& e = gathered.words[k];
+  const std::string_view word = gathered.WordOf(e);
+  const bool plain = e.shown == Gathered::kNoShown;
+  if (!meta_.empty() && Word(size() - 1) == word) {
     // A spelling without accents wins: the word is shown plain.
-    if (e.shown.empty() && !shown_.empty() && shown_.back().first == size() - 1) {
+    if (plain && !shown_.empty() && shown_.back().first == size() - 1) {
       shown_.pop_back();
     }
     // Another spelling of the word before: it is in a list when any
     // spelling is, and a name there only when every spelling there is one.
     std::uint8_t& s = meta_.back().sources;
-    for (const auto& [word, name] :
+    for (const auto& [list, name] :
          {std::pair{kSystemWord, kSystemName}, std::pair{kUserWord, kUserName}}) {
-      if (!(e.sources & word)) continue;
-      const bool wasName = (s & word) ? (s & name) != 0 : true;
-      s = static_cast<std::uint8_t>((s | word) & ~name);
+      if (!(e.sources & list)) continue;
+      const bool wasName = (s & list) ? (s & name) != 0 : true;
+      s = static_cast<std::uint8_t>((s | list) & ~name);
       if (wasName && (e.sources & name)) s |= name;
     }
     return;
   }
-  const LetterCounts counts = LetterCounts::Of(e.word);
+  int vowels = 0;
+  const LetterShape shape = ShapeOf(word, vowels);
   Meta m;
   m.offset = static_cast<std::uint32_t>(text_.size());
-  m.length = static_cast<std::uint8_t>(e.word.size());
-  m.vowels = static_cast<std::uint8_t>(counts.vowels);
+  m.length = e.length;
+  m.vowels = static_cast<std::uint8_t>(vowels);
   m.sources = e.sources;
-  if (!e.shown.empty()) shown_.emplace_back(size(), e.shown);
+  if (!plain) shown_.emplace_back(size(), std::move(gathered.shown[e.shown]));
   meta_.push_back(m);
-  shapes_.push_back(counts.Shape());
-  text_ += e.word;
-  maxLength_ = std::max(maxLength_, static_cast<int>(e.word.size()));
+  shapes_.push_back(shape);
+  text_ += word;
+  maxLength_ = std::max(maxLength_, static_cast<int>(e.length));
 }
 
 void WordStore::MarkNames() {

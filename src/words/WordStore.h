@@ -71,12 +71,15 @@ class WordStore {
   // Bytes held, for the memory figures.
   std::size_t MemoryBytes() const;
 
+  // The entries as the constructor gathers them before it sorts them.
+  struct Gathered;
+
  private:
   bool FitsByCounts(std::uint32_t i, const LetterCounts& residue) const;
   // The steps of the constructor: one entry in alphabetical order (another
   // spelling of the word before joins it), the names, and the indices by
   // letter and by length.
-  void Add(const StoreEntry& e);
+  void Add(Gathered& gathered, std::uint32_t k);
   void MarkNames();
   void IndexWords();
 

@@ -129,3 +129,28 @@ TEST(WordStore, ShowsTheAccentedSpellingOnlyWhereEverySpellingHasIt) {
   ASSERT_LT(first, last);
   EXPECT_EQ(merged.Shown(first), std::string("CITTÀ"_cp850));
 }
+
+TEST(WordStore, ShapesAndVowelsAreTheLetterCountsOfEachWord) {
+  // Letters once to six times, the first and last letters of the alphabet,
+  // and words left out of the store (not A-Z, empty) around them.
+  const char* const words[] = {"A",           "ZZZ",   "AZ",      "ABBA",
+                               "BAOBAB",      "AAAAA", "ZZZZZZA", "MISSISSIPPI",
+                               "ARRAMPICARA", "OOOO",  "QUEUEU",  "ZUZZURELLONE"};
+  std::vector<StoreEntry> entries;
+  for (const char* w : words) entries.push_back({w, kSystemWord});
+  entries.push_back({"", kSystemWord});
+  entries.push_back({"CAFE'", kSystemWord});
+  const WordStore store(std::move(entries));
+  ASSERT_EQ(store.size(), std::size(words));
+  for (std::uint32_t i = 0; i < store.size(); ++i) {
+    const LetterCounts counts = LetterCounts::Of(store.Word(i));
+    const LetterShape want = counts.Shape();
+    const LetterShape& got = store.Shape(i);
+    EXPECT_EQ(got.once, want.once) << store.Word(i);
+    EXPECT_EQ(got.twice, want.twice) << store.Word(i);
+    EXPECT_EQ(got.thrice, want.thrice) << store.Word(i);
+    EXPECT_EQ(got.four, want.four) << store.Word(i);
+    EXPECT_EQ(store.Vowels(i), counts.vowels) << store.Word(i);
+    EXPECT_EQ(store.Length(i), counts.total) << store.Word(i);
+  }
+}
