@@ -110,22 +110,12 @@ Outcome OneKill(const std::string& program, const fs::path& folder, const Scenar
   fs::create_directories(folder);
   if (!s.oldContent.empty()) WriteWhole(folder / s.file, s.oldContent);
 
-  winsize size{};
-  size.ws_row = 25;
-  size.ws_col = 80;
-  int fd = -1;
-  const pid_t pid = forkpty(&fd, nullptr, nullptr, &size);
+  const OnPty started = StartOnPty(program, folder, call);
+  const pid_t pid = started.pid;
+  const int fd = started.fd;
   if (pid < 0) {
     problem = "forkpty failed";
     return Outcome::Broken;
-  }
-  if (pid == 0) {
-    if (chdir(folder.c_str()) != 0) _exit(127);
-    setenv("TERM", "xterm-256color", 1);
-    setenv("LANG", "C.UTF-8", 1);
-    if (call > 0) setenv("PERMUTAPAROLE_KILL_AT_CALL", std::to_string(call).c_str(), 1);
-    execl(program.c_str(), program.c_str(), static_cast<char*>(nullptr));
-    _exit(127);
   }
   bool reached = WaitQuiet(fd, 150, 5000) && SendKeys(fd, s.keys) && WaitQuiet(fd, 150, 5000);
   if (call > 0) {

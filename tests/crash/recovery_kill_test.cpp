@@ -119,26 +119,10 @@ std::vector<Step> Session() {
   };
 }
 
-struct Running {
-  pid_t pid = -1;
-  int fd = -1;
-};
+using Running = OnPty;
 
 Running Start(const std::string& program, const fs::path& folder, long killAtCall = 0) {
-  winsize size{};
-  size.ws_row = 25;
-  size.ws_col = 80;
-  Running r;
-  r.pid = forkpty(&r.fd, nullptr, nullptr, &size);
-  if (r.pid == 0) {
-    if (chdir(folder.c_str()) != 0) _exit(127);
-    setenv("TERM", "xterm-256color", 1);
-    setenv("LANG", "C.UTF-8", 1);
-    if (killAtCall > 0) setenv("PERMUTAPAROLE_KILL_AT_CALL", std::to_string(killAtCall).c_str(), 1);
-    execl(program.c_str(), program.c_str(), static_cast<char*>(nullptr));
-    _exit(127);
-  }
-  return r;
+  return StartOnPty(program, folder, killAtCall);
 }
 
 void Kill(Running& r, int signal = SIGKILL) {

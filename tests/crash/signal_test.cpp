@@ -30,27 +30,10 @@ namespace fs = std::filesystem;
 
 namespace {
 
-struct Running {
-  pid_t pid = -1;
-  int fd = -1;
-};
+using Running = OnPty;
 
 Running Start(const std::string& program, const fs::path& folder) {
-  winsize size{};
-  size.ws_row = 25;
-  size.ws_col = 80;
-  Running r;
-  r.pid = forkpty(&r.fd, nullptr, nullptr, &size);
-  if (r.pid == 0) {
-    if (chdir(folder.c_str()) != 0) _exit(127);
-    const rlimit noCore{0, 0};
-    setrlimit(RLIMIT_CORE, &noCore);
-    setenv("TERM", "xterm-256color", 1);
-    setenv("LANG", "C.UTF-8", 1);
-    execl(program.c_str(), program.c_str(), static_cast<char*>(nullptr));
-    _exit(127);
-  }
-  return r;
+  return StartOnPty(program, folder, 0, true);
 }
 
 // What the program writes until it has been quiet for quietMs (or is gone).
