@@ -44,6 +44,16 @@ std::string WhyNoWords(int readError, bool empty) {
   return empty ? "file vuoto" : "nessuna parola valida";
 }
 
+// The index of store for the whole-anagram queries: each word's cost from
+// its class and its forms (the words' forms kept for the ranking).
+std::shared_ptr<const AnagramIndex> MakeIndex(std::shared_ptr<const WordStore> store,
+                                              const std::vector<std::uint8_t>& classes,
+                                              const Morphology& morphology) {
+  std::vector<WordForm> forms = WordForms(*store, morphology);
+  std::vector<std::uint8_t> costs = WordCosts(*store, classes, forms);
+  return std::make_shared<const AnagramIndex>(std::move(store), std::move(costs), std::move(forms));
+}
+
 }  // namespace
 
 WordHelp::WordHelp()
@@ -106,10 +116,8 @@ WordHelp::PreparedList PrepareSystemList(const std::string& path, bool named,
   list.morphology = std::move(data.morphology);
   if (stop.stop_requested()) return list;
   list.classes = WordClasses(*list.store, list.frequencies);
-  std::vector<WordForm> forms = WordForms(*list.store, list.morphology);
-  std::vector<std::uint8_t> costs = WordCosts(*list.store, list.classes, forms);
   if (stop.stop_requested()) return list;
-  list.index = std::make_shared<const AnagramIndex>(list.store, std::move(costs), std::move(forms));
+  list.index = MakeIndex(list.store, list.classes, list.morphology);
   return list;
 }
 
@@ -250,11 +258,7 @@ const std::vector<std::uint8_t>& WordHelp::Classes() {
 }
 
 const std::shared_ptr<const AnagramIndex>& WordHelp::Index() {
-  if (!index_) {
-    std::vector<WordForm> forms = WordForms(*store_, morphology_);
-    std::vector<std::uint8_t> costs = WordCosts(*store_, Classes(), forms);
-    index_ = std::make_shared<const AnagramIndex>(store_, std::move(costs), std::move(forms));
-  }
+  if (!index_) index_ = MakeIndex(store_, Classes(), morphology_);
   return index_;
 }
 
